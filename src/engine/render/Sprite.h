@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+/// A named picture under assets/sprites. Only its size is read up front; the pixels are decoded by
+/// whoever draws it, so a game without a window never pays for them.
+class Sprite {
+public:
+    /// The sprite at a resource path such as "ui/panel", or none when there is no such file.
+    /// Sprites are cached for the life of the process: one path always gives the same object.
+    static std::shared_ptr<const Sprite> Load(std::string_view path);
+
+    Sprite(std::string path, std::filesystem::path file, glm::vec2 size, glm::vec4 border);
+
+    /// The resource path, in lower case.
+    const std::string& Path() const { return m_path; }
+    /// The last element of the path, spelt as the file is.
+    const std::string& Name() const { return m_name; }
+    const std::filesystem::path& File() const { return m_file; }
+    /// Width and height in pixels.
+    glm::vec2 Size() const { return m_size; }
+    /// Nine-slice borders in pixels: left, bottom, right, top. All zero for a plain picture.
+    glm::vec4 Border() const { return m_border; }
+
+private:
+    std::string m_path;
+    std::string m_name;
+    std::filesystem::path m_file;
+    glm::vec2 m_size;
+    glm::vec4 m_border;
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+in vec4 shade;
+in vec4 texel;
+out vec4 pixel;
+
+uniform sampler2D picture;
+#ifdef DETAIL
+uniform sampler2D detail;
+#endif
+
+void main() {
+    pixel = texture(picture, texel.xy) * shade;
+#ifdef DETAIL
+    pixel *= texture(detail, texel.zw);
+#endif
+#ifdef GREY
+    pixel.rgb = vec3(dot(pixel.rgb, vec3(0.3, 0.59, 0.11)));
+#endif
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace game {
+
+/// The id of a table row, given as text or as a number. For passing only: it does not own the text.
+class RowId {
+public:
+    RowId(std::string_view text) : m_text(text) {}
+    RowId(const std::string& text) : m_text(text) {}
+    RowId(const char* text) : m_text(text) {}
+    RowId(int number);
+    RowId(float number) : RowId(static_cast<int>(number)) {}
+    RowId(const RowId&) = delete;
+    RowId& operator=(const RowId&) = delete;
+
+    std::string_view Text() const { return m_text; }
+
+private:
+    char m_digits[12];
+    std::string_view m_text;
+};
+
+/// Raised by the strict getters; names the file, the row and the column.
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One comma-separated table of assets/tables. Line 1 is a heading, line 2 names the columns, and each further line is
+/// a row whose first cell is its id. Cells are kept exactly as written, quotes included.
+///
+/// Reading by id is forgiving and allocates nothing: what is missing reads as "-1" or -1. Reading by index is strict.
+class CSVReader {
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+public:
+    using Index = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
+
+    struct Row {
+        std::shared_ptr<const Index> columns;
+        std::vector<std::string> cells;
+
+        /// None when the table lacks the column or the line ended before it.
+        const std::string* Find(std::string_view column) const;
+    };
+
+    CSVReader() = default;
+    explicit CSVReader(std::string_view fileName) { Load(fileName); }
+
+    void Load(std::string_view fileName);
+    /// Appends the rows of a file, or of a text. They are found by id after `RefreshDataDic`.
+    void Read(std::string_view file);
+    void Parse(std::string_view text);
+    void RefreshDataDic();
+
+    /// "-1" for a missing row or an empty cell; the empty text only when the row has no such column.
+    const std::string& getById(const RowId& id, std::string_view column) const;
+    int getIntById(const RowId& id, std::string_view column) const;
+    float getFloatById(const RowId& id, std::string_view column) const;
+    /// The cell split at every "|"; empty for "-1".
+    std::vector<std::string> getArrayById(const RowId& id, std::string_view column) const;
+    /// "x|y|z"; zero unless the cell has three pieces.
+    engine::Vec3 GetVect3ById(const RowId& id, std::string_view column) const;
+    const Row* FindRow(const RowId& id) const;
+    bool Has(const RowId& id) const { return FindRow(id) != nullptr; }
+
+    /// The number of rows, repeated ids included.
+    int num() const { return static_cast<int>(m_dataList.size()); }
+    /// The empty text when there is no such row or cell.
+    const std::string& get(int dataIdx, std::string_view column) const;
+    int getInt(int dataIdx, std::string_view column) const;
+    float getFloat(int dataIdx, std::string_view column) const;
+
+    const std::string& FileName() const { return m_fileName; }
+    const std::vector<std::string>& Keys() const { return m_keys; }
+    int keynum() const { return static_cast<int>(m_keys.size()); }
+    /// The rows in file order. A working table may be refilled with another's rows; call `RefreshDataDic` afterwards.
+    std::vector<Row>& DataList() { return m_dataList; }
+    const std::vector<Row>& DataList() const { return m_dataList; }
+    /// The position in `DataList` of the first row of each id.
+    const Index& Datadic() const { return m_datadic; }
+
+private:
+    [[noreturn]] void FailToParse(std::string_view row, std::string_view column, std::string_view cell) const;
+
+    std::string m_fileName;
+    std::vector<std::string> m_keys;
+    std::vector<Row> m_dataList;
+    Index m_datadic;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "game/core/GameDefine.h"
+
+namespace game {
+
+/// The one way in for every reward, and out for every spent item. The service that owns the kind stores the change.
+/// Gold and diamonds announce themselves with `PLAYERDATACHANGE`; items and energy do not.
+class AddObjectManager {
+public:
+    static AddObjectManager& Instance();
+
+    /// A negative amount spends; the caller checks beforehand that it is covered.
+    void AddObjectByObjectInfo(const GameDefine::ObjectInfo& info);
+    void AddObjectByObjectInfoList(const std::vector<GameDefine::ObjectInfo>& infoArr);
+
+private:
+    AddObjectManager();
+
+    /// Pays the energy of `reward` (an `ObjectInfo`) when the network says that it is meal time.
+    void OnCheckTime(bool isNetworkTime, const engine::DateTime& time, const std::any& reward);
+};
+
+}  // namespace game

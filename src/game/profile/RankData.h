@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// One entry of the weekly endless ranking.
+struct RankData {
+    /// "name,week score,record score,rank", with the name escaped.
+    std::string ToString() const;
+    /// Takes the text form split at ","; changes nothing and gives false unless it is complete.
+    bool StringToData(const std::vector<std::string>& parts);
+
+    /// URL percent-encoding, so that a stored name holds no separator.
+    static std::string EscapeName(std::string_view name);
+    static std::string UnescapeName(std::string_view escaped);
+
+    int m_id = 0;
+    std::string m_nikeName;
+    int m_weekScore = 0;
+    int m_recodeScore = 0;
+    int m_rank = 0;
+};
+
+/// The award for reaching an endless score.
+struct ST_POWERSTAGE {
+    int m_id = 0;  ///< From 1.
+    int m_point = 0;
+    int m_state = 0;     ///< 0 not reached, 1 claimable, 2 taken.
+    int m_rewardID = 0;  ///< A row of `reward`, or -1.
+};
+
+/// The award for holding a rank.
+struct ST_RANKAWARD {
+    int m_rank = 0;      ///< From 1.
+    int m_state = 0;     ///< 0 not the player's rank, 1 claimable, 2 taken, 3 this rank has no award.
+    int m_rewardID = 0;  ///< A row of `reward`, or -1.
+};
+
+}  // namespace game

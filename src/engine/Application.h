@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class Host;
+
+/// Everything that a run takes from outside. The same options and the same input give the same run.
+struct ApplicationOptions {
+    std::vector<std::string> assetFolders;  ///< Later ones lie over earlier ones.
+    std::string saveFolder;                 ///< Empty: nothing is stored.
+    int width = 1280;
+    int height = 720;
+    std::uint64_t seed = 1;
+    std::optional<DateTime> clock;  ///< None: the device's.
+    Platform::ServiceAddresses addresses;
+    std::shared_ptr<Host> host;
+    std::function<void()> registerGame;  ///< Registers the game's components, tasks and layers.
+};
+
+/// The running simulation, without a window or a sound device. There is one per process.
+class Application {
+public:
+    /// Throws Error when the assets or the save cannot be used. No scene is loaded yet.
+    explicit Application(const ApplicationOptions& options);
+    ~Application();
+
+    /// Simulates one frame.
+    void Step();
+    /// Simulates that many seconds of frames, whatever the time scale.
+    void Run(float seconds);
+    void SetFocus(bool focused);
+    /// Runs the quit hooks and waits for the save. False when it could not be written.
+    bool Quit();
+
+private:
+    bool m_running = true;
+};
+
+/// The assets that belong to this executable: installed beside it, or else those of its source tree.
+std::string DefaultAssetFolder();
+/// $XDG_DATA_HOME/parapet.
+std::string DefaultSaveFolder();
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Typed values that survive restarts. Reads and writes touch only memory; the engine stores each frame's writes as
+/// one transaction, off the frame's thread and in order. A value of another type reads as absent.
+class SettingsStore {
+public:
+    /// The application's store.
+    static SettingsStore& Get();
+
+    SettingsStore();
+    /// Waits for what has been committed.
+    ~SettingsStore();
+
+    /// Loads the save in `folder`, creating it if need be; until then the store lives in memory only. A damaged save
+    /// is set aside for the last good copy. Throws Error when another copy of the game is using the folder.
+    void Open(const std::string& folder);
+    /// Commits, waits for the disk and lets go of the folder. False when something could not be written.
+    bool Close();
+
+    bool Has(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// The value as text, whatever its type.
+    std::optional<std::string> Show(std::string_view key) const;
+    std::vector<std::string> Keys() const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void Remove(std::string_view key);
+    void RemoveAll();
+
+    /// For the frame loop: hands the writes since the last commit to the disk.
+    void Commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game/Game.h"
+
+namespace game {
+
+void RegisterGame() {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers every component, tree task and layer of the game with the engine.
+void RegisterGame();
+
+}  // namespace game

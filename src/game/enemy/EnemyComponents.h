@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the components and tree tasks of units, covers, turrets and enemy weapons.
+void RegisterEnemyComponents();
+
+}  // namespace game

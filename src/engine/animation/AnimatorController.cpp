@@ -6,9 +6,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdexcept>
 
 #include "engine/animation/Model.h"
+#include "engine/base/Log.h"
 #include "engine/platform/ResourceCache.h"
 #include "engine/platform/Resources.h"
 
@@ -47,10 +47,10 @@ bool Passes(const Controller::Comparison& comparison, float value) {
 }
 
 void AllowOnly(const Document& object, std::initializer_list<std::string_view> fields) {
-    if (!object.is_object()) throw std::runtime_error("expected an object, not " + object.dump());
+    if (!object.is_object()) throw Error("expected an object, not " + object.dump());
     for (const auto& [key, value] : object.items()) {
         if (std::ranges::find(fields, key) == fields.end()) {
-            throw std::runtime_error(fmt::format("unknown field \"{}\"", key));
+            throw Error(fmt::format("unknown field \"{}\"", key));
         }
     }
 }
@@ -72,9 +72,9 @@ Document Resolve(const std::string& text, int depth = 0) {
     ExpandShortStates(own);
     if (!own.contains("base")) return own;
     const std::string base = own["base"];
-    const auto baseText = Resources::Read("animators", base, ".json");
-    if (!baseText) throw std::runtime_error(fmt::format("no base controller \"{}\"", base));
-    if (depth > kMaxBaseDepth) throw std::runtime_error(fmt::format("\"{}\" is based on itself", base));
+    const auto baseText = Resources::Read(Resources::kAnimator, base);
+    if (!baseText) throw Error(fmt::format("no base controller \"{}\"", base));
+    if (depth > kMaxBaseDepth) throw Error(fmt::format("\"{}\" is based on itself", base));
     Document merged = Resolve(*baseText, depth + 1);
     for (const Document& source : merged.value("clips", Document::array())) own["clips"].push_back(source);
     merged.merge_patch(own);
@@ -110,12 +110,12 @@ private:
             layer.states.emplace_back().name = stateName;
             layer.states.back().fade = state.value("fade", json.value("fade", kDefaultFade));
         }
-        if (layer.states.empty()) throw std::runtime_error(fmt::format("layer \"{}\" has no states", name));
+        if (layer.states.empty()) throw Error(fmt::format("layer \"{}\" has no states", name));
         for (Controller::State& state : layer.states) {
             try {
                 ParseState(json["states"][state.name], layer, state);
             } catch (const std::exception& error) {
-                throw std::runtime_error(fmt::format("state \"{}.{}\": {}", name, state.name, error.what()));
+                throw Error(fmt::format("state \"{}.{}\": {}", name, state.name, error.what()));
             }
         }
         if (json.contains("default")) layer.defaultState = StateIndex(layer, json["default"]);
@@ -205,18 +205,18 @@ private:
         if (words.size() == 3 && kTests.contains(words[1])) {
             return {ParameterIndex(words[0]), kTests.at(words[1]), Document::parse(words[2]).get<float>()};
         }
-        throw std::runtime_error(fmt::format("cannot read the condition \"{}\"", fmt::join(words, " ")));
+        throw Error(fmt::format("cannot read the condition \"{}\"", fmt::join(words, " ")));
     }
 
     int ParameterIndex(const std::string& name) const {
         const int index = m_result.FindParameter(name);
-        if (index < 0) throw std::runtime_error(fmt::format("unknown parameter \"{}\"", name));
+        if (index < 0) throw Error(fmt::format("unknown parameter \"{}\"", name));
         return index;
     }
 
     static int StateIndex(const Controller::Layer& layer, const std::string& name) {
         const int index = layer.FindState(name);
-        if (index < 0) throw std::runtime_error(fmt::format("layer \"{}\" has no state \"{}\"", layer.name, name));
+        if (index < 0) throw Error(fmt::format("layer \"{}\" has no state \"{}\"", layer.name, name));
         return index;
     }
 
@@ -230,11 +230,11 @@ private:
     std::shared_ptr<const Clip> FindClip(const std::string& name) const {
         for (const std::string source : m_document.value("clips", Document::array())) {
             const auto model = Model::Load(source);
-            if (!model) throw std::runtime_error(fmt::format("no model \"{}\"", source));
+            if (!model) throw Error(fmt::format("no model \"{}\"", source));
             if (auto clip = model->FindClip(name)) return clip;
         }
         if (auto clip = Clip::Load(name)) return clip;
-        throw std::runtime_error(fmt::format("no clip \"{}\"", name));
+        throw Error(fmt::format("no clip \"{}\"", name));
     }
 
     const Document& m_document;
@@ -242,14 +242,14 @@ private:
 };
 
 std::shared_ptr<const Controller> ReadController(std::string_view path) {
-    const auto text = Resources::Read("animators", path, ".json");
+    const auto text = Resources::Read(Resources::kAnimator, path);
     if (!text) return nullptr;
     try {
         auto controller = std::make_shared<Controller>(Parser(Resolve(*text)).Parse());
         controller->path = path;
         return controller;
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("animators/{}.json: {}", path, error.what()));
+        throw Error(fmt::format("animators/{}.json: {}", path, error.what()));
     }
 }
 

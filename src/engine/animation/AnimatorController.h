@@ -77,7 +77,7 @@ struct AnimatorController {
     };
 
     /// The controller at assets/animators/<path>.json, cached; null when there is no such file.
-    /// Throws `std::runtime_error`, naming the file and the state, when it is malformed or names a missing clip.
+    /// Throws `Error`, naming the file and the state, when it is malformed or names a missing clip.
     static std::shared_ptr<const AnimatorController> Load(std::string_view path);
 
     /// A copy that plays `replacement` wherever this one plays the clip of that name.

@@ -6,9 +6,9 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "engine/animation/Model.h"
+#include "engine/base/Log.h"
 #include "engine/platform/ResourceCache.h"
 #include "engine/platform/Resources.h"
 
@@ -18,7 +18,7 @@ namespace {
 template <typename T>
 T Named(const std::map<std::string, T>& choices, const std::string& name, const char* what) {
     const auto found = choices.find(name);
-    if (found == choices.end()) throw std::runtime_error(fmt::format("unknown {} \"{}\"", what, name));
+    if (found == choices.end()) throw Error(fmt::format("unknown {} \"{}\"", what, name));
     return found->second;
 }
 
@@ -37,7 +37,7 @@ Track::Curve CurveNamed(const std::string& name) {
 /// A key is [time, value] or [time, x, y, z].
 glm::vec4 KeyValue(const nlohmann::json& key) {
     if (key.size() == 4) return {key[1].get<float>(), key[2].get<float>(), key[3].get<float>(), 1};
-    if (key.size() != 2) throw std::runtime_error("a key is [time, value] or [time, x, y, z], not " + key.dump());
+    if (key.size() != 2) throw Error("a key is [time, value] or [time, x, y, z], not " + key.dump());
     return glm::vec4(key[1].is_boolean() ? static_cast<float>(key[1].get<bool>()) : key[1].get<float>());
 }
 
@@ -52,7 +52,7 @@ Track ParseTrack(const std::string& target, const std::string& property, const n
         track.values.push_back(KeyValue(key));
     }
     if (track.times.empty() || !std::ranges::is_sorted(track.times)) {
-        throw std::runtime_error(fmt::format("{} of \"{}\" needs keys in order of time", property, target));
+        throw Error(fmt::format("{} of \"{}\" needs keys in order of time", property, target));
     }
     return track;
 }
@@ -60,7 +60,7 @@ Track ParseTrack(const std::string& target, const std::string& property, const n
 Clip ParseClip(const nlohmann::json& json) {
     for (const auto& [key, value] : json.items()) {
         if (key != "loop" && key != "length" && key != "curve" && key != "tracks") {
-            throw std::runtime_error(fmt::format("unknown field \"{}\"", key));
+            throw Error(fmt::format("unknown field \"{}\"", key));
         }
     }
     Clip clip;
@@ -78,14 +78,14 @@ Clip ParseClip(const nlohmann::json& json) {
 }
 
 std::shared_ptr<const Clip> ReadClip(std::string_view path) {
-    const auto text = Resources::Read("clips", path, ".json");
+    const auto text = Resources::Read(Resources::kClip, path);
     if (!text) return nullptr;
     try {
         auto clip = std::make_shared<Clip>(ParseClip(nlohmann::json::parse(*text, nullptr, true, true)));
         clip->name = path;
         return clip;
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("clips/{}.json: {}", path, error.what()));
+        throw Error(fmt::format("clips/{}.json: {}", path, error.what()));
     }
 }
 

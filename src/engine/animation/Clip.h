@@ -26,7 +26,7 @@ struct Track {
 /// A named motion: the bone tracks of a model's animation, or hand-written keys for a camera or a piece of UI.
 struct Clip {
     /// "model/path:name" is a clip inside a model; any other path is the file assets/clips/<path>.json.
-    /// Cached; null when there is no such clip. Throws `std::runtime_error` when the file is malformed.
+    /// Cached; null when there is no such clip. Throws `Error` when the file is malformed.
     static std::shared_ptr<const Clip> Load(std::string_view path);
 
     std::string name;

@@ -9,8 +9,8 @@
 #include <glm/gtx/matrix_decompose.hpp>
 #include <numeric>
 #include <optional>
-#include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/platform/ResourceCache.h"
 #include "engine/platform/Resources.h"
 
@@ -23,7 +23,7 @@ const glm::vec4 kMirrorRotation{1, -1, -1, 1};
 
 template <typename T>
 const T& At(const std::vector<T>& items, int index, const char* what) {
-    if (index < 0 || index >= std::ssize(items)) throw std::runtime_error(fmt::format("no {} {}", what, index));
+    if (index < 0 || index >= std::ssize(items)) throw Error(fmt::format("no {} {}", what, index));
     return items[index];
 }
 
@@ -52,7 +52,7 @@ float ReadNumber(const unsigned char* bytes, int type, bool normalised) {
             return value;
         }
     }
-    throw std::runtime_error("unknown number type");
+    throw Error("unknown number type");
 }
 
 bool Near(const glm::vec4& a, const glm::vec4& b) {
@@ -93,7 +93,7 @@ private:
         const std::size_t start = view.byteOffset + accessor.byteOffset;
         if (stride <= 0 || accessor.count == 0 || accessor.count > bytes.size() || start > bytes.size() ||
             start + (accessor.count - 1) * stride + width * size > bytes.size()) {
-            throw std::runtime_error(fmt::format("accessor {} does not fit its buffer", index));
+            throw Error(fmt::format("accessor {} does not fit its buffer", index));
         }
         std::vector<float> numbers;
         numbers.reserve(accessor.count * width);
@@ -130,7 +130,7 @@ private:
         const auto fits = [count](const auto& list) { return list.empty() || list.size() == count; };
         if (count == 0 || mesh.normals.size() != count || mesh.colours.size() != count || !fits(mesh.uvs) ||
             !fits(mesh.joints) || mesh.weights.size() != mesh.joints.size()) {
-            throw std::runtime_error(fmt::format("mesh \"{}\" has missing or uneven vertex data", mesh.name));
+            throw Error(fmt::format("mesh \"{}\" has missing or uneven vertex data", mesh.name));
         }
         mesh.boundsMin = mesh.boundsMax = mesh.positions.front();
         for (const glm::vec3& position : mesh.positions) {
@@ -141,7 +141,7 @@ private:
     }
 
     void AppendPrimitive(const tinygltf::Primitive& primitive, Mesh& mesh) const {
-        if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw std::runtime_error("only triangles are supported");
+        if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("only triangles are supported");
         const std::size_t firstVertex = mesh.positions.size();
         const std::size_t firstIndex = mesh.indices.size();
         for (const auto& v : ReadAttribute(primitive, "POSITION")) mesh.positions.emplace_back(v * kMirrorVector);
@@ -173,7 +173,7 @@ private:
         if (primitive.indices >= 0) corners = ReadNumbers(primitive.indices);
         for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
             for (const float corner : {corners[i], corners[i + 2], corners[i + 1]}) {
-                if (!(corner >= 0 && corner < vertexCount)) throw std::runtime_error("a triangle has no such vertex");
+                if (!(corner >= 0 && corner < vertexCount)) throw Error("a triangle has no such vertex");
                 mesh.indices.push_back(static_cast<std::uint32_t>(firstVertex + static_cast<std::size_t>(corner)));
             }
         }
@@ -196,7 +196,7 @@ private:
 
     void ImportNode(int index, int parent) {
         const auto& source = At(m_file.nodes, index, "node");
-        if (m_nodeIndex[index] >= 0) throw std::runtime_error(fmt::format("node \"{}\" has two parents", source.name));
+        if (m_nodeIndex[index] >= 0) throw Error(fmt::format("node \"{}\" has two parents", source.name));
         if (source.mesh >= 0) At(m_file.meshes, source.mesh, "mesh");
         if (source.skin >= 0) At(m_file.skins, source.skin, "skin");
         ModelNode node{.name = source.name, .parent = parent, .mesh = source.mesh, .skin = source.skin};
@@ -208,7 +208,7 @@ private:
 
     int ImportedIndex(int index) const {
         const int imported = At(m_nodeIndex, index, "node");
-        if (imported < 0) throw std::runtime_error(fmt::format("node {} is not in the scene", index));
+        if (imported < 0) throw Error(fmt::format("node {} is not in the scene", index));
         return imported;
     }
 
@@ -218,7 +218,7 @@ private:
         skin.inverseBinds.assign(skin.joints.size(), glm::mat4(1));
         if (source.inverseBindMatrices < 0) return skin;
         const std::vector<float> numbers = ReadNumbers(source.inverseBindMatrices);
-        if (numbers.size() < skin.joints.size() * 16) throw std::runtime_error("a skin lacks bind matrices");
+        if (numbers.size() < skin.joints.size() * 16) throw Error("a skin lacks bind matrices");
         glm::mat4 mirror(1);
         mirror[0][0] = -1;
         for (std::size_t i = 0; i < skin.joints.size(); ++i) {
@@ -232,7 +232,7 @@ private:
             if (node.mesh < 0 || node.skin < 0) continue;
             for (const glm::u8vec4& joints : m_model.meshes[node.mesh].joints) {
                 if (std::max({joints.x, joints.y, joints.z, joints.w}) >= m_model.skins[node.skin].joints.size()) {
-                    throw std::runtime_error(fmt::format("\"{}\" is weighted to a joint its skin lacks", node.name));
+                    throw Error(fmt::format("\"{}\" is weighted to a joint its skin lacks", node.name));
                 }
             }
         }
@@ -273,7 +273,7 @@ private:
         // A spline key is a value between two tangents; we keep the value.
         const std::size_t perKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
         const std::vector<glm::vec4> values = ReadVectors(sampler.output);
-        if (values.size() != track.times.size() * perKey) throw std::runtime_error("a track has uneven keys");
+        if (values.size() != track.times.size() * perKey) throw Error("a track has uneven keys");
         for (std::size_t i = perKey / 2; i < values.size(); i += perKey) track.values.push_back(values[i] * mirror);
         return track;
     }
@@ -300,7 +300,7 @@ int IndexByName(const std::vector<T>& items, std::string_view name) {
 std::shared_ptr<const Model> Model::Load(std::string_view path) {
     static ResourceCache<Model> cache;
     return cache.Get(path, [path]() -> std::shared_ptr<const Model> {
-        const std::optional<std::string> bytes = Resources::Read("models", path, ".glb");
+        const std::optional<std::string> bytes = Resources::Read(Resources::kModel, path);
         return bytes ? std::make_shared<Model>(Parse(*bytes, path)) : nullptr;
     });
 }
@@ -312,13 +312,13 @@ Model Model::Parse(std::string_view bytes, std::string_view path) {
         if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning,
                                                        reinterpret_cast<const unsigned char*>(bytes.data()),
                                                        static_cast<unsigned>(bytes.size()))) {
-            throw std::runtime_error(error);
+            throw Error(error);
         }
         Model model = Importer(file).Import();
         model.path = path;
         return model;
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("models/{}.glb: {}", path, error.what()));
+        throw Error(fmt::format("models/{}.glb: {}", path, error.what()));
     }
 }
 

@@ -49,7 +49,7 @@ struct ModelNode {
 /// The contents of one binary glTF file, converted to the engine's axes. Never changes once loaded.
 struct Model {
     /// The model at assets/models/<path>.glb, cached for the life of the process; null when there is no such file.
-    /// Throws `std::runtime_error`, naming the file, when it is malformed. May be called from any thread.
+    /// Throws `Error`, naming the file, when it is malformed. May be called from any thread.
     static std::shared_ptr<const Model> Load(std::string_view path);
 
     /// Converts the bytes of a .glb file; `path` only names the result and any error.

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class btCollisionShape;
+
+namespace engine {
+
+struct Mesh;
+struct Model;
+class PlacedShape;
+
+struct Aabb {
+    glm::vec3 min{0};
+    glm::vec3 max{0};
+};
+
+/// A shape that queries find and free bodies rest on. It moves, turns and scales with its node.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    /// A trigger reports what enters it and stops nothing.
+    bool IsTrigger() const { return m_trigger; }
+    void SetTrigger(bool trigger) { m_trigger = trigger; }
+    /// In the node's own space.
+    glm::vec3 Centre() const { return m_centre; }
+    void SetCentre(const glm::vec3& centre);
+
+    /// The box round it in the world.
+    Aabb Bounds();
+    /// Whether it is scenery: solid, and neither part of a figure nor of a body that is falling.
+    bool IsScenery() const;
+    /// Adds its surface in world space, three corners to a triangle; a round shape gives the box round it.
+    virtual void AppendTriangles(std::vector<glm::vec3>& corners);
+
+    /// For the physics folder: the library's shape, brought up to date with the node.
+    PlacedShape& Placed();
+
+protected:
+    template <typename T>
+    static void DescribeCommon(ComponentType<T>& type);
+
+    /// The shape about its own centre, at the node's world scale.
+    virtual std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) = 0;
+    /// Call after changing a dimension.
+    void Reshape();
+
+    glm::vec3 m_centre{0};
+    bool m_trigger = false;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::unique_ptr<PlacedShape> m_placed;
+};
+
+class BoxCollider : public Collider {
+public:
+    static void Describe(ComponentType<BoxCollider>& type);
+
+    glm::vec3 Size() const { return m_size; }
+    void SetSize(const glm::vec3& size);
+
+private:
+    void OnCreate() override;
+    std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
+
+    glm::vec3 m_size{1};
+    bool m_fit = false;  ///< Takes its size and centre from the meshes at and below its node, when created.
+};
+
+class SphereCollider : public Collider {
+public:
+    static void Describe(ComponentType<SphereCollider>& type);
+
+    float Radius() const { return m_radius; }
+    void SetRadius(float radius);
+
+private:
+    std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
+
+    float m_radius = 0.5f;
+};
+
+/// Stands along its node's y axis.
+class CapsuleCollider : public Collider {
+public:
+    static void Describe(ComponentType<CapsuleCollider>& type);
+
+    float Radius() const { return m_radius; }
+    float Height() const { return m_height; }
+    void SetSize(float radius, float height);
+
+private:
+    std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
+
+    float m_radius = 0.5f;
+    float m_height = 2;  ///< From tip to tip.
+};
+
+/// The very triangles of the meshes at and below its node, or of a named model. On a free body it acts as its box.
+class MeshCollider : public Collider {
+public:
+    static void Describe(ComponentType<MeshCollider>& type);
+
+    void AppendTriangles(std::vector<glm::vec3>& corners) override;
+
+private:
+    void OnCreate() override;
+    std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
+
+    std::string m_model;
+    std::string m_mesh;
+    std::vector<glm::vec3> m_corners;  ///< In the node's own space.
+};
+
+/// Marks a figure. The colliders at and below its node are looked at only by queries that come within its sphere,
+/// so idle figures cost nothing; and until they fall as a ragdoll, they are no obstacle to bodies or to agents.
+class ColliderGroup : public Component {
+public:
+    static void Describe(ComponentType<ColliderGroup>& type);
+
+    /// The sphere in the world: its centre, and its radius in w.
+    glm::vec4 Sphere() const;
+
+private:
+    glm::vec3 m_centre{0, 1, 0};
+    float m_radius = 2;  ///< Must hold the colliders in every animated pose.
+};
+
+}  // namespace engine

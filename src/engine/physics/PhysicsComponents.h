@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+void RegisterPhysicsComponents();
+
+}  // namespace engine

@@ -7,7 +7,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
-#include "engine/services/EventKey.h"
+#include "engine/services/EventBus.h"
 #include "game/core/GameDefine.h"
 
 namespace engine {

@@ -11,6 +11,7 @@ namespace engine {
 
 class Node;
 class Value;
+enum class Keep;
 struct ComponentInfo;
 template <class T>
 class ComponentType;
@@ -81,8 +82,8 @@ protected:
     /// Also called once with true after OnFirstFrame.
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
-    /// The node has a new parent.
-    virtual void OnParentChanged() {}
+    /// The node has a new parent. Unlike the other hooks, this one also runs before OnCreate.
+    virtual void OnParentChanged(Keep) {}
 
 private:
     friend class Lifecycle;

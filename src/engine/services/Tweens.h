@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
-
+#include "engine/base/Math.h"
 #include "engine/services/Tween.h"
 
 namespace engine {
@@ -21,25 +18,25 @@ class Text;
 /// target run side by side, oldest first, and go on while it is hidden.
 class Tweens {
 public:
-    static Tween Move(Node& node, glm::vec3 position, float seconds);
-    static Tween MoveLocal(Node& node, glm::vec3 position, float seconds);
+    static Tween Move(Node& node, Vec3 position, float seconds);
+    static Tween MoveLocal(Node& node, Vec3 position, float seconds);
     static Tween MoveLocalX(Node& node, float x, float seconds);
     static Tween MoveLocalY(Node& node, float y, float seconds);
     /// Moves the anchored position of the node's `Rect`.
-    static Tween MoveAnchored(Node& node, glm::vec2 position, float seconds);
-    static Tween Scale(Node& node, glm::vec3 scale, float seconds);
-    static Tween Scale(Node& node, float scale, float seconds) { return Scale(node, glm::vec3(scale), seconds); }
+    static Tween MoveAnchored(Node& node, Vec2 position, float seconds);
+    static Tween Scale(Node& node, Vec3 scale, float seconds);
+    static Tween Scale(Node& node, float scale, float seconds) { return Scale(node, Vec3(scale), seconds); }
     /// Turns to Euler angles in degrees, each the short way round; a relative turn goes the whole way.
-    static Tween Rotate(Node& node, glm::vec3 angles, float seconds);
-    static Tween RotateLocal(Node& node, glm::vec3 angles, float seconds);
+    static Tween Rotate(Node& node, Vec3 angles, float seconds);
+    static Tween RotateLocal(Node& node, Vec3 angles, float seconds);
     /// Moves from where the node is through world `points`, along straight lines; the easing shapes the distance.
-    static Tween Path(Node& node, std::vector<glm::vec3> points, float seconds);
+    static Tween Path(Node& node, std::vector<Vec3> points, float seconds);
     /// Moves to a world position at a steady pace, in `hops` arcs of `height`.
-    static Tween Jump(Node& node, glm::vec3 position, float height, int hops, float seconds);
+    static Tween Jump(Node& node, Vec3 position, float height, int hops, float seconds);
 
     static Tween Fade(Graphic& graphic, float opacity, float seconds);
     static Tween Fade(CanvasGroup& group, float opacity, float seconds);
-    static Tween Tint(Graphic& graphic, glm::vec4 color, float seconds);
+    static Tween Tint(Graphic& graphic, Color color, float seconds);
     /// Sets the text and shows it a character at a time.
     static Tween Reveal(Text& label, std::string text, float seconds);
 

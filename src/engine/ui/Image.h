@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// Where a partly filled image starts from, or which way it goes round.
+enum class Fill { None, Left, Right, Bottom, Top, Clockwise, Anticlockwise };
+
+/// A sprite, sliced if it has borders; without one, a plain rectangle.
+class Image : public Graphic {
+public:
+    static void Describe(ComponentType<Image>& type);
+
+    const SpriteRef& GetSprite() const { return m_sprite; }
+    void SetSprite(SpriteRef sprite) { m_sprite = std::move(sprite); }
+    /// Shown in place of the sprite, until set to none.
+    void SetOverrideSprite(SpriteRef sprite) { m_override = std::move(sprite); }
+    const SpriteRef& ShownSprite() const { return m_override ? m_override : m_sprite; }
+    /// Sizes the node's Rect to the shown sprite, if there is one.
+    void SetNativeSize();
+
+    Fill GetFill() const { return m_fill; }
+    void SetFill(Fill fill) { m_fill = fill; }
+    float FillAmount() const { return m_amount; }
+    /// Clamped to 0..1.
+    void SetFillAmount(float amount) { m_amount = amount > 0 ? Clamp01(amount) : 0; }
+
+    bool IsGrey() const { return m_grey; }
+    void SetGrey(bool grey) { m_grey = grey; }
+
+    void Draw(MeshWriter& mesh, const Box& box) const override;
+
+private:
+    void OnCreate() override;
+
+    Box FilledShare() const;
+
+    SpriteRef m_sprite;
+    SpriteRef m_override;
+    Fill m_fill = Fill::None;
+    float m_amount = 1;
+    float m_startAngle = 0;  ///< Degrees clockwise from the top.
+    float m_borderScale = 1;
+    bool m_keepAspect = false;
+    bool m_nativeSize = false;
+    bool m_grey = false;
+    bool m_additive = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Math.h"
+#include "engine/ui/Box.h"
+
+namespace engine {
+
+class Node;
+
+/// Registers the components of docs/engine/ui.md, and adds input routing and layout to the frame.
+void RegisterUiComponents();
+
+/// Places are window pixels from the bottom left.
+namespace Ui {
+
+/// The node of the topmost touchable graphic there, or null.
+Node* HitTest(Vec2 pixel);
+/// Whether a touch there would land on `node`, on something below it, or on the control that it is a part of.
+bool Reaches(Vec2 pixel, const Node& node);
+/// None unless the node has a Rect and is under an overlay or camera canvas.
+std::optional<Box> ScreenBox(const Node& node);
+/// Settles canvases and layouts now, rather than at the end of the frame.
+void UpdateLayout();
+
+}  // namespace Ui
+}  // namespace engine

@@ -26,11 +26,11 @@ void main() {
 #ifdef STATIC
     float moving = sunlit(movingShadows);
     // Figures also dim the sky light a little, which grounds them where the sun does not reach.
-    vec3 colour = inShade * (0.88 + 0.12 * moving) + sunGain * (sunlit(sceneryShadows) * moving);
-    colour *= 1.0 + (texture(noise, grainPoint).g - 0.5) * skyLight.w;
+    vec3 color = inShade * (0.88 + 0.12 * moving) + sunGain * (sunlit(sceneryShadows) * moving);
+    color *= 1.0 + (texture(noise, grainPoint).g - 0.5) * skyLight.w;
 #else
-    vec3 colour = inShade + sunGain * sunlit(sceneryShadows);
+    vec3 color = inShade + sunGain * sunlit(sceneryShadows);
 #endif
     float depth = clamp(fog, 0.0, 1.0);
-    pixel = vec4(mix(colour, fogColour.rgb, depth * (2.0 - depth) * fogColour.a), 1.0);
+    pixel = vec4(mix(color, fogColor.rgb, depth * (2.0 - depth) * fogColor.a), 1.0);
 }

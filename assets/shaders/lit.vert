@@ -23,7 +23,7 @@ void main() {
     place(point, facing);
     gl_Position = viewProjection * vec4(point, 1.0);
 
-    vec3 albedo = colour.rgb * colour.rgb;
+    vec3 albedo = color.rgb * color.rgb;
     float towardsSun = dot(facing, toSun.xyz);
     // The sky is brighter on the sun's side, so that shaded faces still differ from each other.
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5) * (1.0 + 0.22 * towardsSun);
@@ -49,9 +49,9 @@ void main() {
     vec3 sun = (albedo + glow.a * 0.07 * gloss) * direct;
 #endif
 
-    shade = mix(albedo * 1.7 / eye.w, shade, colour.a);
+    shade = mix(albedo * 1.7 / eye.w, shade, color.a);
     inShade = tone(shade);
-    sunGain = tone(shade + sun * colour.a) - inShade;
+    sunGain = tone(shade + sun * color.a) - inShade;
     shadowPoint = (worldToShadow * vec4(point + facing * toSun.w * 1.5, 1.0)).xyz;
-    fog = (gl_Position.w * fogRamp.x + fogRamp.y) * (0.4 + 0.6 * colour.a);
+    fog = (gl_Position.w * fogRamp.x + fogRamp.y) * (0.4 + 0.6 * color.a);
 }

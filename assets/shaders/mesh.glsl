@@ -2,7 +2,7 @@
 // world), SKINNED (by bones) or by the rows of an instance's matrix.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 colour;  // Square root of the linear colour. Alpha 0 is self-lit.
+layout(location = 2) in vec4 color;  // Square root of the linear colour. Alpha 0 is self-lit.
 layout(location = 3) in vec4 lamp;    // Square root of a quarter of the light from point lights.
 layout(location = 4) in vec2 uv;
 layout(location = 5) in vec4 joints;

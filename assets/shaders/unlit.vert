@@ -10,6 +10,6 @@ void main() {
     vec3 point, facing;
     place(point, facing);
     gl_Position = viewProjection * vec4(point, 1.0);
-    shade = vec4(toDisplay(colour.rgb * colour.rgb * tint.rgb + glow.rgb), cover) * tint.a;
+    shade = vec4(toDisplay(color.rgb * color.rgb * tint.rgb + glow.rgb), cover) * tint.a;
     texel = uv * uvTransform.xy + uvTransform.zw;
 }

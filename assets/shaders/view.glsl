@@ -11,6 +11,6 @@ layout(std140) uniform View {
     vec4 sunLight;       // Linear. w: strength of the rim light
     vec4 skyLight;       // Linear. w: strength of the surface grain
     vec4 groundLight;    // Linear. w: size of a shadow texel in map coordinates
-    vec4 fogColour;      // Display colour. a: the most that fog may cover
+    vec4 fogColor;      // Display colour. a: the most that fog may cover
     vec4 fogRamp;        // Fog grows with depth * x + y.
 };

@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
+
+class Value;
+struct FieldContext;
 
 /// A named picture under assets/sprites. Only its size is read up front; the pixels are decoded by
 /// whoever draws it, so a game without a window never pays for them.
@@ -17,6 +21,11 @@ public:
     /// The sprite at a resource path such as "ui/panel", or none when there is no such file.
     /// Sprites are cached for the life of the process: one path always gives the same object.
     static std::shared_ptr<const Sprite> Load(std::string_view path);
+    /// Loads every sprite under a folder such as "hud". A loaded sprite is made ready at the next drawn frame, shown or
+    /// not, so doing this while a scene loads keeps later frames from waiting for the disk.
+    static void LoadFolder(std::string_view folder);
+    /// The sprites loaded so far, in order, leaving out the first `known`.
+    static std::vector<const Sprite*> LoadedAfter(std::size_t known);
 
     Sprite(std::string path, std::filesystem::path file, glm::vec2 size, glm::vec4 border);
 
@@ -39,5 +48,8 @@ private:
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;
+
+/// A sprite's path; null or "" for none.
+void ReadField(const Value& json, SpriteRef& field, const FieldContext&);
 
 }  // namespace engine

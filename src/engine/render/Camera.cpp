@@ -1,0 +1,100 @@
+#include "engine/render/Camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/platform/Input.h"
+#include "engine/render/Roster.h"
+#include "engine/scene/ComponentType.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDesignAspect = 16.f / 9;
+constexpr float kNarrowestView = 0.1f;
+constexpr float kWidestView = 179;
+
+}  // namespace
+
+void Camera::Describe(ComponentType<Camera>& type) {
+    type.Field("fov", &Camera::m_fieldOfView);
+    type.Field("flatHalfHeight", &Camera::m_flatHalfHeight);
+    type.Field("near", &Camera::m_near);
+    type.Field("far", &Camera::m_far);
+    type.Field("depth", &Camera::m_depth);
+    type.Field("layers", [](Camera& self, const Value& json, auto&) { self.m_layerMask = ReadLayerMask(json); });
+    type.Field("hiddenLayers",
+               [](Camera& self, const Value& json, auto&) { self.m_layerMask &= ~ReadLayerMask(json); });
+    type.Choice("clear", &Camera::m_clear,
+                {{"sky", Clear::Sky}, {"color", Clear::Color}, {"depth", Clear::Depth}, {"nothing", Clear::Nothing}});
+    type.Field("background", &Camera::m_background);
+    type.Field("main", &Camera::m_main);
+    type.Field("fog", &Camera::m_fog);
+    type.Field("keepWidth", &Camera::m_keepWidth);
+}
+
+Camera* Camera::Main() {
+    Camera* lowest = nullptr;
+    for (Camera* camera : Roster<Camera>::All()) {
+        if (camera->m_main || camera->GetNode()->Tag() == "MainCamera") return camera;
+        if (!lowest || camera->m_depth < lowest->m_depth) lowest = camera;
+    }
+    return lowest;
+}
+
+std::vector<Camera*> Camera::Stack() {
+    std::vector<Camera*> cameras = Roster<Camera>::All();
+    std::ranges::stable_sort(cameras, {}, &Camera::m_depth);
+    return cameras;
+}
+
+Vec2 Camera::HalfViewSize(float distance) const {
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const float degrees = std::clamp(m_fieldOfView, kNarrowestView, kWidestView);
+    float height = m_flatHalfHeight > 0 ? m_flatHalfHeight : std::tan(degrees * kDegToRad / 2) * distance;
+    if (m_keepWidth) height *= std::max(kDesignAspect / aspect, 1.f);
+    return {height * aspect, height};
+}
+
+Vec3 Camera::WorldToScreen(const Vec3& world) const {
+    const Vec3 local = glm::conjugate(GetNode()->Rotation()) * (world - GetNode()->Position());
+    // A point level with the camera lies infinitely far off the screen; keep it a number.
+    const Vec2 share = Vec2(local) / HalfViewSize(local.z == 0 ? 1e-6f : local.z);
+    return {(share + 1.f) / 2.f * Screen::Size(), local.z};
+}
+
+Vec3 Camera::ScreenToWorld(const Vec3& screen) const {
+    const Vec2 share = Vec2(screen) / Screen::Size() * 2.f - 1.f;
+    return GetNode()->Position() + GetNode()->Rotation() * Vec3(share * HalfViewSize(screen.z), screen.z);
+}
+
+Ray Camera::ScreenRay(const Vec2& pixel) const {
+    const Vec3 origin = ScreenToWorld({pixel, m_near});
+    return {origin, Normalized(ScreenToWorld({pixel, m_far}) - origin)};
+}
+
+View Camera::GetView() const {
+    const Quat rotation = GetNode()->Rotation();
+    View view{
+        .eye = GetNode()->Position(), .right = rotation * kRight, .up = rotation * kUp, .forward = rotation * kForward};
+    const Vec2 half = HalfViewSize(m_near);
+    Mat4 projection;
+    if (m_flatHalfHeight > 0) {
+        projection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, m_near, m_far);
+    } else {
+        projection = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, m_near, m_far);
+        view.spread = HalfViewSize(1);
+    }
+    view.worldToClip = projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -view.eye);
+    return view;
+}
+
+void Camera::OnEnable() {
+    Roster<Camera>::Add(this);
+}
+
+void Camera::OnDisable() {
+    Roster<Camera>::Remove(this);
+}
+
+}  // namespace engine

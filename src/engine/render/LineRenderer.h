@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Quad.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// A strip through a list of points that always faces the viewer. Its widths are in metres whatever the node's scale.
+class LineRenderer : public Renderer {
+public:
+    static void Describe(ComponentType<LineRenderer>& type);
+
+    LineRenderer() : Renderer(1) {}
+
+    int PointCount() const { return static_cast<int>(m_points.size()); }
+    /// New points lie at zero.
+    void SetPointCount(int count);
+    /// Both throw Error for a point that the line does not have.
+    Vec3 Point(int index) const;
+    void SetPoint(int index, const Vec3& point);
+    /// Whether the points are in the world, or in the node's own space.
+    void SetWorldSpace(bool world) { m_worldSpace = world; }
+
+    void SetWidths(float start, float end) { m_widths = {start, end}; }
+    Vec2 Widths() const { return m_widths; }
+    void SetColors(const Color& start, const Color& end);
+
+    /// Scale and offset of the texture, which at first spans the line once. x runs along the line.
+    Tiling& TextureTiling() { return m_tiling; }
+    /// The same for the second texture, which multiplies the first.
+    Tiling& NoiseTiling() { return m_noiseTiling; }
+
+    void AddQuads(const View& view, std::vector<Quad>& quads) override;
+
+private:
+    std::size_t Checked(int index) const;
+
+    std::vector<Vec3> m_points{Vec3(0), Vec3(0, 0, 1)};
+    bool m_worldSpace = false;
+    Vec2 m_widths{0.05f};
+    Color m_startColor;
+    Color m_endColor;
+    float m_additive = 0;
+    SpriteRef m_texture;
+    SpriteRef m_noise;
+    Tiling m_tiling;
+    Tiling m_noiseTiling;
+};
+
+}  // namespace engine

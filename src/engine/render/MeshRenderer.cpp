@@ -1,0 +1,94 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/Model.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/ComponentType.h"
+
+namespace engine {
+namespace {
+
+template <class Member>
+auto MaterialField(Member Material::*member) {
+    return [member](MeshRenderer& self, const Value& json, const FieldContext& context) {
+        ReadField(json, self.GetMaterial().*member, context);
+    };
+}
+
+void ReadShading(MeshRenderer& self, const Value& json, const FieldContext&) {
+    constexpr std::string_view kNames[] = {"lit", "unlit", "alpha", "additive"};
+    const auto found = std::ranges::find(kNames, json.AsText());
+    if (found == std::end(kNames)) throw Error("unknown choice " + json.Dump());
+    self.GetMaterial().shading = static_cast<Material::Shading>(found - kNames);
+}
+
+}  // namespace
+
+void MeshRenderer::Describe(ComponentType<MeshRenderer>& type) {
+    type.Inherit<Renderer>();
+    type.Field("model", &MeshRenderer::SetModelField);
+    type.Field("mesh", &MeshRenderer::SetMeshField);
+    type.Field("shading", ReadShading);
+    type.Field("glow", MaterialField(&Material::glow));
+    type.Field("rim", MaterialField(&Material::rim));
+    type.Field("texture", MaterialField(&Material::texture));
+    type.Field("castsShadow", MaterialField(&Material::castsShadow));
+}
+
+void MeshRenderer::SetMesh(std::string_view modelPath, std::string_view mesh) {
+    m_meshName = mesh;
+    SetModelField(std::string(modelPath));
+}
+
+void MeshRenderer::SetModelField(const std::string& path) {
+    std::shared_ptr<const Model> model = Model::Load(path);
+    if (!model) throw Error("missing " + Resources::Describe(Resources::kModel, path));
+    m_model = std::move(model);
+    SetMeshField(m_meshName);
+}
+
+void MeshRenderer::SetMeshField(const std::string& name) {
+    m_meshName = name;
+    if (!m_model) return;
+    const int index = m_model->FindMesh(name);
+    if (index < 0) throw Error(fmt::format("the model {} has no mesh \"{}\"", m_model->path, name));
+    SelectMesh(index);
+}
+
+void MeshRenderer::SelectMesh(int index) {
+    m_mesh = &m_model->meshes[index];
+    const auto holder = std::ranges::find(m_model->nodes, index, &ModelNode::mesh);
+    const bool skinned = holder != m_model->nodes.end() && holder->skin >= 0 && !m_mesh->joints.empty();
+    m_skin = skinned ? &m_model->skins[holder->skin] : nullptr;
+    m_bones.clear();
+}
+
+void MeshRenderer::CopyFrom(const MeshRenderer& other) {
+    m_model = other.m_model;
+    m_meshName = other.m_meshName;
+    m_mesh = other.m_mesh;
+    m_skin = other.m_skin;
+    m_bones.clear();
+    m_material = other.m_material;
+    SetTint(other.Tint());
+}
+
+void MeshRenderer::FindBones() {
+    const std::string& firstName = m_model->nodes[m_skin->joints.front()].name;
+    const Node* root = GetNode();
+    while (root->Parent() && !root->FindDescendant(firstName)) root = root->Parent();
+    for (int joint : m_skin->joints) m_bones.emplace_back(root->FindDescendant(m_model->nodes[joint].name));
+}
+
+void MeshRenderer::PoseBones(std::vector<Mat4>& matrices) {
+    matrices.clear();
+    if (!m_skin || m_skin->joints.empty()) return;
+    if (m_bones.empty()) FindBones();
+    for (std::size_t i = 0; i < m_bones.size(); ++i) {
+        const Node* bone = m_bones[i];
+        matrices.push_back(bone ? bone->WorldMatrix() * m_skin->inverseBinds[i] : GetNode()->WorldMatrix());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Quad.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+struct Mesh;
+struct Model;
+struct Skin;
+
+struct Material {
+    enum class Shading { Lit, Unlit, Alpha, Additive };
+
+    Shading shading = Shading::Lit;
+    Color glow{0, 0, 0, 1};  ///< Light of its own, for hit flashes and shields.
+    float rim = 1;           ///< How much rim light and gloss lift it off the backdrop. Static scenery gets none.
+    SpriteRef texture;       ///< Not used by `Lit`.
+    Tiling tiling;
+    bool castsShadow = true;
+
+    bool IsSeeThrough() const { return shading == Shading::Alpha || shading == Shading::Additive; }
+};
+
+/// Shows one mesh of a model. A skinned mesh follows the nodes that bear its bones' names, under the nearest ancestor
+/// that has them. On a static node a lit mesh is merged into the scenery, and later changes to it do not show.
+class MeshRenderer : public Renderer {
+public:
+    static void Describe(ComponentType<MeshRenderer>& type);
+
+    /// `mesh` names a mesh or its node; empty means the model's first. Throws Error when either is missing.
+    void SetMesh(std::string_view modelPath, std::string_view mesh = {});
+    /// Takes the other's mesh, material and tint.
+    void CopyFrom(const MeshRenderer& other);
+
+    /// Null until a model is given.
+    const Mesh* GetMesh() const { return m_mesh; }
+    /// Null for a rigid mesh.
+    const Skin* GetSkin() const { return m_skin; }
+    bool IsSkinned() const { return m_skin != nullptr; }
+    Material& GetMaterial() { return m_material; }
+    const Material& GetMaterial() const { return m_material; }
+    void SetGlow(const Color& glow) { m_material.glow = glow; }
+
+    /// For each bone of the skin, from the mesh's space to the world. A missing bone leaves its part at rest.
+    void PoseBones(std::vector<Mat4>& matrices);
+
+private:
+    void SetModelField(const std::string& path);
+    void SetMeshField(const std::string& name);
+    void SelectMesh(int index);
+    void FindBones();
+
+    std::shared_ptr<const Model> m_model;
+    std::string m_meshName;
+    const Mesh* m_mesh = nullptr;
+    const Skin* m_skin = nullptr;
+    std::vector<Handle<Node>> m_bones;
+    Material m_material;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <mutex>
+
+#include "engine/base/Strings.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+namespace {
+
+using Borders = std::map<std::string, Vec4>;
+
+Borders ReadBorders() {
+    const Value document = Resources::ReadJson(Resources::kDocument, "sprites/borders").value_or(Value::Object());
+    Borders borders;
+    for (std::size_t i = 0; i < document.Size(); ++i) {
+        borders[ToLower(document.Keys()[i])] = ReadAs<Vec4>(document.At(i));
+    }
+    return borders;
+}
+
+struct Library {
+    std::mutex mutex;
+    Borders borders = ReadBorders();
+    std::map<std::string, SpriteRef> byPath;
+    std::vector<const Sprite*> inOrder;
+};
+
+Library& TheLibrary() {
+    static Library library;
+    return library;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string path, std::filesystem::path file, glm::vec2 size, glm::vec4 border)
+    : m_path(std::move(path)), m_name(file.stem()), m_file(std::move(file)), m_size(size), m_border(border) {}
+
+SpriteRef Sprite::Load(std::string_view path) {
+    Library& library = TheLibrary();
+    const std::string key = ToLower(path);
+    const std::scoped_lock lock(library.mutex);
+    if (const auto found = library.byPath.find(key); found != library.byPath.end()) return found->second;
+
+    const std::optional<std::string> file = Resources::Locate(Resources::kSprite, path);
+    if (!file) return nullptr;
+    const auto border = library.borders.find(key);
+    const auto sprite = std::make_shared<const Sprite>(key, *file, Picture::ReadSize(*file),
+                                                       border == library.borders.end() ? Vec4(0) : border->second);
+    library.inOrder.push_back(sprite.get());
+    return library.byPath[key] = sprite;
+}
+
+void Sprite::LoadFolder(std::string_view folder) {
+    const std::string prefix = ToLower(folder) + "/";
+    for (const std::string& path : Resources::List(Resources::kSprite)) {
+        if (ToLower(path).starts_with(prefix)) Guarded("a sprite folder", [&] { Load(path); });
+    }
+}
+
+std::vector<const Sprite*> Sprite::LoadedAfter(std::size_t known) {
+    Library& library = TheLibrary();
+    const std::scoped_lock lock(library.mutex);
+    return {library.inOrder.begin() + std::min(known, library.inOrder.size()), library.inOrder.end()};
+}
+
+void ReadField(const Value& json, SpriteRef& field, const FieldContext&) {
+    field = nullptr;
+    if (json.IsNull() || json.AsText().empty()) return;
+    field = Sprite::Load(json.AsText());
+    if (!field) throw Error("missing " + Resources::Describe(Resources::kSprite, json.AsText()));
+}
+
+}  // namespace engine

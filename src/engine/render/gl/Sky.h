@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/Texture.h"
+
+namespace engine::gl {
+
+/// Draws the sky wherever nothing solid has been drawn.
+class Sky {
+public:
+    /// Leaves its noise bound to `Unit::Noise`, where scenery finds its grain too.
+    explicit Sky(Device& device);
+
+    void Draw(const View& view, const Atmosphere& atmosphere, float time);
+
+private:
+    Device& m_device;
+    Program m_program{"sky"};
+    Texture m_noise;
+    VertexLayout m_noVertices;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include <glm/vec4.hpp>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/gl/Texture.h"
+
+namespace engine::gl {
+
+/// Where a picture lies in a texture.
+struct Region {
+    const Texture* texture = nullptr;
+    glm::vec2 origin{0};
+    glm::vec2 size{1};
+
+    glm::vec2 At(glm::vec2 uv) const { return origin + size * uv; }
+};
+
+/// Uploads sprites when first asked for, premultiplied and with mipmaps. All but the largest share atlas pages, so
+/// that a whole screen of them is a few draw calls. A sprite that cannot be decoded is logged and drawn white.
+class SpriteTextures {
+public:
+    explicit SpriteTextures(const Device& device);
+
+    /// No sprite gives plain white.
+    const Region& Packed(const Sprite* sprite);
+    /// The sprite in a texture of its own that repeats.
+    const Region& Tiling(const Sprite* sprite);
+
+private:
+    /// A row of a page that is filled from the left.
+    struct Shelf {
+        Texture* page;
+        glm::ivec2 next;
+        int height;
+    };
+
+    Region Pack(const Picture& picture);
+    Region StandAlone(const Picture& picture, bool repeat);
+    Shelf& FindShelf(glm::ivec2 cell);
+
+    bool m_blendLevels;
+    std::deque<Texture> m_pages;
+    std::deque<Texture> m_singles;
+    std::vector<Shelf> m_shelves;
+    int m_usedHeight = 0;  ///< Of the last page.
+    std::unordered_map<const Sprite*, Region> m_packed;
+    std::unordered_map<const Sprite*, Region> m_tiling;
+};
+
+}  // namespace engine::gl

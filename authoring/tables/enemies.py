@@ -1,100 +1,20 @@
-#!/usr/bin/env python3
 """Makes the tables of everything that fights the player, from one list of kinds and one strength curve.
 
 A row of `enemy` is a kind at a tier: `enemy_id("sniper", 5)`. Tiers 1 to 8 suit the chapters of the general
-difficulty and 9 to 16 those of the difficult one. Every figure below is for tier 1; the curves scale it.
+difficulty and 9 to 16 those of the difficult one. Every figure below is for tier 1; strength.py scales it.
 docs/content/enemies.md describes how each kind fights.
 """
 
 from dataclasses import dataclass, field
 
-from enemy_tables import merge_table, read_table, write_table
-
-TIERS = range(1, 17)
-
-
-# ---- The strength curve
-
-def grow(top, tier):
-    """1 at the first tier and `top` at the last, rising by the same share at each step."""
-    return top ** ((tier - TIERS[0]) / (TIERS[-1] - TIERS[0]))
-
-
-def toughness(tier):
-    return grow(14.0, tier)
-
-
-def harm(tier):
-    return grow(7.0, tier)
-
-
-def patience(tier):
-    """Scales every pause between attacks."""
-    return grow(0.7, tier)
-
-
-def shown_level(tier):
-    return 5 * tier - 4
-
-
-# ---- Guns
-
-@dataclass
-class Gun:
-    id: int  # Five digits, which keeps it out of the player's collection.
-    name: str
-    model: str
-    power: float
-    rate: float  # Shots a second.
-    magazine: int
-    scatter: float  # Degrees to either side.
-    sound: str
-    laser: int = 0  # 1: flickering threads, 2: one steady beam.
-    friendly: bool = False  # A turret's gun keeps up with the enemies' HP, not with the hero's.
-
-
-GUNS = {
-    "rifle": Gun(20001, "Raider rifle", "enemy_rifle", 14, 5, 20, 1.5, "enemy_rifle", laser=1),
-    "pistol": Gun(20002, "Sidearm", "enemy_pistol", 13, 2.5, 9, 1.5, "enemy_pistol"),
-    "sniper": Gun(20003, "Marksman rifle", "enemy_sniper", 70, 1, 3, 0.08, "enemy_sniper", laser=2),
-    "machine_gun": Gun(20004, "Belt gun", "enemy_machine_gun", 11, 9, 60, 2.3, "enemy_machine_gun", laser=1),
-    "shotgun": Gun(20005, "Trench gun", "enemy_shotgun", 26, 1.4, 6, 1.8, "enemy_shotgun"),
-    "sight": Gun(20006, "Launcher sight", "", 1, 1, 1, 0, "enemy_rifle", laser=2),
-    "drone": Gun(20007, "Drone gun", "", 9, 6, 30, 1.7, "enemy_machine_gun"),
-    "hand_cannon": Gun(20008, "Hand cannon", "", 20, 3.5, 12, 1.3, "enemy_shotgun"),
-    "phantom": Gun(20009, "Phantom rifle", "enemy_sniper", 34, 2.5, 9, 0.5, "enemy_sniper", laser=2),
-    "launcher": Gun(20010, "Shell launcher", "enemy_launcher", 1, 1, 1, 0, "enemy_rifle"),
-    "turret": Gun(20011, "Sentry gun", "", 9, 6, 100, 0.5, "enemy_machine_gun", friendly=True),
-}
-
-
-# ---- Items: rows of item_use, scaled by the carrier's item_power
-
-@dataclass
-class Item:
-    id: int
-    name: str
-    type: int  # Picks the blast: 1 fireball, 2 rocket burst, 8 none.
-    reach: float
-    low: float
-    high: float
-    gap: float = None
-    lasts: float = None
-
-
-ITEMS = {
-    "grenade": Item(2001, "Raider grenade", 1, 3.0, 70, 90),
-    "rocket": Item(2002, "Raider rocket", 2, 3.4, 90, 110),
-    "shell": Item(2003, "Homing shell", 2, 2.6, 40, 52),
-    "fire": Item(2004, "Fire bottle", 8, 2.4, 11, 14, gap=0.5, lasts=5),
-    # A share of the patient's full HP, given once for each of his 11 hit zones.
-    "bandage": Item(2005, "Field dressing", 3, 16, 0.025, 0.035),
-}
+import items
+import materials
+from enemy_arms import GUNS, ITEMS, gun_level_id
+from strength import TIERS, harm, patience, shown_level, toughness
+from table import numbered, write
 
 # Drones carry the player's own rocket and medkit, turned down to these amounts.
 BORROWED_ITEMS = {"drone_rocket": (402, 60), "drone_medkit": (403, 0.03)}
-
-TURRET_ITEM = 801  # At tier 1; one more for each further tier.
 
 
 # ---- Behaviour: columns of enemyAI, which the trees in assets/trees read by name
@@ -138,6 +58,11 @@ def shield_wall(cooldown, escorts_over, lasts, reach, damage):
     return skill(1, Pause(cooldown), escorts_over, lasts, 0, reach, Harm(damage))
 
 
+def parting_blow(flight, lands_short):
+    """A harmless leap and shield strike. Its cooldown never ends; only the first level's tutorial calls for it."""
+    return skill(1, 99999, 0, flight, lands_short, 6, 1)
+
+
 def axe(cooldown, speed, flight, damage, reach):
     return skill(2, Pause(cooldown), 0, speed, flight, Harm(damage), reach)
 
@@ -146,8 +71,8 @@ def leap(cooldown, flight, lands_short, reach, damage):
     return skill(3, Pause(cooldown), 0, flight, lands_short, reach, Harm(damage))
 
 
-def gunfire(cooldown, lasts):
-    return skill(7, Pause(cooldown), 0, lasts)
+def gunfire(cooldown):
+    return skill(7, Pause(cooldown))
 
 
 def fire_bottle(cooldown, flight):
@@ -204,9 +129,8 @@ class Kind:
 
 
 def king_skills(harm_share):
-    """The fourth is the parting blow of the first level; its cooldown keeps it out of ordinary fights."""
     return (shield_wall(15, 0, 4, 80, 70 * harm_share), leap(12, 1.1, 3.0, 4.5, 80 * harm_share),
-            axe(4.5, 18, 1.2, 55 * harm_share, 1.5), shield_wall(9999, 0, 0, 6, 1))
+            axe(4.5, 18, 1.2, 55 * harm_share, 1.5), parting_blow(1.1, 3.0))
 
 
 KINDS = {
@@ -222,7 +146,7 @@ KINDS = {
     "rocketeer": Kind(6, "Rocketeer", 6, 100, 3.7, gun="sight", item="rocket", loot="specialist", points=200,
                       manners=between("aim", 3.5, 5.5) | between("aim_delay", 2.4, 2.8)),
     "bomber": Kind(7, "Saboteur", 7, 170, 3.8, countdown=15, loot="specialist", points=200),
-    "escort": Kind(8, "Doctor Vale", 8, 900, 2.0, civilian=True, loot=None, points=0),
+    "escort": Kind(8, "Doctor Vale", 8, 900, 3.2, civilian=True, loot=None, points=0),
     "fugitive": Kind(9, "Colonel", 9, 190, 4.2, loot="specialist", points=300,
                      manners=between("idle", 2.5, 3.5) | between("gap", 14, 16)),
     "civilian": Kind(10, "Civilian", 10, 150, 3.5, civilian=True, loot=None, points=0),
@@ -230,11 +154,11 @@ KINDS = {
     "kidnapper": Kind(12, "Kidnapper", 12, 100, 4.0, gun="pistol", countdown=14, loot="specialist", points=200),
     "king": Kind(13, "Shield King", 13, 2600, 3.0, armour=3, skills=king_skills(1), loot="boss", points=1500),
     "cowboy": Kind(14, "Dust Marshal", 14, 2400, 5.5, armour=2, gun="hand_cannon", item="rocket", loot="boss",
-                   points=1500, manners=dict(shot_move=0.55),
-                   skills=(rocket(13, 2.2, 26), fire_bottle(10, 1.3), gunfire(2.5, 2.0))),
+                   points=1500, manners=between("shot", 1.6, 2.2) | dict(shot_move=0.55),
+                   skills=(rocket(13, 2.2, 26), fire_bottle(10, 1.3), gunfire(2.5))),
     "phantom": Kind(15, "Phantom", 15, 2000, 5.5, armour=1, gun="phantom", item="shell", loot="boss", points=1500,
-                    manners=between("aim_delay", 1.5, 1.8),
-                    skills=(shells(12, 1.4), vanish(7, 0.9), gunfire(2.5, 1.1))),
+                    manners=between("aim_delay", 1.5, 1.8) | between("shot", 0.7, 1.1),
+                    skills=(shells(12, 1.4), vanish(7, 0.9), gunfire(2.5))),
     "drone": Kind(16, "Repair drone", 16, 60, 5.0, gun="drone", item="drone_medkit", loot="specialist", points=160),
     "cannoneer": Kind(17, "Cannoneer", 17, 130, 3.7, armour=1, gun="launcher", item="shell", loot="specialist",
                       points=200, manners=between("aim", 3, 4.5) | between("aim_delay", 1.2, 1.6)),
@@ -263,7 +187,7 @@ PRELOADED = {"rifleman": 8, "medic": 1, "sniper": 2, "grenadier": 2, "gunner": 2
 DEFENCE_SHARES = dict(def_head=0.3, def_body=1.0, def_limbs=0.7)
 
 
-# ---- Loot: (weight, what, count), where "material" stands for the upgrade materials of the tier's quality
+# ---- Loot: (weight, what, count), where "material" stands for the upgrade materials of the tier's grade
 
 LUCK_BAG = 1234
 DIAMONDS = 8888
@@ -278,13 +202,9 @@ MOST_DROP_OPTIONS = 10
 
 
 def materials_of(tier):
-    """The upgrade materials that drop at a tier: the qualities are spread evenly over the tiers."""
-    by_quality = {}
-    for item in read_table("items"):
-        if item["items_type"] == "2":
-            by_quality.setdefault(int(item["items_value"]), []).append(int(next(iter(item.values()))))
-    qualities = sorted(by_quality)
-    return by_quality[qualities[(tier - 1) * len(qualities) // len(TIERS)]]
+    """The upgrade materials that drop at a tier: the grades are spread evenly over the tiers."""
+    grade = 1 + (tier - 1) * len(materials.GRADES) // len(TIERS)
+    return [materials.material_id(kind, grade) for kind in materials.KINDS]
 
 
 # ---- Ids
@@ -295,17 +215,8 @@ def enemy_id(kind, tier):
     return KINDS[kind].number * 100 + tier
 
 
-def turret_id(tier):
-    """The `cannon_ID` of a level row."""
-    return TURRET_ITEM + tier - 1
-
-
 def skill_id(kind, tier, slot):
     return (tier - 1) * 10000 + SKILL_NUMBER.get(kind, KINDS[kind].number) * 100 + slot
-
-
-def gun_level_id(gun, tier):
-    return GUNS[gun].id * 1000 + tier
 
 
 def drop_id(loot, tier):
@@ -317,15 +228,15 @@ def drop_id(loot, tier):
 def carried_item(kind, tier):
     """The item_ID and item_power cells."""
     if kind.countdown:
-        return None, kind.countdown
+        return -1, kind.countdown
     if kind.item in BORROWED_ITEMS:
         item_id, amount = BORROWED_ITEMS[kind.item]
-        row = next(row for row in read_table("item_use") if next(iter(row.values())) == str(item_id))
-        usual = (float(row["item_damage_lower"]) + float(row["item_damage_upper"])) / 2
+        row = next(row for row in items.use_rows() if row["item_ID"] == item_id)
+        usual = (row["item_damage_lower"] + row["item_damage_upper"]) / 2
         return item_id, amount / usual * (1 if kind.item == "drone_medkit" else harm(tier))
     if kind.item:
         return ITEMS[kind.item].id, 1 if kind.item == "bandage" else harm(tier)
-    return None, None
+    return -1, -1
 
 
 def enemy_row(key, kind, tier):
@@ -335,14 +246,14 @@ def enemy_row(key, kind, tier):
         enemy_model=kind.type, enemy_HP=round(kind.hp * (harm(tier) if kind.civilian else toughness(tier))),
         enemy_def=round(kind.armour * toughness(tier), 1), enemy_speed=kind.speed,
         enemy_atk=round(kind.claw * harm(tier)), enemyAI_ID=enemy_id(key, tier),
-        wpn_all_ID=kind.gun and gun_level_id(kind.gun, tier), item_ID=item_id, item_power=item_power,
-        drop_ID=kind.loot and drop_id(kind.loot, tier), enemy_points=round(kind.points * (1 + (tier - 1) / 10)))
+        wpn_all_ID=gun_level_id(kind.gun, tier) if kind.gun else -1, item_ID=item_id, item_power=item_power,
+        drop_ID=drop_id(kind.loot, tier) if kind.loot else -1, enemy_points=round(kind.points * (1 + (tier - 1) / 10)))
 
 
 def behaviour_row(key, kind, tier):
     manners = MANNERS | kind.manners
     manners |= {name: round(manners[name] * patience(tier), 2) for name in PAUSES}
-    skills = {f"skill_{slot}": skill_id(key, tier, slot) if slot <= len(kind.skills) else None for slot in range(1, 5)}
+    skills = {f"skill_{slot}": skill_id(key, tier, slot) if slot <= len(kind.skills) else -1 for slot in range(1, 5)}
     return dict(enemyAI_ID=enemy_id(key, tier)) | manners | skills
 
 
@@ -361,59 +272,25 @@ def skill_rows(key, kind, tier):
 
 
 def drop_row(loot, tier):
-    materials = materials_of(tier)
-    room = MOST_DROP_OPTIONS - len(LOOT[loot]) + 1
-    # Where a quality has more materials than a row has room, neighbouring tiers take turns.
-    materials = [materials[(tier * room + n) % len(materials)] for n in range(min(room, len(materials)))]
+    choice = materials_of(tier)
+    room = min(MOST_DROP_OPTIONS - len(LOOT[loot]) + 1, len(choice))
+    # A row has no room for all the materials of a grade, so each row leaves out another.
+    first = tier + 3 * list(LOOT).index(loot)
+    choice = sorted(choice[(first + n) % len(choice)] for n in range(room))
     options = []
     for weight, what, count in LOOT[loot]:
-        ids = sorted(materials) if what == "material" else [what]
+        ids = choice if what == "material" else [what]
         options += [(round(weight / len(ids), 2), item_id, count) for item_id in ids]
-    options += [(None, None, None)] * (MOST_DROP_OPTIONS - len(options))
-    row = dict(drop_ID=drop_id(loot, tier))
-    for n, (weight, item_id, count) in enumerate(options, 1):
-        row |= {f"drop_weight{n}": weight, f"drop_ID{n}": item_id, f"drop_nub{n}": count}
-    return row
-
-
-def gun_row(gun):
-    return dict(
-        wpn_ID=gun.id, wpn_type=gun.laser, wpn_name=gun.name, wpn_model=gun.model, highest_level=TIERS[-1],
-        fire_power=gun.power, crit=0, crit_damage=1, headshot_damage=1.5 if gun.friendly else 1.25,
-        fire_rate=gun.rate, magazine_size=gun.magazine, accuracy=0, accuracy_angle=gun.scatter,
-        sound_fire=gun.sound, sound_reload="enemy_reload", fire_effect="ef_diren_gongji")
-
-
-def gun_level_row(key, gun, tier):
-    growth = toughness(tier) if gun.friendly else harm(tier)
-    unchanged = ("penetrate", "crit", "fire_rate", "magazine_size", "reload_speed", "accuracy", "recoil")
-    return dict(wpn_all_ID=gun_level_id(key, tier), wpn_ID=gun.id, wpn_lv=tier,
-                fire_power_add=round(gun.power * (growth - 1))) | {f"{stat}_add": 0 for stat in unchanged}
-
-
-def item_row(item):
-    return dict(item_ID=item.id, item_type=item.type, item_name=item.name, item_range=item.reach,
-                item_damage_lower=item.low, item_damage_upper=item.high, shot_gap=item.gap, shot_time=item.lasts)
-
-
-def turret_row(tier):
-    return dict(item_ID=turret_id(tier), item_type=8, item_name="Sentry gun", item_range=70, atk_angle=170,
-                shot_wpn=gun_level_id("turret", tier), shot_gap=2, shot_time=2)
+    columns = ("drop_weight{}", "drop_ID{}", "drop_nub{}")
+    return dict(drop_ID=drop_id(loot, tier)) | numbered(columns, options, MOST_DROP_OPTIONS, (-1, -1, -1))
 
 
 def main():
     every = [(key, kind, tier) for key, kind in KINDS.items() for tier in TIERS]
-    write_table("enemy", "Every kind of unit at every tier", [enemy_row(*each) for each in every])
-    write_table("enemyAI", "Timings, chances and skills", [behaviour_row(*each) for each in every])
-    write_table("boss_skill", "Skills of bosses and zombies", [row for each in every for row in skill_rows(*each)])
-    write_table("drop", "Weighted loot", [drop_row(loot, tier) for loot in LOOT for tier in TIERS])
-    write_table("defense", "The share of armour on each hit zone", [dict(ID=1) | DEFENCE_SHARES])
-    write_table("enemy_endless", "Units made in advance",
+    write("enemy", "Every kind of unit at every tier", [enemy_row(*each) for each in every])
+    write("enemyAI", "Timings, chances and skills", [behaviour_row(*each) for each in every])
+    write("boss_skill", "Skills of bosses and zombies", [row for each in every for row in skill_rows(*each)])
+    write("drop", "Weighted loot", [drop_row(loot, tier) for loot in LOOT for tier in TIERS])
+    write("defense", "The share of armour on each hit zone", [dict(ID=1) | DEFENCE_SHARES])
+    write("enemy_endless", "Units made in advance",
                 [dict(enemy_ID=enemy_id(kind, 1), enemy_nub=count) for kind, count in PRELOADED.items()])
-    merge_table("wpnConfig", [gun_row(gun) for gun in GUNS.values()])
-    merge_table("wpn_up", [gun_level_row(key, gun, tier) for key, gun in GUNS.items() for tier in TIERS])
-    merge_table("item_use", [item_row(item) for item in ITEMS.values()] + [turret_row(tier) for tier in TIERS])
-
-
-if __name__ == "__main__":
-    main()

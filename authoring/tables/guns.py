@@ -2,6 +2,7 @@
 
 from dataclasses import dataclass
 
+import enemy_arms
 from materials import MAX_LEVEL, cost_id
 from table import write
 
@@ -152,8 +153,9 @@ def ammo_row(gun):
 
 
 def main():
-    write("wpnConfig", "Guns; ids of more than four digits are not the player's", map(gun_row, GUNS))
-    write("wpn_up", "Gun levels: gun id x 1000 + level", map(level_row, GUNS), absent=0)
+    write("wpnConfig", "Guns; ids of more than four digits are not the player's",
+          [*map(gun_row, GUNS), *enemy_arms.gun_rows()])
+    write("wpn_up", "Gun levels: gun id x 1000 + level", [*map(level_row, GUNS), *enemy_arms.gun_level_rows()], absent=0)
     write("wpn_parts", "Gun parts: gun id x 1000 + part x 100 + level",
           (part_row(gun, part, level) for gun in GUNS for part in range(1, 8) for level in range(1, MAX_LEVEL + 1)))
     write("item_special_bullet", "Special ammunition", map(ammo_row, GUNS))

@@ -1,5 +1,6 @@
 """What the bag holds, and what the player's battle items and buffs do."""
 
+import enemy_arms
 import guns
 from materials import GRADES, KINDS, material_id
 from table import write
@@ -71,4 +72,5 @@ def use_rows():
 
 def main():
     write("items", "Bag items", bag_rows())
-    write("item_use", "Battle items and buffs; attacks of enemies and turrets; props", use_rows())
+    write("item_use", "Battle items and buffs; attacks of enemies and turrets; props",
+          [*use_rows(), *enemy_arms.item_rows()])

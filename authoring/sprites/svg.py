@@ -154,9 +154,9 @@ def text(words, x, y, size, fill=WHITE, outline=0, **style):
     return (layer(fill=OUTLINE, stroke=OUTLINE, width=outline * 2) if outline else "") + layer(fill=fill)
 
 
-def picture(name, x, y, w, h):
-    """Embeds a finished sprite."""
-    data = base64.b64encode((ASSETS / "sprites" / f"{name}.png").read_bytes()).decode()
+def picture(file, x, y, w, h):
+    """Embeds a PNG file."""
+    data = base64.b64encode(file.read_bytes()).decode()
     return f'<image x="{x}" y="{y}" width="{w}" height="{h}" xlink:href="data:image/png;base64,{data}"/>'
 
 

@@ -88,7 +88,6 @@ private:
         float share = 0;
     };
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <glm/vec4.hpp>
 #include <string>
 #include <vector>
@@ -38,6 +37,7 @@ private:
     struct Slot {
         Handle<Node> node;
         Track::Property property;
+        std::string target;
     };
 
     std::vector<Slot> m_slots;

@@ -19,6 +19,8 @@ constexpr float kStreamFromSeconds = 5;
 constexpr float kChunkSeconds = 0.25f;
 constexpr std::size_t kChunksQueued = 8;  // Outlasts the stall of a scene load.
 
+SoundDevice* currentDevice = nullptr;
+
 /// Turns a clip into 16-bit samples, a stretch at a time. Only mono sound can be placed in space.
 class Decoder {
 public:
@@ -137,7 +139,13 @@ struct SoundDevice::State {
     std::list<Channel> channels;  ///< Oldest first.
 };
 
-SoundDevice::SoundDevice(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+SoundDevice::SoundDevice(std::unique_ptr<State> state) : m_state(std::move(state)) {
+ currentDevice = this;
+}
+
+SoundDevice* SoundDevice::Current() {
+return currentDevice;
+}
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     auto state = std::make_unique<State>();
@@ -153,6 +161,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
 }
 
 SoundDevice::~SoundDevice() {
+    currentDevice = nullptr;
     m_state->channels.clear();
     for (const auto& [key, buffer] : m_state->buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);

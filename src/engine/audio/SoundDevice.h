@@ -11,8 +11,10 @@ namespace engine {
 /// The loudspeakers. Long clips are decoded a little at a time as they play; short ones once, at first use.
 class SoundDevice {
 public:
-    /// Null when the machine has no sound device.
+    /// The game is heard for as long as the result is kept. Null when the machine has no sound device.
     static std::unique_ptr<SoundDevice> Open();
+    /// The open device, or null.
+    static SoundDevice* Current();
     ~SoundDevice();
 
     /// Starts the voice and follows its changes. With every channel busy, the oldest short sound gives way.

@@ -48,7 +48,7 @@ private:
     struct Playing {
         std::shared_ptr<Voice> voice;
         bool own = false;
-        float volume = 1;  ///< Of a one-shot.
+        float volume = 1;
         float delay = 0;
         float time = 0;
         bool begun = false;

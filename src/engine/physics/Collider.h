@@ -11,9 +11,10 @@ class btCollisionShape;
 
 namespace engine {
 
-struct Mesh;
+class ColliderGroup;
+class RigidBody;
 struct Model;
-class PlacedShape;
+struct PlacedShape;
 
 struct Aabb {
     glm::vec3 min{0};
@@ -25,6 +26,7 @@ class Collider : public Component {
 public:
     Collider();
     ~Collider() override;
+    static void Describe(ComponentType<Collider>& type);
 
     /// A trigger reports what enters it and stops nothing.
     bool IsTrigger() const { return m_trigger; }
@@ -32,6 +34,10 @@ public:
     /// In the node's own space.
     glm::vec3 Centre() const { return m_centre; }
     void SetCentre(const glm::vec3& centre);
+
+    /// The nearest ones at or above its node, as of when it was enabled or re-parented; null when there is none.
+    RigidBody* Body() const { return m_body; }
+    ColliderGroup* Group() const { return m_group; }
 
     /// The box round it in the world.
     Aabb Bounds();
@@ -44,9 +50,6 @@ public:
     PlacedShape& Placed();
 
 protected:
-    template <typename T>
-    static void DescribeCommon(ComponentType<T>& type);
-
     /// The shape about its own centre, at the node's world scale.
     virtual std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) = 0;
     /// Call after changing a dimension.
@@ -58,8 +61,11 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
     std::unique_ptr<PlacedShape> m_placed;
+    Handle<RigidBody> m_body;
+    Handle<ColliderGroup> m_group;
 };
 
 class BoxCollider : public Collider {
@@ -117,7 +123,7 @@ private:
     void OnCreate() override;
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
 
-    std::string m_model;
+    std::shared_ptr<const Model> m_model;
     std::string m_mesh;
     std::vector<glm::vec3> m_corners;  ///< In the node's own space.
 };
@@ -130,8 +136,13 @@ public:
 
     /// The sphere in the world: its centre, and its radius in w.
     glm::vec4 Sphere() const;
+    /// While any of its bodies is free, its colliders may be anywhere.
+    bool HasFreeBodies() const { return m_freeBodies > 0; }
 
 private:
+    friend class RigidBody;
+
+    int m_freeBodies = 0;
     glm::vec3 m_centre{0, 1, 0};
     float m_radius = 2;  ///< Must hold the colliders in every animated pose.
 };

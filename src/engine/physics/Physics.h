@@ -37,7 +37,7 @@ public:
     static std::optional<CastHit> CastSphere(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                              float distance, std::uint32_t layers = kEveryLayer,
                                              AtStart atStart = AtStart::Ignore);
-    /// Every collider that touches the sphere, in the order they were enabled.
+    /// Every collider that touches the sphere, in an order that is the same on every run.
     static std::vector<Handle<Collider>> Overlap(const glm::vec3& centre, float radius,
                                                  std::uint32_t layers = kEveryLayer);
 

@@ -2,26 +2,27 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-class FreeBody;
+class Collider;
+class ColliderGroup;
 
 /// Lets its node fall and be thrown, in the shape of the colliders on it and below it (down to the next rigid body).
 /// While kinematic it does nothing, costs nothing, and ignores impulses.
 class RigidBody : public Component {
 public:
-    RigidBody();
-    ~RigidBody() override;
     static void Describe(ComponentType<RigidBody>& type);
 
     bool IsKinematic() const { return m_kinematic; }
     /// Freeing it starts it at rest. Making it kinematic stops it and, with "restorePose", puts its node back in the
     /// local pose it was freed in.
     void SetKinematic(bool kinematic);
+    /// Running and not kinematic.
+    bool IsFree() const { return m_released; }
     void SetUsesGravity(bool gravity) { m_gravity = gravity; }
     float Mass() const { return m_mass; }
 
@@ -38,12 +39,13 @@ public:
 
 private:
     friend class FreeBody;
-    friend class Dynamics;
 
     void OnEnable() override;
     void OnDisable() override;
     void Release();
     void Hold();
+    std::vector<Collider*> Colliders() const;
+    glm::vec3 CentreOfMass() const;
 
     float m_mass = 1;
     bool m_kinematic = false;
@@ -58,6 +60,7 @@ private:
     glm::vec3 m_spin{0};
     bool m_pushed = false;  ///< The two above were changed since the last step.
     bool m_released = false;
+    Handle<ColliderGroup> m_group;
     glm::vec3 m_heldPosition{0};
     glm::quat m_heldRotation{1, 0, 0, 0};
 };

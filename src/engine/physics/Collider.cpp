@@ -102,7 +102,7 @@ void Collider::OnDisable() {
     Dynamics::Instance().RemoveScenery(*m_placed);
 }
 
-void Collider::OnParentChanged() {
+void Collider::OnParentChanged(Keep) {
     if (!IsRunning()) return;
     OnDisable();
     OnEnable();
@@ -251,8 +251,8 @@ void ColliderGroup::Describe(ComponentType<ColliderGroup>& type) {
 
 Vec4 ColliderGroup::Sphere() const {
     const Mat4& world = GetNode()->WorldMatrix();
-    const float scale = std::sqrt(
-        std::max({glm::dot(world[0], world[0]), glm::dot(world[1], world[1]), glm::dot(world[2], world[2])}));
+    const float scale =
+        std::sqrt(std::max({glm::dot(world[0], world[0]), glm::dot(world[1], world[1]), glm::dot(world[2], world[2])}));
     return {Vec3(world * Vec4(m_centre, 1)), m_radius * scale};
 }
 

@@ -61,7 +61,7 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
+    void OnParentChanged(Keep) override;
 
     std::unique_ptr<PlacedShape> m_placed;
     Handle<RigidBody> m_body;

@@ -81,14 +81,18 @@ def _add_skin(document, rig):
     return document.append("skins", skin)
 
 
-def write_model(path, baked, rig=None):
-    """One mesh of one primitive on a node named "body", skinned when there is a rig."""
-    document = _Document()
-    attributes = {
+def _surface_attributes(document, baked):
+    return {
         "POSITION": document.accessor(baked.points * MIRROR, target=_VERTICES, bounded=True),
         "NORMAL": document.accessor(baked.normals * MIRROR, target=_VERTICES),
         "COLOR_0": document.accessor(baked.colours, target=_VERTICES),
     }
+
+
+def write_model(path, baked, rig=None):
+    """One mesh of one primitive on a node named "body", skinned when there is a rig."""
+    document = _Document()
+    attributes = _surface_attributes(document, baked)
     body = {"name": "body", "mesh": 0}
     if rig:
         joints, shares = _influences(baked.weights, list(rig.bones))
@@ -98,6 +102,21 @@ def write_model(path, baked, rig=None):
     indices = document.accessor(baked.triangles[:, ::-1].ravel(), "uint16", _INDICES)
     document.append("meshes", {"name": path.stem, "primitives": [{"attributes": attributes, "indices": indices}]})
     document.node(body)
+    document.save(path)
+
+
+def write_pieces(path, pieces, markers):
+    """Rigid meshes side by side. `pieces` maps a node's name to (position, baked), `markers` to a position."""
+    document = _Document()
+    for name, (position, baked) in pieces.items():
+        primitive = {
+            "attributes": _surface_attributes(document, baked),
+            "indices": document.accessor(baked.triangles[:, ::-1].ravel(), "uint16", _INDICES),
+        }
+        mesh = document.append("meshes", {"name": name, "primitives": [primitive]})
+        document.node({"name": name, "mesh": mesh, "translation": (vec(position) * MIRROR).round(5).tolist()})
+    for name, position in markers.items():
+        document.node({"name": name, "translation": (vec(position) * MIRROR).round(5).tolist()})
     document.save(path)
 
 

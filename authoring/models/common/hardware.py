@@ -9,8 +9,12 @@ from pathlib import Path
 
 import bmesh
 import bpy
+import numpy as np
 from mathutils import Euler, Matrix, Vector
 from mathutils.bvhtree import BVHTree
+
+from .bake import Baked
+from .gltf import write_pieces
 
 ASSETS = Path(__file__).resolve().parents[3] / "assets"
 TO_BLENDER = Matrix(((-1, 0, 0), (0, 0, -1), (0, 1, 0)))
@@ -127,7 +131,7 @@ def clear_scene():
 
 
 def add_object(name, shape, centred=False):
-    """Puts the shape in the scene, with its markers as children; `centred` moves its origin to its middle."""
+    """Puts the shape in the scene; `centred` moves its origin to its middle."""
     low, high = shape.bounds()
     origin = (low + high) / 2 if centred else Vector()
     mesh = bpy.data.meshes.new(name)
@@ -141,23 +145,34 @@ def add_object(name, shape, centred=False):
     node = bpy.data.objects.new(name, mesh)
     node.location = TO_BLENDER @ origin
     bpy.context.scene.collection.objects.link(node)
-    for label, position in shape.markers.items():
-        marker = bpy.data.objects.new(label, None)
-        marker.parent, marker.location = node, TO_BLENDER @ (position - origin)
-        bpy.context.scene.collection.objects.link(marker)
     return node
 
 
-def export_scene(model):
-    file = ASSETS / "models" / f"{model}.glb"
-    file.parent.mkdir(parents=True, exist_ok=True)
-    bpy.ops.export_scene.gltf(filepath=str(file), export_materials="NONE", export_texcoords=False, export_colors=True, export_animations=False)
+def _baked(mesh):
+    """The mesh's vertex arrays, back in the engine's axes, with equal corners shared."""
+    mesh.calc_normals_split()
+    mesh.calc_loop_triangles()
+    to_engine, colours = TO_BLENDER.inverted(), mesh.color_attributes["Colour"].data
+    corners = [
+        (*to_engine @ mesh.vertices[loop.vertex_index].co, *to_engine @ loop.normal, *colours[loop.index].color)
+        for loop in mesh.loops
+    ]
+    vertices, index = np.unique(np.round(corners, 5), axis=0, return_inverse=True)
+    triangles = index[np.array([tuple(triangle.loops)[::-1] for triangle in mesh.loop_triangles])]
+    return Baked(vertices[:, :3], vertices[:, 3:6], vertices[:, 6:], [], triangles)
+
+
+def export_scene(model, markers=None):
+    """Writes the scene's meshes. Blender 3.4's own exporter scrambles colours that are stored by face corner."""
+    to_engine = TO_BLENDER.inverted()
+    pieces = {node.name: (to_engine @ node.location, _baked(node.data)) for node in bpy.data.objects}
+    write_pieces(ASSETS / "models" / f"{model}.glb", pieces, markers or {})
 
 
 def save(model, shape):
     """Writes a one-mesh model and leaves it alone in the scene."""
     clear_scene()
-    node = add_object(model.split("/")[-1], shape)
-    export_scene(model)
+    node = add_object("body", shape)
+    export_scene(model, shape.markers)
     print(f"{model}: {shape.triangles()} triangles")
     return node

@@ -87,7 +87,7 @@ def concrete_piece(shape, chance, x, y, upper):
 def sandbag(shape, chance, x, y, length, depth):
     """One plump bag that lies along x; y is its underside."""
     section = [(-1, 0), (-0.75, 0.8), (0, 1), (0.75, 0.8), (1, 0), (0.75, -0.85), (-0.75, -0.85)]
-    stations = [(-0.52, 0.8, 0.3), (-0.4, 0.96, 0.9), (0, 1, 1), (0.4, 0.96, 0.9), (0.52, 0.8, 0.3)]
+    stations = [(-0.52, 0.82, 0.45), (-0.36, 1, 1), (0.36, 1, 1), (0.52, 0.82, 0.45)]
     rings = [[(t * length, v * 12 * tall, u * depth / 2 * wide) for u, v in section] for t, wide, tall in stations]
     with shape.at(x, y + 9.5, chance.uniform(-2, 2), (chance.uniform(-3, 3), chance.uniform(-5, 5), chance.uniform(-2, 2))):
         shape.loft(rings, varied(SACKING, chance, 0.22), smooth=True)

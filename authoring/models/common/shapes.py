@@ -100,5 +100,5 @@ def sheet(points):
 def two_sided(shape):
     """For cloth and brims, which are seen from both sides."""
     count = len(shape.points)
-    backs = [tuple(index + count for index in polygon[::-1]) for polygon in shape.polygons]
+    backs = [tuple(index + count for index in (polygon[0], *polygon[:0:-1])) for polygon in shape.polygons]
     return Shape(np.vstack([shape.points, shape.points]), shape.polygons + backs)

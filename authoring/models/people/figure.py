@@ -14,11 +14,12 @@ from .skeleton import ARM_X, TRUNK, human_rig
 SOFT = 0.6  # Cloth and skin: facets show, but gently.
 FRONT, BACK = 1, -1
 _TRUNK_SQUARENESS = 2.7
+_HEAD_PIVOT = vec([0, 1.68, 0])
 
 # y, half width, half depth, z
-_MAN = [(0.84, 0.09, 0.07, 0), (0.92, 0.175, 0.12, -0.005), (1.02, 0.165, 0.115, 0), (1.13, 0.16, 0.115, 0.003),
+_MAN = [(0.82, 0.07, 0.07, 0), (0.92, 0.175, 0.12, -0.005), (1.02, 0.165, 0.115, 0), (1.13, 0.16, 0.115, 0.003),
         (1.29, 0.19, 0.135, 0.008), (1.41, 0.205, 0.122, 0), (1.475, 0.175, 0.088, -0.01), (1.52, 0.065, 0.06, -0.01)]
-_WOMAN = [(0.84, 0.09, 0.07, 0), (0.92, 0.18, 0.12, -0.01), (1.02, 0.155, 0.108, -0.005), (1.13, 0.125, 0.092, 0.003),
+_WOMAN = [(0.82, 0.07, 0.07, 0), (0.92, 0.18, 0.12, -0.01), (1.02, 0.155, 0.108, -0.005), (1.13, 0.125, 0.092, 0.003),
           (1.29, 0.16, 0.128, 0.022), (1.41, 0.178, 0.098, 0), (1.465, 0.165, 0.07, -0.01), (1.505, 0.052, 0.05, -0.01)]
 
 
@@ -29,6 +30,7 @@ class Build:
     belly: float = 1.0
     arms: float = 1.0
     legs: float = 1.0
+    head: float = 1.1  # Large heads keep faces and headgear readable far off.
     shoulder_spread: float = 0.0  # Metres added to each side; such a figure cannot hold a gun in both hands.
     fine: bool = False  # More sides and fingers, for those seen from near by.
 
@@ -58,6 +60,12 @@ class Figure(Mesh):
     def trunk_shape(self, sections, caps=(False, False)):
         return shapes.tube(sections, self.trunk_sides, _TRUNK_SQUARENESS, caps)
 
+    def enlarge_head(self):
+        """Done last, so that every face and hat is made for a head of one size."""
+        for face in self.faces:
+            if all(weight == {"head": 1.0} for weight in face.weights):
+                face.points = _HEAD_PIVOT + (face.points - _HEAD_PIVOT) * self.build.head
+
     def spot(self, x, y, side=FRONT, group="trunk"):
         """The point of the outermost layer seen from the front or the back, and its normal."""
         return self.cast((x, y, 2 * side), -FORWARD * side, group)
@@ -76,9 +84,10 @@ class Figure(Mesh):
     def decal(self, corners, paint, side=FRONT, group="trunk", skin=TRUNK, lift=0.004):
         """Projects an anticlockwise (x, y) outline, small enough to lie nearly flat, on to a group."""
         spots = [self.spot(x, y, side, group) for x, y in corners]
-        self.add(shapes.sheet([point + normal * lift for point, normal in spots][::side]), paint, skin)
+        points = [point + normal * lift for point, normal in spots]
+        self.add(shapes.sheet([points[0], *points[1:][::side]]), paint, skin)
 
-    def ribbon(self, path, width, paint, side=FRONT, lift=0.008):
+    def ribbon(self, path, width, paint, side=FRONT, lift=0.01):
         """Lays a strap on the trunk along an (x, y) path that runs upwards."""
         path = vec(path)
         along = path[-1] - path[0]
@@ -126,4 +135,5 @@ class Kind:
         figure = Figure(self.build)
         for add_to in self.parts:
             add_to(figure)
+        figure.enlarge_head()
         return figure

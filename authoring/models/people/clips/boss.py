@@ -30,10 +30,11 @@ def _shield_strike():
 def _axe_throw():
     drawn = READY.but(chest=(-14, 52, -4), hand_r=(0.34, 0.36, -0.3), aim_r=(-85, 10, 0), elbow_r=(1, 0, 0.1),
                       hand_l=(-0.16, -0.2, 0.48)).plus(hips=(0, 0, -0.08))
+    lifting = READY.but(hand_r=(0.36, 0.08, 0.3), aim_r=(-35, 10, 0), elbow_r=(1, -0.6, 0))
     loosed = drawn.but(chest=(14, -12, 6), hand_r=(0.26, 0.36, 0.44), aim_r=(0, 0, 0), hand_l=(-0.44, -0.3, 0.14),
                        aim_l=(0, -55, 0), hips=(0, 0.87, 0.07))
     spent = loosed.but(chest=(32, -26, 4), hand_r=(0.04, -0.36, 0.48), aim_r=(75, -15, 0), hips=(0, 0.82, 0.11))
-    return keyed((0, READY), (0.27, drawn), (0.4, loosed), (0.58, spent), (1.1, READY))
+    return keyed((0, READY), (0.14, lifting), (0.28, drawn), (0.4, loosed), (0.58, spent), (1.1, READY))
 
 
 def _land():

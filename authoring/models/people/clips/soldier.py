@@ -8,6 +8,9 @@ GUNNER = Pose(**BRACED, **AT_HIP, chest=(6, 42, 0), head=(3, 0, 0))
 # The gun hangs from the right hand while the left is busy.
 ONE_HANDED = AIM.but(support=0, chest=(4, 25, 0), head=(0, 0, 0), hand_r=(0.28, -0.36, 0.12), aim_r=(18, 0, 0),
                      elbow_r=(0.5, 0, -1), hand_l=(-0.2, -0.1, 0.35), elbow_l=(-1, -0.6, 0))
+# A free hand starts from the fore-grip and rises well ahead of the shoulder, so that the elbow never flips over.
+_LETTING_GO = AIM.but(hand_l=(0, -0.03, 0.55))
+_RISING = dict(hand_l=(-0.26, 0.12, 0.48))
 
 
 def recoil(pose, length, force=1.0):
@@ -40,17 +43,17 @@ def _hit_light():
 
 
 def _hit_heavy():
-    thrown = ONE_HANDED.but(chest=(-22, 48, 8), head=(-32, 25, 10), hand_l=(-0.42, 0.02, 0.28), aim_r=(-30, 35, 0),
+    thrown = ONE_HANDED.but(chest=(-22, 48, 8), head=(-32, 25, 10), hand_l=(-0.3, 0.04, 0.54), aim_r=(-30, 35, 0),
                             hand_r=(0.38, -0.2, 0.05)).plus(hips=(0, -0.02, -0.07))
     doubled = ONE_HANDED.but(chest=(36, 20, -4), head=(38, 0, 0), hand_l=(0, -0.24, 0.06), aim_r=(40, 0, 0))
     doubled = doubled.plus(hips=(0, -0.07, -0.05))
-    return keyed((0, AIM), (0.1, thrown), (0.45, doubled), (0.7, doubled.plus(head=(-22, 0, 0))), (1.1, AIM))
+    return keyed((0, _LETTING_GO), (0.1, thrown), (0.45, doubled), (0.7, doubled.plus(head=(-22, 0, 0))), (1.1, _LETTING_GO))
 
 
 def overarm_throw(ready, release, length):
     """A right-handed throw from `ready` and back."""
     free = ready.but(support=0, grip_r=0, elbow_l=(-1, -0.6, 0))
-    cocked = free.but(chest=(-12, 62, -6), head=(-8, 5, 0), hand_r=(0.3, 0.2, -0.34), elbow_r=(1, -0.5, -0.3),
+    cocked = free.but(chest=(-12, 62, -6), head=(-8, 5, 0), hand_r=(0.3, 0.26, -0.34), elbow_r=(1, -0.5, -0.3),
                       hand_l=(-0.14, 0.04, 0.52)).plus(hips=(0, 0, -0.07))
     loosed = free.but(chest=(12, -8, 8), head=(-4, 0, 0), hand_r=(0.22, 0.42, 0.32), elbow_r=(1, -0.2, 0.1),
                       hand_l=(-0.34, -0.25, 0.15)).plus(hips=(0, 0, 0.05), pelvis=(0, -14, 0))
@@ -61,28 +64,31 @@ def overarm_throw(ready, release, length):
 
 def _throw_left():
     """The right hand keeps its weapon."""
-    cocked = ONE_HANDED.but(chest=(-10, -25, 6), hand_l=(-0.36, 0.22, -0.25), hand_r=(0.2, -0.3, 0.3))
+    cocked = ONE_HANDED.but(chest=(-10, -25, 6), hand_l=(-0.3, 0.34, -0.22), hand_r=(0.2, -0.3, 0.3))
     loosed = ONE_HANDED.but(chest=(10, 35, -6), hand_l=(-0.16, 0.42, 0.36))
     spent = ONE_HANDED.but(chest=(24, 52, -4), hand_l=(0.06, -0.25, 0.5), hand_r=(0.28, -0.36, -0.08))
-    return keyed((0, AIM), (0.22, cocked), (0.35, loosed), (0.52, spent), (0.9, AIM))
+    return keyed((0, _LETTING_GO), (0.11, ONE_HANDED.but(hand_l=(-0.22, 0.24, 0.34))), (0.23, cocked), (0.35, loosed),
+                 (0.52, spent), (0.9, _LETTING_GO))
 
 
 def _summon_point():
-    raised = ONE_HANDED.but(hand_l=(-0.3, 0.36, 0), head=(-5, -45, 0), chest=(-3, 8, 0))
+    raised = ONE_HANDED.but(hand_l=(-0.3, 0.42, 0.14), head=(-5, -45, 0), chest=(-3, 8, 0))
     pointing = ONE_HANDED.but(hand_l=(-0.16, 0.1, 0.8), chest=(10, 36, 0))
-    return keyed((0, AIM), (0.3, raised), (0.52, pointing), (0.72, pointing), (1, AIM))
+    return keyed((0, _LETTING_GO), (0.3, raised), (0.52, pointing), (0.72, pointing), (1, _LETTING_GO))
 
 
 def _summon_wave():
-    back = ONE_HANDED.but(hand_l=(-0.5, 0.32, -0.2), head=(0, -70, 0), chest=(-3, -5, 0))
+    back = ONE_HANDED.but(hand_l=(-0.42, 0.44, -0.08), head=(0, -70, 0), chest=(-3, -5, 0))
     over = ONE_HANDED.but(hand_l=(-0.16, 0.5, 0.3), head=(0, -25, 0), chest=(5, 18, 0))
-    return keyed((0, AIM), (0.35, back), (0.62, over), (0.9, back), (1.2, over.plus(hand_l=(0, -0.2, 0.25))), (1.7, AIM))
+    return keyed((0, _LETTING_GO), (0.18, ONE_HANDED.but(**_RISING)), (0.4, back), (0.65, over), (0.9, back),
+                 (1.2, over.plus(hand_l=(0, -0.2, 0.25))), (1.7, _LETTING_GO))
 
 
 def _heal():
     at_pouch = ONE_HANDED.but(hand_l=(-0.2, -0.45, 0.08), head=(25, -15, 0), chest=(10, 12, 0))
     aloft = ONE_HANDED.but(hand_l=(-0.24, 0.58, 0.2), head=(-22, -8, 0), chest=(-7, 22, -5))
-    return keyed((0, AIM), (0.25, at_pouch), (0.6, aloft), (0.82, aloft.plus(hand_l=(0, -0.05, 0))), (1.2, AIM))
+    return keyed((0, _LETTING_GO), (0.22, at_pouch), (0.42, ONE_HANDED.but(**_RISING)), (0.6, aloft),
+                 (0.82, aloft.plus(hand_l=(0, -0.05, 0))), (1.2, _LETTING_GO))
 
 
 def _plant():
@@ -106,19 +112,19 @@ def _dodge(sign):
 
 def fall_back(start, landing, length):
     limp = start.but(support=0, grip_r=0.0, elbow_r=(1, -0.3, -0.4), elbow_l=(-1, -0.3, -0.4))
-    struck = limp.but(chest=(-20, 30, 4), head=(-30, 10, 0), hand_r=(0.4, -0.15, 0.25), hand_l=(-0.38, 0, 0.3))
+    struck = limp.but(chest=(-20, 30, 4), head=(-30, 10, 0), hand_r=(0.4, -0.15, 0.25), hand_l=(-0.38, -0.05, 0.5))
     struck = struck.plus(hips=(0, 0, -0.08))
     sinking = struck.but(hips=(0, min(0.5, start["hips"][1]), -0.36), pelvis=(-35, 15, 0), chest=(-30, 10, 0),
                          head=(5, 0, 0), hand_r=(0.4, 0, 0.35), knee_r=(0.4, 0.6, 1), knee_l=(0, 0.6, 1))
     flat = limp.but(
         hips=(0, 0.14, -0.55), pelvis=(-88, 0, 0), chest=(-86, 0, 0), head=(-95, 0, 25),
-        hand_r=(0.66, -0.13, 0.2), hand_l=(-0.6, -0.13, -0.25), elbow_r=(0.3, 0, -1), elbow_l=(-0.3, 0, 1),
+        hand_r=(0.66, -0.13, 0.2), hand_l=(-0.58, -0.13, 0.36), elbow_r=(0.3, -0.3, -1), elbow_l=(-0.3, -0.3, -1),
         grip_r=1, aim_r=(0, 35, -85),
         foot_l=(-0.2, 0.09, 0.27), toes_l=(-65, -30, 0), knee_l=(-0.3, 1, 0),
         foot_r=(0.2, 0.1, 0.05), toes_r=(-15, 30, 0), knee_r=(0.6, 1, 0),
     )
     bounced = flat.plus(hips=(0, 0.025, 0), chest=(7, 0, 0), head=(16, 0, 0), hand_l=(0, 0.1, 0), foot_l=(0, 0.08, 0))
-    return keyed((0, start), (landing * 0.2, struck), (landing * 0.66, sinking), (landing, flat),
+    return keyed((0, start.but(hand_l=_LETTING_GO["hand_l"])), (landing * 0.2, struck), (landing * 0.66, sinking), (landing, flat),
                  (landing + 0.13, bounced), (length, flat))
 
 

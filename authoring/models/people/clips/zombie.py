@@ -25,8 +25,8 @@ def _claw(ready):
 
 
 def _spit():
-    reared = SLOUCH.but(chest=(-24, 0, 0), head=(-40, 0, 0), hand_r=(0.42, -0.2, 0.2), hand_l=(-0.42, -0.2, 0.2))
-    heaved = SLOUCH.but(chest=(46, 0, 0), head=(-8, 0, 0), hand_r=(0.42, -0.25, -0.36), hand_l=(-0.42, -0.25, -0.36))
+    reared = SLOUCH.but(chest=(-24, 0, 0), head=(-40, 0, 0), hand_r=(0.42, -0.4, 0.2), hand_l=(-0.42, -0.4, 0.2))
+    heaved = SLOUCH.but(chest=(46, 0, 0), head=(-8, 0, 0), hand_r=(0.4, -0.42, -0.3), hand_l=(-0.4, -0.42, -0.3))
     heaved = heaved.plus(hips=(0, -0.07, 0.1), pelvis=(12, 0, 0))
     return keyed((0, SLOUCH), (0.38, reared), (0.55, heaved), (0.78, heaved.plus(head=(14, 0, 8))), (1.2, SLOUCH))
 
@@ -41,10 +41,12 @@ def _swell():
 def _slam():
     aloft = SLOUCH.but(chest=(-20, 0, 0), head=(-18, 0, 0), hand_r=(0.16, 0.58, -0.12), hand_l=(-0.16, 0.58, -0.12),
                        elbow_r=(1, 0, 0), elbow_l=(-1, 0, 0), hips=(0, 0.93, -0.06))
+    lifting = aloft.but(chest=(4, 0, 0), hand_r=(0.26, 0.04, 0.5), hand_l=(-0.26, 0.08, 0.5))
     falling = aloft.but(chest=(25, 0, 0), hand_r=(0.16, 0.25, 0.55), hand_l=(-0.16, 0.25, 0.55), hips=(0, 0.8, 0))
     down = aloft.but(hips=(0, 0.52, -0.06), pelvis=(42, 0, 0), chest=(72, 0, 0), head=(30, 0, 0),
-                     hand_r=(0.16, -0.54, 0.3), hand_l=(-0.16, -0.54, 0.3), knee_r=(0.5, 0, 1), knee_l=(-0.5, 0, 1))
-    return keyed((0, SLOUCH), (0.48, aloft), (0.61, falling), (0.7, down), (0.98, down.plus(head=(-22, 0, 0))), (1.5, SLOUCH))
+                     hand_r=(0.16, -0.45, 0.4), hand_l=(-0.16, -0.45, 0.4), knee_r=(0.5, 0, 1), knee_l=(-0.5, 0, 1))
+    return keyed((0, SLOUCH), (0.24, lifting), (0.48, aloft), (0.61, falling), (0.7, down),
+                 (0.98, down.plus(head=(-22, 0, 0))), (1.5, SLOUCH))
 
 
 _LEFT_CLAW = [(time, pose.mirrored()) for time, pose in _claw(SLOUCH.mirrored())]

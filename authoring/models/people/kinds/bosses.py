@@ -27,7 +27,7 @@ _CROWN_POINTS = [((0.115 * np.sin(a), 1.77, 0.127 * np.cos(a)), (0.155 * np.sin(
 _HULK_FLESH = mottled(BRUISE, BRUISE, BRUISE.shade(0.8), BRUISE.shade(1.15), BRUISE.shade(0.65))
 
 KINDS = {
-    "boss_king": Kind(Build(chest=1.36, belly=1.32, arms=1.42, legs=1.25, shoulder_spread=0.08, fine=True), [
+    "boss_king": Kind(Build(chest=1.36, belly=1.32, arms=1.42, legs=1.18, head=1.15, shoulder_spread=0.08, fine=True), [
         body.trunk(CHARCOAL, CHARCOAL), body.arms(CHARCOAL), body.legs(CHARCOAL), body.boots(IRON), body.fists(IRON, STEEL),
         head.head(TANNED, GINGER), head.face(GINGER, 0.011), head.moustache(GINGER.shade(1.25), 0.05),
         head.tufts(GINGER, ((0, 1.585, 0.085), (0, 1.42, 0.21), 0.062), ((0.05, 1.59, 0.07), (0.06, 1.47, 0.17), 0.045),
@@ -74,19 +74,19 @@ KINDS = {
             gear.leg_plate(STEEL), gear.leg_plate(GREY, 0.34, (0.08, 0.17, 0.03)),
         ),
     ]),
-    "boss_zombie": Kind(Build(chest=1.75, belly=1.4, arms=1.95, legs=1.35, shoulder_spread=0.15, fine=True), [
+    "boss_zombie": Kind(Build(chest=1.75, belly=1.4, arms=1.95, legs=1.3, head=1.2, shoulder_spread=0.15, fine=True), [
         body.trunk(_HULK_FLESH, CHARCOAL), body.arms(_HULK_FLESH), body.legs(bands(_HULK_FLESH, 0.44, worn(CHARCOAL, 0.3))),
         body.boots(BRUISE, BRUISE, 0.21), body.claws(BRUISE, BONE), head.head(BRUISE.shade(1.2)), head.dead_face(GREEN_LIGHT),
         gear.coat_tails(mottled(WHITE, BONE, STAIN, WHITE), 0.66, 30, 0.02, ragged=0.12), gear.belt(LEATHER, pad=0.025),
         *ribs(1.15, 1.2, 1.25), gear.strap(GREY, (0.15, 1.08), (-0.22, 1.46), 0.05),
-        gear.blisters(_HULK_FLESH, (1.42, 180, 0.25), (1.36, 28, 0.12), (1.36, -28, 0.12)),
+        gear.blisters(BRUISE, (1.42, 180, 0.25)),
         gear.blisters(GREEN_LIGHT, (1.45, 50, 0.07), (1.16, -38, 0.065), (1.24, -52, 0.045), (1.2, 150, 0.1), (1.15, -160, 0.07)),
         gear.spikes(BONE, "chest", ((0, 1.55, -0.25), (0, 2.0, -0.42), 0.07), ((0, 1.4, -0.38), (0, 1.6, -0.7), 0.06)),
         both_sides(
             gear.spikes(BONE, "chest", ((0.14, 1.5, -0.2), (0.32, 1.92, -0.32), 0.06)),
             gear.spikes(BONE, "upper_arm_r", ((0.38, 1.45, 0), (0.52, 1.74, 0), 0.06), ((0.45, 1.38, 0), (0.66, 1.5, 0), 0.045)),
             gear.spikes(BONE, "forearm_r", ((0.43, 1.05, -0.04), (0.58, 1.2, -0.14), 0.04)),
-            gear.spikes(BONE, "head", ((0.05, 1.58, 0.09), (0.075, 1.66, 0.15), 0.016)),
+            gear.spikes(BONE, "head", ((0.045, 1.575, 0.095), (0.075, 1.65, 0.155), 0.016)),
             gear.cuff(GREY, 0.89, 0.96, 0.022),
         ),
     ]),

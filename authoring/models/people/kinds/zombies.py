@@ -14,7 +14,7 @@ _GAUNT = dict(chest=0.92, belly=0.86, arms=0.85, legs=0.86)
 
 
 def torn(cloth, skin):
-    return mottled(cloth, cloth, cloth.shade(0.8), cloth, cloth.shade(0.65), skin, cloth, STAIN, grain=1.5)
+    return mottled(cloth, cloth, cloth.shade(0.8), cloth, cloth.shade(0.65), skin, cloth, cloth.shade(0.45), grain=1.5)
 
 
 def _corpse(skin, top, trousers, sleeve_end, trouser_end, eyes, feet=None):
@@ -38,7 +38,7 @@ _RIOT_SHIELD = [
 KINDS = {
     "zombie_man": Kind(Build(**_GAUNT), [
         *_corpse(SALLOW, torn(RUST, SALLOW), worn(DENIM, 0.25), 1.22, 0.29, FIRE_LIGHT, LEATHER),
-        head.tufts(CHARCOAL, ((0.04, 1.79, 0), (0.09, 1.85, -0.02), 0.04), ((-0.03, 1.79, -0.04), (-0.05, 1.86, -0.09), 0.045)),
+        head.hair(mottled(CHARCOAL, CHARCOAL, CHARCOAL, STAIN), 1.65, 1.73, 0.008),
         gear.coat_tails(worn(RUST, 0.3), 0.8, 35, 0.0, ragged=0.08), *ribs(1.2, 1.24, 1.28),
     ]),
     "zombie_woman": Kind(Build(woman=True, arms=0.92, legs=0.84), [
@@ -47,16 +47,16 @@ KINDS = {
     ]),
     "zombie_bomb": Kind(Build(chest=1.3, belly=2.15, arms=1.15, legs=1.25), [
         *_corpse(BLOATED, bands(worn(BLOATED, 0.2), 1.35, torn(WHITE, BLOATED)), CHARCOAL, 1.33, 0.44, FIRE_LIGHT),
-        gear.blisters(FIRE_LIGHT, (1.12, 5, 0.12), (1.24, 38, 0.08), (1.07, -42, 0.085), (1.28, -24, 0.06), (1.06, 62, 0.06),
+        gear.blisters(FIRE_LIGHT, (1.12, 5, 0.12), (1.24, 38, 0.08), (1.07, -42, 0.085), (1.28, -24, 0.06),
                       (1.2, 170, 0.13), (1.38, -150, 0.09), (1.46, 120, 0.08)),
     ]),
     "zombie_shield": Kind(Build(chest=1.05), [
         *_corpse(SALLOW, worn(NAVY, 0.3), worn(NAVY, 0.3), 1.14, 0, FIRE_LIGHT, BLACK), headgear.helmet(WHITE, NAVY, ear=1.62),
-        gear.vest(torn(CHARCOAL, CHARCOAL)), both_sides(gear.leg_plate(GREY, 0.44, (0.1, 0.25, 0.03))),
+        gear.vest(worn(CHARCOAL, 0.3)), gear.belt(BLACK), both_sides(gear.shoulder_pad(WHITE)), both_sides(gear.leg_plate(GREY, 0.44, (0.1, 0.25, 0.03))),
         on_left(gear.shield(_RIOT_SHIELD)),
     ]),
     "zombie_spitter": Kind(Build(**_GAUNT), [
-        *_corpse(SALLOW, torn(YELLOW, SALLOW), worn(YELLOW, 0.3), 1.07, 0, GREEN_LIGHT, BLACK), headgear.hood(worn(YELLOW, 0.3)),
+        *_corpse(SALLOW, torn(YELLOW, SALLOW), worn(YELLOW, 0.3), 1.09, 0, GREEN_LIGHT, BLACK), headgear.hood(worn(YELLOW, 0.3)),
         gear.belt(BLACK),
         gear.blisters(GREEN_LIGHT, (1.46, 0, 0.07), (1.45, 135, 0.15), (1.44, -130, 0.13), (1.25, 180, 0.14), (1.28, 25, 0.055)),
     ]),

@@ -1,5 +1,7 @@
 """The trunk and the limbs, in their innermost clothes."""
 
+import numpy as np
+
 from common import shapes
 from common.space import turn, vec
 
@@ -10,10 +12,11 @@ from .paint import BLACK, bands
 BELT_LINE = 1.02
 
 # y, half width, half depth, z
-_ARM = [(0.865, 0.034, 0.038, 0), (0.97, 0.044, 0.048, 0), (1.07, 0.055, 0.058, 0), (1.14, 0.05, 0.054, -0.004),
-        (1.22, 0.058, 0.064, 0), (1.33, 0.066, 0.072, 0), (1.43, 0.074, 0.078, 0), (1.49, 0.045, 0.052, 0)]
-_LEG = [(0.2, 0.052, 0.056, -0.004), (0.29, 0.07, 0.078, -0.01), (0.44, 0.07, 0.078, -0.002), (0.51, 0.074, 0.08, 0.008),
-        (0.59, 0.082, 0.09, 0.006), (0.78, 0.098, 0.11, 0.004), (0.96, 0.084, 0.105, -0.002)]
+_ARM = [(0.865, 0.034, 0.038, 0), (0.97, 0.044, 0.048, 0), (1.09, 0.057, 0.06, 0), (1.14, 0.053, 0.06, -0.008),
+        (1.22, 0.058, 0.064, 0), (1.33, 0.066, 0.072, 0), (1.43, 0.08, 0.08, 0), (1.478, 0.07, 0.062, -0.004)]
+_SHOULDER_TUCK = ([1.33, 1.43, 1.478], [0, 0.014, 0.05])  # By height: the top of the arm leans into the trunk.
+_LEG = [(0.2, 0.052, 0.056, -0.004), (0.29, 0.08, 0.088, -0.01), (0.44, 0.078, 0.086, -0.002), (0.51, 0.081, 0.09, 0.008),
+        (0.59, 0.092, 0.1, 0.006), (0.78, 0.108, 0.12, 0.004), (0.96, 0.084, 0.112, -0.002)]
 _BOOT = [(0, 0.06, 0.14, 0.055), (0.028, 0.063, 0.144, 0.055), (0.075, 0.056, 0.13, 0.048), (0.125, 0.052, 0.072, 0.002)]
 
 
@@ -32,8 +35,8 @@ def arms(figure, sleeve, skin=None, sleeve_end=0.0):
     """Bare below `sleeve_end`, where the sleeve has a cuff."""
     slim = figure.build.woman
     shape = _limb(figure, _ARM, figure.build.arms * (0.8 if slim else 1), figure.arm_x)
-    shape.points[:, 0] -= (shape.points[:, 1] > 1.4) * (0.022 if slim else 0.01)
-    shape.points[:, 1] -= (shape.points[:, 1] > 1.45) * (0.015 if slim else 0)
+    shape.points[:, 0] -= np.interp(shape.points[:, 1], *_SHOULDER_TUCK) * (1.35 if slim else 1)
+    shape.points[:, 1] -= (shape.points[:, 1] > 1.45) * (0.012 if slim else 0)
     figure.add_pair(shape, bands(skin, sleeve_end, sleeve), ARM, soft=SOFT, group="arm")
 
 
@@ -48,7 +51,8 @@ def boots(figure, paint, sole=BLACK, height=0.27):
     girth = figure.build.legs * (0.9 if figure.build.woman else 1)
     cuff = 0.066 if height > 0.22 else 0.052
     sections = [(y, w * girth, d, z, LEG_X) for y, w, d, z in _BOOT] + [(height, cuff * girth, cuff * 1.12 * girth, -0.006, LEG_X)]
-    shape = shapes.tube(sections, figure.limb_sides, 3.2, caps=(True, False), angles=None if figure.build.fine else (28, 90, 152, 208, 270, 332))
+    angles = shapes.around(8) if figure.build.fine else (28, 90, 152, 208, 270, 332)
+    shape = shapes.tube(sections, squareness=3.2, caps=(True, False), angles=angles)
     figure.add_pair(shape, bands(sole, 0.028, paint), LEG, soft=0.4, group="leg")
 
 

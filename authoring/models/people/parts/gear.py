@@ -37,7 +37,7 @@ def belt(figure, paint, buckle=STEEL, pad=0.014, buckle_size=0.05):
 def coat_tails(figure, paint, hem=0.58, gap=22, flare=0.05, ragged=0.0):
     """Hangs from the belt, open at the front by `gap` degrees each way."""
     _, width, depth, _ = figure.section(0.92, 0.028)
-    width, depth = max(width, 0.21 * figure.build.legs), max(depth, 0.145 * figure.build.legs)
+    width, depth = max(width, 0.225 * figure.build.legs), max(depth, 0.165 * figure.build.legs)
     sections = [(hem, width + flare, depth + flare), (0.86, width + 0.008, depth + 0.008), figure.section(1.03, 0.012)]
     count = figure.trunk_sides + 2
     shape = shapes.tube(sections, squareness=2.6, angles=np.linspace(gap, 360 - gap, count), caps=(False, False), closed=False)
@@ -55,12 +55,17 @@ def cape(figure, paint, hem=0.85, ragged=0.08):
     figure.add(shapes.two_sided(shape), paint, TRUNK, SOFT / 2)
 
 
+def _over_shoulders(point):
+    arm = np.interp(abs(point[0]), [0.12, 0.3], [0, 0.85])
+    return {"chest": 1 - arm, "upper_arm_r" if point[0] > 0 else "upper_arm_l": arm}
+
+
 @part
 def mantle(figure, paint, point=1.2, rows=3):
     """Cloth over the shoulders that hangs to a point in front and behind."""
     sides = figure.trunk_sides
-    _, _, depth, _ = figure.section(1.29, 0.045)
-    edge, shoulder = vec((1.385, figure.arm_x + 0.1, depth + 0.02)), vec((1.5, figure.arm_x + 0.035, depth - 0.035))
+    _, _, depth, _ = figure.section(1.29, 0.05)
+    edge, shoulder = vec((1.385, figure.arm_x + 0.115, depth + 0.02)), vec((1.5, figure.arm_x + 0.05, depth - 0.035))
     sections = [*np.linspace(edge, shoulder, rows - 1), (1.555, 0.075, 0.075)]
     shape = shapes.tube(sections, angles=np.arange(sides) * 360 / sides, squareness=2.2, caps=(False, False))
     hang = np.abs(np.cos(np.arange(sides) * 2 * np.pi / sides)) ** 2 * (edge[0] - point)
@@ -68,8 +73,8 @@ def mantle(figure, paint, point=1.2, rows=3):
         shape.points[row * sides : (row + 1) * sides, 1] -= hang * share
     for row in range(rows - 1):
         strip = shapes.Shape(shape.points, shape.polygons[row * sides : (row + 1) * sides])
-        figure.add(strip, paint[row % len(paint)], "chest", 0.3)
-    figure.add(shapes.Shape(shape.points, shape.polygons[:sides]).flipped(), paint[0].shade(0.5), "chest")
+        figure.add(strip, paint[row % len(paint)], _over_shoulders, 0.3)
+    figure.add(shapes.Shape(shape.points, shape.polygons[:sides]).flipped(), paint[0].shade(0.5), _over_shoulders)
 
 
 @part
@@ -97,15 +102,15 @@ def mark(figure, paint, corners, side=FRONT):
 @part
 def cross(figure, paint, y, size, side=FRONT):
     spot = figure.spot(0, y, side)
-    for roll in (0, 90):
-        figure.mount(plate(size, size / 3, 0.012 + roll / 90000), (spot[0], FORWARD * side), paint, roll=roll)
+    for bar in (plate(size, size / 3, 0.018), plate(size / 3, size, 0.02)):
+        figure.mount(bar, (spot[0], FORWARD * side), paint)
 
 
 @part
 def strap(figure, paint, low, high, width=0.045, sides=(FRONT, BACK)):
     """Runs from `low` to `high` (x, y), on the chest and on the back."""
     for side in sides:
-        figure.ribbon(np.linspace(low, high, 6), width, paint, side)
+        figure.ribbon(np.linspace(low, high, 9), width, paint, side)
 
 
 @part
@@ -124,6 +129,20 @@ def rounds(figure, paint, low, high, count, radius=0.012, length=0.075):
 def backpack(figure, paint, size=(0.27, 0.3, 0.13), y=1.28):
     point, _ = figure.spot(0, y, BACK)
     figure.add(shapes.block(point - (0, 0, size[2] / 2 - 0.02), size, 0.03), paint, "chest", 0.2, "trunk")
+
+
+@part
+def side_pocket(figure, paint, centre, size):
+    figure.add(shapes.block(centre, size, 0.014), paint, "chest", 0.2)
+
+
+@part
+def streamer(figure, paint, path, width):
+    """A loose end of cloth that tapers along a path of points."""
+    spans = np.outer(np.linspace(0.7, 1, len(path)), (width / 2, 0, 0))
+    spans[-1] *= 0.1
+    rows = [[point - span, point + span] for point, span in zip(vec(path), spans)]
+    figure.add(shapes.two_sided(shapes.loft(rows, caps=(False, False), closed=False)), paint, "chest", 0.3)
 
 
 @part
@@ -152,7 +171,8 @@ def blisters(figure, paint, *places):
     """Each is (y, angle about the trunk, radius)."""
     for y, angle, radius in places:
         point, _ = figure.spot_around(y, angle)
-        figure.add(shapes.ball(point, [radius] * 3, 6, 3), paint, lambda _, point=point: TRUNK(point), 0.8)
+        lit_from_above = bands(paint.shade(0.45), point[1] - radius / 3, paint.shade(0.75), point[1] + radius / 3, paint)
+        figure.add(shapes.ball(point, [radius] * 3, 6, 4), lit_from_above, lambda _, point=point: TRUNK(point), 0.8)
 
 
 @part

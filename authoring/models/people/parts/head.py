@@ -68,9 +68,9 @@ def face(figure, brows, frown=0.008, iris=BLACK, mouth=_MOUTH):
 def dead_face(figure, glow):
     feature(figure, [(0.022, 1.672), (0.05, 1.66), (0.074, 1.68), (0.07, 1.712), (0.022, 1.7)], colour("2E2430"), 0.003)
     feature(figure, [(0.032, 1.679), (0.059, 1.679), (0.062, 1.7), (0.032, 1.693)], glow, 0.006)
-    feature(figure, [(-0.022, 1.572), (0.024, 1.566), (0.034, 1.62), (-0.032, 1.622)], colour("35141A"), 0.005, paired=False)
+    feature(figure, [(0, 1.579), (0.022, 1.579), (0.036, 1.622), (0, 1.622)], colour("35141A"), 0.006)
     for x in (0.008, 0.023):
-        feature(figure, [(x, 1.602), (x + 0.007, 1.62), (x - 0.007, 1.62)], BONE, 0.008)
+        feature(figure, [(x, 1.602), (x + 0.007, 1.62), (x - 0.007, 1.62)], BONE, 0.009)
 
 
 @part

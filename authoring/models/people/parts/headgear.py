@@ -32,7 +32,7 @@ def hood(figure, paint):
     shape = shapes.tube([*sections, (1.865, 0.02, 0.06, -0.05)], angles=angles, caps=(False, True))
     opening = shape.without(lambda centre: centre[2] > 0.11 and 1.58 < centre[1] < 1.74)
     _wear(figure, opening, paint)
-    figure.add(opening.without(lambda centre: centre[2] < 0).flipped(), BLACK, "head")
+    figure.add(opening.without(lambda centre: centre[2] < -0.06).flipped(), BLACK, "head")
 
 
 def _peak(y, reach, drop):
@@ -45,7 +45,7 @@ def _peak(y, reach, drop):
 @part
 def cap(figure, paint, peak=None, ear=1.725):
     _wear(figure, crown((1.738, 1.735, ear, min(ear, 1.7)), 0.014, 1.84), paint)
-    _wear(figure, _peak(1.742, 0.1, 0.012), peak or paint.shade(0.7))
+    _wear(figure, _peak(1.745, 0.11, 0.035), peak or paint.shade(0.7))
 
 
 @part
@@ -67,8 +67,8 @@ def beret(figure, paint):
 @part
 def brimmed_hat(figure, paint, band, brim=0.21, height=0.11, curl=0.0):
     top = 1.75 + height
-    sections = [(1.745, 0.11, 0.123), (1.78, 0.106, 0.119), (top, 0.088, 0.106), (top + 0.012, 0.05, 0.08)]
-    _wear(figure, shapes.tube(sections, 10, caps=(False, True)), bands(band, 1.78, paint))
+    sections = [(1.745, 0.117, 0.13), (1.78, 0.114, 0.127), (top, 0.092, 0.108), (top + 0.012, 0.05, 0.08)]
+    _wear(figure, shapes.tube(sections, 10, 2.4, caps=(False, True)), bands(band, 1.78, paint))
     rim = shapes.tube([(1.735, brim, brim * 1.06), (1.748, brim * 0.72, brim * 0.78), (1.75, 0.1, 0.11)], 10 + 4 * figure.build.fine,
                       caps=(False, False))
     rim.points[:, 1] += curl * (np.abs(rim.points[:, 0]) / brim) ** 3
@@ -109,6 +109,14 @@ def ear_cups(figure, paint, size=0.045, reach=0.135):
     cup = shapes.lathe((0.095, 1.672, -0.004), (1, 0, 0), [(0, size), (reach - 0.107, size), (reach - 0.095, size * 0.65)],
                        figure.limb_sides, caps=(False, True))
     figure.add_pair(cup, paint, "head", soft=0.2)
+
+
+@part
+def headband(figure, paint):
+    """Joins the ear cups round the back of the head."""
+    sections = [(1.668, 0.122, 0.134), (1.69, 0.122, 0.134)]
+    shape = shapes.tube(sections, squareness=2.4, angles=(90, 125, 162, 198, 235, 270), caps=(False, False), closed=False)
+    figure.add(shapes.two_sided(shape), paint, "head")
 
 
 @part

@@ -14,7 +14,7 @@ KILL_BADGES = [
     ("FOUR DOWN", CYAN, "#12404E"),
     ("FIVE DOWN", GOLD, "#6A3E0A"),
     ("ONSLAUGHT", GOLD, "#5A2496"),
-    ("LAST WORD", GOLD, "#A01E18"),
+    ("RELENTLESS", GOLD, "#A01E18"),
 ]
 
 

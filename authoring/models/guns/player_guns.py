@@ -271,7 +271,7 @@ def twin_gun(gun):
     gun.action(1, 6.8)
     gun.frame_stock(ORANGE)
     gun.grip()
-    gun.belt_box((11, 24), GUNMETAL)
+    gun.drum(17.5, -4.6, 7.6, 9, GUNMETAL, ORANGE)
     for y in (5.4, 10.8):
         gun.lathe([(49, 2.1), (60, 2.1), (61, 1.3), (70, 1.3), (71, 2.2), (77, 2.2)], GUNMETAL, y)
         gun.tube((76, 77.1), 1.3, BLACK, y)
@@ -318,7 +318,7 @@ def crown_gun(gun):
 
 FAMILIES = {
     1100: (field_carbine, patrol_carbine, compact_carbine, raider_carbine, breach_carbine, regent_carbine),
-    1200: (hunter_rifle, ranger_rifle, marksman_rifle, glacier_rifle, siege_rifle, coil_rifle),
+    1200: (hunter_rifle, ranger_rifle, marksman_rifle, siege_rifle, glacier_rifle, coil_rifle),
     1300: (pan_gun, drum_gun, belt_gun, twin_gun, triple_gun, crown_gun),
 }
 PLAYER_GUNS = {f"gun_{family + tier}": design for family, designs in FAMILIES.items() for tier, design in enumerate(designs, 1)}

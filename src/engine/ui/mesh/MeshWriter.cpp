@@ -39,7 +39,7 @@ void MeshWriter::AddConvexPolygon(std::span<const UiVertex> corners) {
     m_polygon.assign(corners.begin(), corners.end());
     for (UiVertex& vertex : m_polygon) {
         vertex.position = ToCanvas(vertex.position);
-        vertex.color.a *= m_state.opacity;
+        vertex.color *= m_state.tint;
     }
     if (const auto& clip = m_state.clip) {
         ClipPolygon(m_polygon, {1, 0}, clip->min.x);

@@ -11,7 +11,7 @@ namespace engine {
 /// What a node inherits from its place in the canvas.
 struct DrawState {
     glm::mat4 localToCanvas{1.0f};
-    float opacity = 1.0f;
+    glm::vec4 tint{1.0f};
     std::optional<Box> clip;  ///< In the canvas's plane.
 };
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/services/Tween.h"
+
+namespace engine {
+
+/// The clock of one tween or sequence. Where it stands depends on the time alone, so completing one and playing one
+/// backwards are both a call of Seek.
+struct TweenState {
+    /// Sets the value for a share of the way, which easing may take beyond 1.
+    using Apply = std::function<void(float share)>;
+
+    struct Step {
+        float start = 0;
+        std::shared_ptr<TweenState> tween;
+    };
+
+    /// From the start of the delay to the end of the last loop.
+    float TotalSeconds() const { return delay + seconds * static_cast<float>(std::max(loops, 1)); }
+    bool IsAlive() const { return !killed && !finished && target; }
+    bool Involves(const Node& node) const;
+    void Seek(double time);
+
+    Handle<Node> target;
+    std::function<Apply(bool relative)> begin;  ///< Reads the starting value; empty for a sequence.
+    std::vector<Step> steps;
+    std::function<void()> onComplete;
+    float seconds = 0;  ///< Of one loop.
+    float delay = 0;
+    int loops = 1;
+    LoopMode loopMode = LoopMode::Restart;
+    Ease ease = Ease::OutQuad;
+    bool relative = false;
+    bool unscaled = false;
+    bool paused = false;
+    bool killed = false;
+    bool finished = false;
+    bool inSequence = false;
+    double elapsed = 0;
+
+private:
+    bool IsBackwards(int loop) const { return loopMode == LoopMode::Yoyo && loop % 2 == 1; }
+    void Show(float progress);
+    void SeekSteps(float time);
+
+    Apply m_apply;
+    bool m_started = false;
+    int m_loop = 0;
+};
+
+}  // namespace engine

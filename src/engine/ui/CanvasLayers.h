@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/mesh/MeshWriter.h"
+
+namespace engine {
+
+/// A shown node with all that it inherits.
+struct CanvasItem {
+    Node* node = nullptr;
+    DrawState state;
+    std::optional<Box> box;  ///< Its Rect, if it has one.
+    bool touchable = true;
+};
+
+/// The nodes that are sorted as one, back to front.
+struct CanvasLayer {
+    const Canvas* root = nullptr;  ///< The outermost canvas, in whose plane the items lie.
+    int order = 0;
+    std::vector<CanvasItem> items;
+};
+
+enum class CanvasUse {
+    Drawing,   ///< Pressed controls are shrunk, and faded-out groups left out.
+    Touching,  ///< Canvases that stand in the world are left out.
+};
+
+/// Everything shown, back to front: the one order that drawing and hit testing share.
+std::vector<CanvasLayer> CollectCanvasLayers(CanvasUse use);
+
+/// From a node's own space to the plane of the canvas above it.
+Mat4 LocalToCanvas(const Node& node, const Canvas& canvas);
+/// The upright bounds of a box that has been carried into another plane.
+Box TransformBox(const Mat4& matrix, const Box& box);
+/// The point of a node's plane that lies under a point of the canvas; none if the node is seen edge on or has no size.
+std::optional<Vec2> CanvasToLocal(const Mat4& localToCanvas, Vec2 point);
+Vec2 PixelToCanvas(Vec2 pixel);
+/// The point of a node's plane under a window pixel; the origin when there is none.
+Vec2 PixelToLocal(const Node& node, Vec2 pixel);
+
+}  // namespace engine

@@ -73,12 +73,15 @@ class Gait:
     arm_swing: float = 0.0  # metres; 0 for hands that hold something
     turn: float = 6.0  # degrees of hip and shoulder swing
 
+    @property
+    def running(self):
+        return self.contact < 0.5
+
     def ankle(self, phase):
         """Height, advance and foot pitch. A foot lands at phase 0, and moves at ground speed while it is down."""
         stride = self.speed * self.period * self.contact
-        running = self.contact < 0.5
-        front = stride * (0.36 if running else 0.46)
-        pitches = [-12, 0, 0, 38, 70 if running else 30, -5, -12]
+        front = stride * (0.36 if self.running else 0.46)
+        pitches = [-12, 0, 0, 38, 70 if self.running else 30, -5, -12]
         moments = [0, 0.2 * self.contact, 0.55 * self.contact, self.contact, mix(self.contact, 1, 0.3), 0.88, 1]
         pitch = PchipInterpolator(moments, pitches)(phase)
         if phase <= self.contact:
@@ -107,9 +110,10 @@ def stepping(pose, gait):
             height, advance, pitch = gait.ankle(own)
             swing = -wave(own + 0.3) * gait.arm_swing
             stepped = stepped.but(**{f"foot_{side}": (pose[f"foot_{side}"][0], height, advance)})
-            stepped = stepped.plus(**{f"toes_{side}": (pitch, 0, 0), f"hand_{side}": (0, swing * 0.45 * (gait.contact < 0.5), swing)})
+            pump = swing * 0.45 if gait.running else 0
+            stepped = stepped.plus(**{f"toes_{side}": (pitch, 0, 0), f"hand_{side}": (0, pump, swing)})
         # A runner is lowest over his planted foot, and a walker highest.
-        rise = wave(2 * phase - gait.contact + 0.25) * (-1 if gait.contact < 0.5 else 1)
+        rise = wave(2 * phase - gait.contact + 0.25) * (-1 if gait.running else 1)
         stride = wave(phase + 0.3)
         return stepped.plus(
             hips=(0.014 * wave(phase), gait.bounce * rise, 0),

@@ -52,7 +52,7 @@ KINDS = {
     ]),
     "zombie_shield": Kind(Build(chest=1.05), [
         *_corpse(SALLOW, worn(NAVY, 0.3), worn(NAVY, 0.3), 1.14, 0, FIRE_LIGHT, BLACK), headgear.helmet(WHITE, NAVY, ear=1.62),
-        gear.vest(worn(CHARCOAL, 0.3)), gear.belt(BLACK), both_sides(gear.shoulder_pad(WHITE)), both_sides(gear.leg_plate(GREY, 0.44, (0.1, 0.25, 0.03))),
+        gear.vest(worn(CHARCOAL, 0.3)), gear.belt(BLACK), both_sides(gear.shoulder_pad(WHITE), gear.leg_plate(GREY, 0.44, (0.1, 0.25, 0.03))),
         on_left(gear.shield(_RIOT_SHIELD)),
     ]),
     "zombie_spitter": Kind(Build(**_GAUNT), [

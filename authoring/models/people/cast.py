@@ -1,17 +1,15 @@
-#!/usr/bin/env python3
-"""Makes assets/models/units/ and assets/models/clips/. Name models or clip sets to make only those."""
+"""Writes assets/models/units/ and assets/models/clips/."""
 
 import sys
 from pathlib import Path
 
-sys.path[0] = str(Path(__file__).resolve().parents[1])
-
 from common import gltf
 from common.bake import bake
-from people import machines
-from people.clips import CLIP_SETS
-from people.kinds import KINDS
-from people.skeleton import HUMAN, spread_stance
+
+from . import machines
+from .clips import CLIP_SETS
+from .kinds import KINDS
+from .skeleton import HUMAN, spread_stance
 
 MODELS = Path(__file__).resolve().parents[3] / "assets" / "models"
 MACHINES = {
@@ -19,7 +17,8 @@ MACHINES = {
     "turret_base": (machines.turret_base, None),
     "turret_gun": (machines.turret_gun, None),
 }
-SOLDIER_TRIANGLES, FINE_TRIANGLES = 1550, 4000
+NAMES = {*KINDS, *MACHINES, *CLIP_SETS}
+SOLDIER_TRIANGLES, FINE_TRIANGLES = 1500, 4000
 
 
 def write_unit(name, baked, rig, budget):
@@ -34,7 +33,9 @@ def write_clips(name, rig, clips):
     print(f"clips/{name}: {len(clips)} clips")
 
 
-def main(names):
+def build(names=()):
+    """Makes the named units and clip sets, or all of them."""
+
     def wanted(table):
         return [(name, entry) for name, entry in table.items() if not names or name in names]
 
@@ -48,7 +49,3 @@ def main(names):
         write_clips(name, HUMAN, clips)
     for name, clips in wanted({"drone": machines.DRONE_CLIPS}):
         write_clips(name, machines.DRONE_RIG, clips)
-
-
-if __name__ == "__main__":
-    main(sys.argv[1:])

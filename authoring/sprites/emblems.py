@@ -22,7 +22,9 @@ def icon(name, drawing, size=80):
 
 def embossed(name, x, y, size, colour):
     """A glyph struck into metal of that colour."""
-    return glyph(name, x, y + size / 30, size, darker(colour, 0.65)) + glyph(name, x, y, size, linear(lighter(colour, 0.85), lighter(colour, 0.3)))
+    return glyph(name, x, y + size / 30, size, darker(colour, 0.65)) + glyph(
+        name, x, y, size, linear(lighter(colour, 0.85), lighter(colour, 0.3))
+    )
 
 
 def faceted_star(colour=GOLD, x=50, y=54, radius=50):
@@ -30,18 +32,25 @@ def faceted_star(colour=GOLD, x=50, y=54, radius=50):
     for angle in range(0, 360, 72):
         tip = polar(x, y, radius * 0.97, angle)
         drawing += path(polygon([(x, y), tip, polar(x, y, radius * 0.48, angle - 36)]), lighter(colour, 0.35))
-        drawing += path(polygon([(x, y), tip, polar(x, y, radius * 0.48, angle + 36)]), mix(colour, "#B0500A" if colour == GOLD else INK, 0.3))
+        drawing += path(
+            polygon([(x, y), tip, polar(x, y, radius * 0.48, angle + 36)]),
+            mix(colour, "#B0500A" if colour == GOLD else INK, 0.3),
+        )
     return drawing
 
 
 def disc(colour, x, y, radius):
     rim = circle(x, y, radius, lit(colour), stroke=darker(colour, 0.7), width=1.2)
-    return rim + circle(x, y, radius * 0.78, linear(darker(colour, 0.3), colour), stroke=lighter(colour, 0.45), width=1.2)
+    return rim + circle(
+        x, y, radius * 0.78, linear(darker(colour, 0.3), colour), stroke=lighter(colour, 0.45), width=1.2
+    )
 
 
 def hung(body, cloth):
     """Hangs a medal, centred on (50, 64), from its ribbon."""
-    return symmetric(solid("M20 2 H42 L60 36 H38Z", cloth) + path("M28 2 H34 L52 36 H46Z", TEXT, opacity=0.85), 50) + body
+    return (
+        symmetric(solid("M20 2 H42 L60 36 H38Z", cloth) + path("M28 2 H34 L52 36 H46Z", TEXT, opacity=0.85), 50) + body
+    )
 
 
 def wings(colour, feathers=3):
@@ -56,15 +65,28 @@ def wings(colour, feathers=3):
 def chest(colour="#3E6E8C", trim=GOLD, contents=None):
     """Closed, or open on `contents`, which is drawn between the lid and the box."""
     box = solid("M8 52 H92 L89 90 H11Z", colour) + line("M12 66 H88 M13 78 H87", darker(colour, 0.45), 1.2)
-    box += symmetric(solid("M17 52 H28 V90 H18Z", trim) + circle(22.5, 70, 1.8, darker(trim, 0.5)) + solid("M8 82 H21 V93 H8Z", darker(trim, 0.15)), 50)
+    box += symmetric(
+        solid("M17 52 H28 V90 H18Z", trim)
+        + circle(22.5, 70, 1.8, darker(trim, 0.5))
+        + solid("M8 82 H21 V93 H8Z", darker(trim, 0.15)),
+        50,
+    )
     box += solid("M5 48 H95 V57 H5Z", trim)
     if contents is None:
-        lid = solid("M7 49 L10 28 L20 17 H80 L90 28 L93 49Z", lighter(colour, 0.1)) + line("M11 29 H89", lighter(colour, 0.45), 1.2)
+        lid = solid("M7 49 L10 28 L20 17 H80 L90 28 L93 49Z", lighter(colour, 0.1)) + line(
+            "M11 29 H89", lighter(colour, 0.45), 1.2
+        )
         lid += symmetric(solid("M17 49 L19 28 L26 16 H36 L30 28 L28 49Z", trim), 50)
     else:
-        lid = solid("M13 50 L7 16 L15 7 H85 L93 16 L87 50Z", trim) + path("M19 50 L14 18 L18 13 H82 L86 18 L81 50Z", darker(colour, 0.55))
+        lid = solid("M13 50 L7 16 L15 7 H85 L93 16 L87 50Z", trim) + path(
+            "M19 50 L14 18 L18 13 H82 L86 18 L81 50Z", darker(colour, 0.55)
+        )
         lid += glow(50, 44, 40, "#FFE9A0") + contents
-    clasp = solid("M40 47 H60 V65 L50 72 L40 65Z", lighter(trim, 0.2)) + circle(50, 56, 3.2, INK) + line("M50 57 V63", INK, 2.6)
+    clasp = (
+        solid("M40 47 H60 V65 L50 72 L40 65Z", lighter(trim, 0.2))
+        + circle(50, 56, 3.2, INK)
+        + line("M50 57 V63", INK, 2.6)
+    )
     return lid + box + clasp
 
 
@@ -84,13 +106,22 @@ def hand():
         "V72 Q89 84 82 93 H42 Q32 84 24 74 L13 59 C8 51 18 45 24 52 L30 59Z"
     )
     creases = line("M46 42 V57 M61 45 V58 M75 49 V60", "#8797AA", 2)
-    return outlined(solid(outline, "#F4F7FA", linear(WHITE, WHITE, "#BAC6D4", to=(0.7, 1))) + creases + solid("M39 91 H85 V106 H39Z", AMBER), 2.6)
+    return outlined(
+        solid(outline, "#F4F7FA", linear(WHITE, WHITE, "#BAC6D4", to=(0.7, 1)))
+        + creases
+        + solid("M39 91 H85 V106 H39Z", AMBER),
+        2.6,
+    )
 
 
 def level_button(colour, face, boss=False):
     horns = symmetric(solid("M18 38 Q0 24 5 1 Q14 16 34 16Z", lighter(colour, 0.35)), 50) if boss else ""
     rim = solid(regular(50, 52, 47, 6), colour)
-    return horns + rim + path(regular(50, 52, 38, 6), linear(darker(face, 0.35), face), stroke=darker(colour, 0.7), width=1.5)
+    return (
+        horns
+        + rim
+        + path(regular(50, 52, 38, 6), linear(darker(face, 0.35), face), stroke=darker(colour, 0.7), width=1.5)
+    )
 
 
 def sign_slot(state):
@@ -98,23 +129,37 @@ def sign_slot(state):
         return chest("#46525F", "#8C99A8")
     if state == "ready":
         return chest("#C8452F") + spark(82, 20, 15)
-    return chest("#46525F", "#8C99A8", "") + circle(50, 36, 21, ball("#48B052")) + at(line(TICK, WHITE, 10), 50, 36, 0.5)
+    return (
+        chest("#46525F", "#8C99A8", "") + circle(50, 36, 21, ball("#48B052")) + at(line(TICK, WHITE, 10), 50, 36, 0.5)
+    )
 
 
 def vip_badge(colour=GOLD, cloth="#7A35C0"):
-    return embossed("vip", 50, 30, 68, colour) + solid(cut_box(6, 54, 88, 40, 9), cloth) + text("VIP", 50, 86, 38, lit(lighter(colour, 0.3)), 1.5)
+    return (
+        embossed("vip", 50, 30, 68, colour)
+        + solid(cut_box(6, 54, 88, 40, 9), cloth)
+        + text("VIP", 50, 86, 38, lit(lighter(colour, 0.3)), 1.5)
+    )
 
 
 def portrait():
     skin, kit = "#DDA57C", "#3F5E72"
-    body = solid("M6 102 Q8 76 36 71 H64 Q92 76 94 102Z", kit) + symmetric(solid("M22 76 L33 72 L36 102 H24Z", SLATE), 50)
+    body = solid("M6 102 Q8 76 36 71 H64 Q92 76 94 102Z", kit) + symmetric(
+        solid("M22 76 L33 72 L36 102 H24Z", SLATE), 50
+    )
     body += solid("M38 60 H62 L66 74 L50 86 L34 74Z", AMBER)
-    face = solid("M30 36 H70 V52 Q68 66 58 72 H42 Q32 66 30 52Z", skin) + line("M44 63.5 H56 M50 50 L48 57 H52", darker(skin, 0.45), 1.6)
-    face += symmetric(ellipse(41, 49, 4, 2.2) + circle(41.6, 49, 2, INK) + line("M36 43.5 L46 45.5", "#4A3020", 2.4), 50)
+    face = solid("M30 36 H70 V52 Q68 66 58 72 H42 Q32 66 30 52Z", skin) + line(
+        "M44 63.5 H56 M50 50 L48 57 H52", darker(skin, 0.45), 1.6
+    )
+    face += symmetric(
+        ellipse(41, 49, 4, 2.2) + circle(41.6, 49, 2, INK) + line("M36 43.5 L46 45.5", "#4A3020", 2.4), 50
+    )
     helmet = solid("M24 52 V36 Q24 9 50 9 Q76 9 76 36 V52 L70 54 L68 40 H32 L30 54Z", kit) + rect(24, 26, 52, 7, INK)
     goggles = symmetric(rect(31, 22, 18, 13, lit(CYAN), 5, stroke=INK, width=2.5), 50)
     shape = cut_box(1.5, 1.5, 97, 97, 12)
-    return path(shape, radial("#4E7890", SLATE)) + clipped(body + face + helmet + goggles, shape) + line(shape, AMBER, 3)
+    return (
+        path(shape, radial("#4E7890", SLATE)) + clipped(body + face + helmet + goggles, shape) + line(shape, AMBER, 3)
+    )
 
 
 # The wordmark's letters, 76 wide and 100 high; the second outline of each is its counter.
@@ -139,7 +184,10 @@ def battlement(x, y, width, height, merlons):
 
 def wordmark():
     def word(fill, **style):
-        return "".join(place(path(LETTERS[letter], fill, fill_rule="evenodd", **style), i * 86) for i, letter in enumerate("PARAPET"))
+        return "".join(
+            place(path(LETTERS[letter], fill, fill_rule="evenodd", **style), i * 86)
+            for i, letter in enumerate("PARAPET")
+        )
 
     depth = "".join(place(word("#3A4A5D"), i * 0.4, i) for i in range(7, 0, -1))
     face = word(linear((0, WHITE), (0.52, "#DCE5EE"), (0.53, "#B3C1D0"), (1, "#E4EBF2")), stroke=WHITE, width=1)
@@ -150,9 +198,15 @@ def wordmark():
 
 def app_icon():
     shape = cut_box(4, 4, 248, 248, 40, 14)
-    sky = path(shape, linear("#1E3A52", "#C8562E", AMBER)) + rays(128, 116, 190, "#FFE9A0", 0.7) + circle(128, 116, 62, "#FFE08A")
+    sky = (
+        path(shape, linear("#1E3A52", "#C8562E", AMBER))
+        + rays(128, 116, 190, "#FFE9A0", 0.7)
+        + circle(128, 116, 62, "#FFE08A")
+    )
     sight = outlined(glyph("aim", 128, 104, 180), 4)
-    wall = path(battlement(0, 158, 256, 64, 4), linear("#3B4B5F", SLATE), stroke=OUTLINE, width=5) + rect(0, 216, 256, 40, linear(SLATE, INK))
+    wall = path(battlement(0, 158, 256, 64, 4), linear("#3B4B5F", SLATE), stroke=OUTLINE, width=5) + rect(
+        0, 216, 256, 40, linear(SLATE, INK)
+    )
     joints = line("M0 218 H256 M58 194 V218 M128 194 V218 M198 194 V218 M92 218 V256 M164 218 V256", OUTLINE, 3)
     return clipped(sky + sight + wall + joints, shape) + line(shape, AMBER, 7)
 
@@ -195,7 +249,11 @@ def sprites():
     yield icon("ui/badge_vip_off", vip_badge("#8C99A8", DULL), 72)
     yield icon("ui/badge_double", solid(burst, "#3FA64A") + put(text("×2", 50, 66, 48, WHITE, 2), 50, 50, turn=-10), 72)
     yield icon("ui/badge_discount", solid(burst, "#E03428"), 72)
-    yield icon("ui/badge_level", at(solid(SHIELD, AMBER) + at(path(SHIELD, linear(INK, "#2F4054")), 32, 32, 0.84), 50, 49, 1.75), 72)
+    yield icon(
+        "ui/badge_level",
+        at(solid(SHIELD, AMBER) + at(path(SHIELD, linear(INK, "#2F4054")), 32, 32, 0.84), 50, 49, 1.75),
+        72,
+    )
     chevron = solid("M14 50 L50 68 L86 50 V64 L50 82 L14 64Z", GOLD)
     yield icon("ui/badge_rank", place(chevron, 0, 17) + place(chevron, 0, -1) + faceted_star(GOLD, 50, 30, 29), 72)
     yield Sprite("ui/portrait", 96, 96, place(portrait(), scale=0.96))

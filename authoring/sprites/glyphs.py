@@ -29,7 +29,9 @@ def reticle(radius=21, reach=12):
 
 
 def skull():
-    head = path("M32 5 C17 5 9 15 9 28 C9 36 12 40 18 44 V54 Q18 58 22 58 H42 Q46 58 46 54 V44 C52 40 55 36 55 28 C55 15 47 5 32 5Z")
+    head = path(
+        "M32 5 C17 5 9 15 9 28 C9 36 12 40 18 44 V54 Q18 58 22 58 H42 Q46 58 46 54 V44 C52 40 55 36 55 28 C55 15 47 5 32 5Z"
+    )
     socket = path("M15 26 L29 31 Q28 39 21 38 Q14 36 15 26Z", BLACK) + line("M27.5 51 V59", BLACK, 2.5)
     return head + symmetric(socket) + path("M32 38 L36 46 H28Z", BLACK)
 
@@ -75,14 +77,22 @@ def rifle(kind):
     grip = "M36 26 H45 L41 42 H33Z"
     if kind == "carbine":
         body = "M4 16 H26 V14 H66 V15 H100 V18 H122 V23 H100 V27 H28 L22 25 L8 33 H4Z M56 26 H66 Q66 36 71 43 L62 46 Q56 38 56 26Z"
-        return path(body) + path(grip) + path("M36 15 V8 H54 V15Z M94 16 L97 7 H100 V16Z") + line("M74 21 H94", BLACK, 2)
+        return (
+            path(body) + path(grip) + path("M36 15 V8 H54 V15Z M94 16 L97 7 H100 V16Z") + line("M74 21 H94", BLACK, 2)
+        )
     if kind == "sniper":
         body = "M2 20 H24 L28 22 L32 19 H86 V21 H116 V19 H126 V26 H116 V24 H86 V29 H26 L8 36 H2Z M54 28 H65 V36 H54Z"
         scope = "M32 7 H40 L43 9 H58 L63 5 H73 V17 H63 L58 14 V20 H54 V14 H47 V20 H43 V14 L40 16 H32Z"
         return path(body) + path(grip) + path(scope) + line("M82 28 L90 43", width=2.5)
     body = "M3 15 H24 V11 H70 V14 H104 V17 H124 V23 H104 V26 H70 V29 H24 V26 L8 32 H3Z"
     holes = "".join(circle(x, 20, 2.2, BLACK) for x in range(77, 102, 7))
-    return path(body) + path(grip) + holes + rect(51, 30.5, 22, 15, r=2) + line("M58 11 L62 4 H76 M100 26 L94 43 M100 26 L108 43", width=2.8)
+    return (
+        path(body)
+        + path(grip)
+        + holes
+        + rect(51, 30.5, 22, 15, r=2)
+        + line("M58 11 L62 4 H76 M100 26 L94 43 M100 26 L108 43", width=2.8)
+    )
 
 
 MENU = {
@@ -94,41 +104,71 @@ MENU = {
     "plus": line("M32 11 V53 M11 32 H53", width=10),
     "minus": line("M11 32 H53", width=10),
     "check": line(TICK, width=9),
-    "lock": line("M20 30 V19 A12 12 0 0 1 44 19 V30") + rect(11, 27, 42, 32, r=5) + circle(32, 40, 5, BLACK) + line("M32 42 V50", BLACK, 4),
+    "lock": line("M20 30 V19 A12 12 0 0 1 44 19 V30")
+    + rect(11, 27, 42, 32, r=5)
+    + circle(32, 40, 5, BLACK)
+    + line("M32 42 V50", BLACK, 4),
     "play": path("M17 9 L54 32 L17 55Z", stroke=WHITE, width=4),
     "pause": symmetric(rect(14, 10, 13, 44, r=3)),
     "home": path("M32 5 L61 32 H53 V58 H39 V39 H25 V58 H11 V32 H3Z"),
     "retry": circular_arrow(),
     "next": mirrored(chevrons()),
-    "shop": line("M4 9 H12 L21 44 H51", width=5) + path("M14 16 H60 L54 37 H19Z") + circle(24, 54, 5) + circle(48, 54, 5),
+    "shop": line("M4 9 H12 L21 44 H51", width=5)
+    + path("M14 16 H60 L54 37 H19Z")
+    + circle(24, 54, 5)
+    + circle(48, 54, 5),
     "weapon": place(rifle("carbine"), 32, 32, 0.6, -35, (63, 25)),
-    "bag": line("M24 12 V6 H40 V12", width=4) + rect(13, 11, 38, 48, r=9) + symmetric(rect(4, 32, 7, 22, r=3))
-    + line("M12 28 Q32 35 52 28", BLACK, 2.5) + rect(21, 40, 22, 13, None, 2, stroke=BLACK, width=2.5) + rect(29, 26, 6, 10, BLACK, 2),
-    "mission": rect(10, 9, 44, 51, r=5) + rect(21, 3, 22, 12, r=4, stroke=BLACK, width=3)
+    "bag": line("M24 12 V6 H40 V12", width=4)
+    + rect(13, 11, 38, 48, r=9)
+    + symmetric(rect(4, 32, 7, 22, r=3))
+    + line("M12 28 Q32 35 52 28", BLACK, 2.5)
+    + rect(21, 40, 22, 13, None, 2, stroke=BLACK, width=2.5)
+    + rect(29, 26, 6, 10, BLACK, 2),
+    "mission": rect(10, 9, 44, 51, r=5)
+    + rect(21, 3, 22, 12, r=4, stroke=BLACK, width=3)
     + line("M17 28 l3 3 l6 -7 M32 28 H46 M17 45 l3 3 l6 -7 M32 45 H46", BLACK, 3.5),
-    "role": path("M16 22 Q16 4 32 4 Q48 4 48 22 L51 25 H13Z M20 28 H44 Q43 41 32 41 Q21 41 20 28Z M6 60 Q6 45 22 42 L32 50 L42 42 Q58 45 58 60Z"),
+    "role": path(
+        "M16 22 Q16 4 32 4 Q48 4 48 22 L51 25 H13Z M20 28 H44 Q43 41 32 41 Q21 41 20 28Z M6 60 Q6 45 22 42 L32 50 L42 42 Q58 45 58 60Z"
+    ),
     "equipment": path("M15 5 H24 Q32 18 40 5 H49 Q48 22 56 26 V58 H8 V26 Q16 22 15 5Z")
-    + "".join(rect(x, 37, 9, 14, BLACK, 1.5) for x in (15, 27.5, 40)) + line("M22 27 H42", BLACK, 3),
+    + "".join(rect(x, 37, 9, 14, BLACK, 1.5) for x in (15, 27.5, 40))
+    + line("M22 27 H42", BLACK, 3),
     "ranking": path("M17 6 H47 V24 Q47 38 35 41 V50 H45 V59 H19 V50 H29 V41 Q17 38 17 24Z")
-    + symmetric(line("M17 13 H7 Q6 30 20 32", width=4)) + path(star(32, 21, 9), BLACK),
+    + symmetric(line("M17 13 H7 Q6 30 20 32", width=4))
+    + path(star(32, 21, 9), BLACK),
     "activity": path("M6 23 H22 L48 7 V53 L22 39 H6Z M13 42 H23 L27 58 H18Z") + line("M55 23 Q61 30 55 37", width=4),
-    "calendar": rect(6, 10, 52, 48, r=5) + rect(11, 24, 42, 29, BLACK, 1) + symmetric(rect(16, 3, 8, 14, r=4, stroke=BLACK))
+    "calendar": rect(6, 10, 52, 48, r=5)
+    + rect(11, 24, 42, 29, BLACK, 1)
+    + symmetric(rect(16, 3, 8, 14, r=4, stroke=BLACK))
     + line("M22 39 L29 46 L42 31", width=5),
     "clock": ring(32, 32, 25, width=5.5) + line("M32 17 V33 L43 40", width=5.5),
-    "gift": rect(6, 20, 52, 12, r=2) + rect(10, 35, 44, 24, r=2) + rect(29, 20, 6, 40, BLACK) + symmetric(line("M31 18 C24 0 9 8 18 17", width=4)),
+    "gift": rect(6, 20, 52, 12, r=2)
+    + rect(10, 35, 44, 24, r=2)
+    + rect(29, 20, 6, 40, BLACK)
+    + symmetric(line("M31 18 C24 0 9 8 18 17", width=4)),
     "vip": path("M4 17 L19 30 L32 8 L45 30 L60 17 L53 47 H11Z") + rect(11, 50, 42, 7, r=2),
-    "story": line("M13 6 V59", width=5) + path("M18 8 Q28 3 38 9 T58 10 V37 Q48 42 38 36 T18 35Z") + path(star(37, 22, 8), BLACK),
+    "story": line("M13 6 V59", width=5)
+    + path("M18 8 Q28 3 38 9 T58 10 V37 Q48 42 38 36 T18 35Z")
+    + path(star(37, 22, 8), BLACK),
     "endless": line("M32 32 C22 14 6 19 6 32 S22 50 32 32 S58 19 58 32 S42 50 32 32Z", width=6.5),
-    "zombie": line("M25 46 L12 34 L9 25 M26 34 L20 19 L22 10 M33 32 L32 14 L36 6 M39 34 L44 18 L49 13 M41 40 L52 31 L57 32", width=5.5)
+    "zombie": line(
+        "M25 46 L12 34 L9 25 M26 34 L20 19 L22 10 M33 32 L32 14 L36 6 M39 34 L44 18 L49 13 M41 40 L52 31 L57 32",
+        width=5.5,
+    )
     + path("M22 31 H44 L42 46 L39 54 H25 L23 45Z M8 61 Q32 48 56 61Z"),
-    "music": path("M22 11 L54 4 V16 L22 23Z") + line("M24 14 V49 M52 8 V43", width=4.5) + ellipse(16, 50, 10, 8) + ellipse(44, 44, 10, 8),
+    "music": path("M22 11 L54 4 V16 L22 23Z")
+    + line("M24 14 V49 M52 8 V43", width=4.5)
+    + ellipse(16, 50, 10, 8)
+    + ellipse(44, 44, 10, 8),
     "sound": path("M5 23 H16 L32 9 V55 L16 41 H5Z") + line("M40 23 Q47 32 40 41 M48 14 Q63 32 48 50", width=4.5),
     "aim": reticle() + circle(32, 32, 5),
     "key": ring(20, 44, 11, width=7) + line("M29 35 L54 10 M50 14 L58 22 M41 23 L47 29"),
     "dice": rect(7, 7, 50, 50, r=10) + around(circle(20, 20, 4.6, BLACK), 4) + circle(32, 32, 4.6, BLACK),
     "edit": turned(path("M25 10 H39 V50 L32 65 L25 50Z") + rect(25, -2, 14, 9, r=3), 45),
     "upgrade": path("M32 4 L57 31 H42 V43 H22 V31 H7Z") + rect(22, 46, 20, 6) + rect(22, 55, 20, 5),
-    "video": rect(4, 11, 56, 42, r=6) + path("M26 21 L44 32 L26 43Z", BLACK) + "".join(symmetric(rect(8, y, 5, 6, BLACK, 1)) for y in (17, 29, 41)),
+    "video": rect(4, 11, 56, 42, r=6)
+    + path("M26 21 L44 32 L26 43Z", BLACK)
+    + "".join(symmetric(rect(8, y, 5, 6, BLACK, 1)) for y in (17, 29, 41)),
     "star": path(star(32, 34, 29), stroke=WHITE),
     "power": path(BOLT, stroke=WHITE),
     "search": ring(27, 27, 18) + line("M42 42 L56 56", width=9),
@@ -143,9 +183,13 @@ MENU = {
 
 STATS = {
     "fire_power": path(FLAME) + at(path(DROP, BLACK), 32, 46, 0.38),
-    "penetrate": path("M28 5 H38 V21 L28 24Z M28 59 H38 V43 L28 40Z") + line("M5 32 H48") + path("M45 20 L62 32 L45 44Z"),
+    "penetrate": path("M28 5 H38 V21 L28 24Z M28 59 H38 V43 L28 40Z")
+    + line("M5 32 H48")
+    + path("M45 20 L62 32 L45 44Z"),
     "crit": path(star(32, 32, 30, 0.52, 8)) + line("M32 21 V33", BLACK, 5) + circle(32, 41, 3, BLACK),
-    "fire_rate": "".join(at(cartridge(), x, y, 0.55, 90) + line(f"M{x - 23} {y} h-9", width=3) for x, y in ((38, 14), (45, 32), (38, 50))),
+    "fire_rate": "".join(
+        at(cartridge(), x, y, 0.55, 90) + line(f"M{x - 23} {y} h-9", width=3) for x, y in ((38, 14), (45, 32), (38, 50))
+    ),
     "magazine": at(magazine(), 29, 32),
     "reload": line("M57 35 A25 25 0 1 1 49 14", width=5) + path("M59 5 V23 H41Z") + at(cartridge(), 32, 32, 0.52),
     "accuracy": ring(32, 32, 26, width=4.5) + ring(32, 32, 15.5, width=4.5) + circle(32, 32, 6.5),
@@ -154,7 +198,8 @@ STATS = {
 
 RULES = {
     "mode_normal": reticle(23, 8) + at(skull(), 32, 32, 0.5),
-    "mode_bust": circle(42, 10, 7) + line("M36 21 L28 37 L40 45 L37 58 M28 37 L22 48 H9 M16 27 L24 19 L36 21 L43 31 H54", width=6.5),
+    "mode_bust": circle(42, 10, 7)
+    + line("M36 21 L28 37 L40 45 L37 58 M28 37 L22 48 H9 M16 27 L24 19 L36 21 L43 31 H54", width=6.5),
     "mode_rescue": at(bust(), 26, 32, 0.95) + circle(48, 46, 16, BLACK) + at(path(CROSS), 48, 46, 0.5),
     "mode_dark_kill": path("M2 32 Q32 -2 62 32 Q32 66 2 32Z") + circle(32, 32, 13, BLACK) + circle(32, 32, 6.5),
     "mode_guard": path(SHIELD) + at(inverted(bust()), 32, 29, 0.52),

@@ -20,7 +20,9 @@ KILL_BADGES = [
 
 def control_backing(size, edge=TEXT, opacity=0.55):
     middle = size / 2
-    well = circle(middle, middle, middle - 3, radial((0.5, INK, 0.5), (1, INK, 0.78)), stroke=BLACK, width=5, stroke_opacity=0.22)
+    well = circle(
+        middle, middle, middle - 3, radial((0.5, INK, 0.5), (1, INK, 0.78)), stroke=BLACK, width=5, stroke_opacity=0.22
+    )
     return well + ring(middle, middle, middle - 4, edge, 2.5, opacity=opacity)
 
 
@@ -29,14 +31,18 @@ def controls():
     yield Sprite("hud/button_ring", 96, 96, ring(48, 48, 43.5, width=7))
     core = circle(80, 80, 60, radial((0.3, AMBER, 0.12), (1, AMBER, 0.5)), stroke=AMBER, width=4)
     notches = around(line("M80 7 V14", AMBER, 4), 4, 80)
-    yield Sprite("hud/button_fire", 160, 160, control_backing(160) + core + notches + shadowed(glyph("fire", 80, 80, 88)))
+    yield Sprite(
+        "hud/button_fire", 160, 160, control_backing(160) + core + notches + shadowed(glyph("fire", 80, 80, 88))
+    )
 
 
 def scope():
     surround = path("M-1 -1 H721 V721 H-1Z M360 16 A344 344 0 1 0 360.01 16Z", BLACK, fill_rule="evenodd")
     lens = circle(360, 360, 346, radial((0.6, "#0A2030", 0), (0.88, "#06121C", 0.3), (0.97, BLACK, 0.85), (1, BLACK)))
     post = path("M356 16 H364 V190 L360 204 L356 190Z", BLACK) + line("M360 200 V348", BLACK, 1.6)
-    post += "".join(line(f"M{360 - w} {360 - d} h{2 * w}", BLACK, 1.6) for d, w in ((32, 4), (64, 8), (96, 4), (128, 8)))
+    post += "".join(
+        line(f"M{360 - w} {360 - d} h{2 * w}", BLACK, 1.6) for d, w in ((32, 4), (64, 8), (96, 4), (128, 8))
+    )
     dial = around(line("M360 28 V37", CYAN, 1.5, opacity=0.45), 72, 360) + ring(360, 360, 343, "#2A3644", 5)
     return lens + around(post, 4, 360) + surround + dial + glowing(circle(360, 360, 2.6, "#FF5040"), RED, 2)
 
@@ -52,10 +58,17 @@ def crosshairs():
     yield Sprite("hud/crosshair_dot", 8, 8, circle(4, 4, 3.5, BLACK, opacity=0.5) + circle(4, 4, 2.3))
     yield Sprite("hud/crosshair_grenade", 96, 96, sharp(ring(48, 48, 41, width=6)))
     ladder = line("M50 70 L64 62 L78 70 M54 82 H74 M58 94 H70", width=2.5)
-    yield Sprite("hud/crosshair_rocket", 128, 128, sharp(around(line("M8 36 V20 L20 8 H36", width=3.5), 4, 64) + ladder))
+    yield Sprite(
+        "hud/crosshair_rocket", 128, 128, sharp(around(line("M8 36 V20 L20 8 H36", width=3.5), 4, 64) + ladder)
+    )
     yield Sprite("hud/scope", 720, 720, scope())
     yield Sprite("hud/hit_marker", 64, 64, sharp(around(path("M7 10 L10 7 L24 22.5 L22.5 24Z"), 4)))
-    yield Sprite("hud/scan_frame", 160, 160, sharp(around(line("M6 44 V18 L18 6 H44", width=4) + line("M80 4 V16", width=2), 4, 80)))
+    yield Sprite(
+        "hud/scan_frame",
+        160,
+        160,
+        sharp(around(line("M6 44 V18 L18 6 H44", width=4) + line("M80 4 V16", width=2), 4, 80)),
+    )
 
 
 def claw(seed):
@@ -82,13 +95,20 @@ def threats():
         yield Sprite(f"hud/claw_{number}", 320, 320, claw(number))
         yield Sprite(f"hud/claw_{number + 2}", 320, 320, mirrored(claw(number), 160))
     for name in ("grenade", "rocket", "axe"):
-        yield icon(f"hud/warn_{name}", circle(50, 50, 46, radial("#8A1410", "#E03428"), stroke=WHITE, width=5) + glyph(name, 50, 49, 62))
+        yield icon(
+            f"hud/warn_{name}",
+            circle(50, 50, 46, radial("#8A1410", "#E03428"), stroke=WHITE, width=5) + glyph(name, 50, 49, 62),
+        )
     yield icon("hud/warn_pointer", solid("M50 8 L94 86 L50 66 L6 86Z", RED), 40)
     stripes = "".join(f"M{x} 24 l20 -24 h20 l-20 24Z" for x in range(-40, 1280, 40))
     yield Sprite("hud/warn_stripes", 1280, 24, rect(0, 0, 1280, 24, INK, opacity=0.7) + path(stripes, RED))
     pointer = "M5 40 L33 6 H47 L20 40 L47 74 H33Z"
-    yield Sprite("hud/edge_arrow", 64, 80, outlined(solid(pointer, RED) + solid("M31 40 L51 15 H61 L42 40 L61 65 H51Z", RED)))
-    yield Sprite("hud/edge_arrow_bust", 64, 80, outlined(solid(pointer, AMBER) + mirrored(glyph("mode_bust", 45, 40, 32), 45)))
+    yield Sprite(
+        "hud/edge_arrow", 64, 80, outlined(solid(pointer, RED) + solid("M31 40 L51 15 H61 L42 40 L61 65 H51Z", RED))
+    )
+    yield Sprite(
+        "hud/edge_arrow_bust", 64, 80, outlined(solid(pointer, AMBER) + mirrored(glyph("mode_bust", 45, 40, 32), 45))
+    )
 
 
 def marks():
@@ -102,14 +122,28 @@ def marks():
     yield icon("hud/scan_clear", token("#3FA64A", glyph("check", 50, 50, 66)), 40)
     yield icon("hud/objective_on", faceted_star(), 40)
     yield icon("hud/objective_off", faceted_star(DULL), 40)
-    yield Sprite("hud/dial", 96, 96, control_backing(96, RED, 1) + around(line("M48 10 V15", TEXT, 2, opacity=0.7), 12, 48))
-    yield Sprite("hud/kill_ring", 192, 192, glowing(ring(96, 96, 74, width=4) + around(path("M96 6 L100 22 H92Z"), 12, 96), WHITE, 4, 0.6))
+    yield Sprite(
+        "hud/dial", 96, 96, control_backing(96, RED, 1) + around(line("M48 10 V15", TEXT, 2, opacity=0.7), 12, 48)
+    )
+    yield Sprite(
+        "hud/kill_ring",
+        192,
+        192,
+        glowing(ring(96, 96, 74, width=4) + around(path("M96 6 L100 22 H92Z"), 12, 96), WHITE, 4, 0.6),
+    )
     streak = linear((0, RED, 0), (0.45, "#C82A1E", 0.75), (1, AMBER, 0.9), to=(1, 0))
-    yield Sprite("hud/combo", 200, 64, path("M14 10 H198 L184 54 H0Z M44 3 H200 L199 6 H43Z M20 58 H183 L182 61 H19Z", streak))
+    yield Sprite(
+        "hud/combo", 200, 64, path("M14 10 H198 L184 54 H0Z M44 3 H200 L199 6 H43Z M20 58 H183 L182 61 H19Z", streak)
+    )
 
 
 def kill_badge(caption, metal, field, feathers, mark="skull"):
-    shield = at(solid(SHIELD, metal) + at(path(SHIELD, linear(lighter(field, 0.15), darker(field, 0.4))), 32, 32, 0.82), 50, 52, 1.65)
+    shield = at(
+        solid(SHIELD, metal) + at(path(SHIELD, linear(lighter(field, 0.15), darker(field, 0.4))), 32, 32, 0.82),
+        50,
+        52,
+        1.65,
+    )
     emblem = wings(metal, feathers) + shield + shadowed(glyph(mark, 50, 49, 52, linear(WHITE, lighter(metal, 0.5))))
     words = text(caption, 100, 138, 26, linear(WHITE, lighter(metal, 0.25)), 3)
     return glow(100, 62, 62, metal, 0.6) + outlined(put(emblem, 100, 58)) + words

@@ -9,7 +9,9 @@ EDGE = "#3A4A5D"
 
 def plate(w, h, cut, fill, edge=EDGE, edge_width=2, **style):
     inset = edge_width / 2
-    return path(cut_box(inset, inset, w - edge_width, h - edge_width, cut), fill, stroke=edge, width=edge_width, **style)
+    return path(
+        cut_box(inset, inset, w - edge_width, h - edge_width, cut), fill, stroke=edge, width=edge_width, **style
+    )
 
 
 def corner_marks(w, h, cut, colour, reach=5, width=3):
@@ -29,41 +31,65 @@ def button(colour, w=96, h=64):
 
 
 def panels():
-    yield Sprite("ui/panel", 96, 96, plate(96, 96, 16, linear("#1C2530", INK), fill_opacity=0.98) + corner_marks(96, 96, 16, CYAN, 7), 24)
+    yield Sprite(
+        "ui/panel",
+        96,
+        96,
+        plate(96, 96, 16, linear("#1C2530", INK), fill_opacity=0.98) + corner_marks(96, 96, 16, CYAN, 7),
+        24,
+    )
     yield Sprite("ui/panel_light", 64, 64, plate(64, 64, 10, linear("#2B3847", SLATE), edge_width=1.5), 16)
     yield Sprite("ui/panel_inset", 48, 48, plate(48, 48, 7, "#0C1016", "#26313F", 1.5, fill_opacity=0.9), 12)
-    yield Sprite("ui/panel_glass", 64, 64, plate(64, 64, 10, "#0C1016", TEXT, 1.5, fill_opacity=0.62, stroke_opacity=0.2), 16)
+    yield Sprite(
+        "ui/panel_glass", 64, 64, plate(64, 64, 10, "#0C1016", TEXT, 1.5, fill_opacity=0.62, stroke_opacity=0.2), 16
+    )
     header = path("M0 17 L17 0 H93 L96 3 V64 H0Z", linear("#3A4B60", "#253140")) + rect(0, 61, 96, 3, AMBER)
     yield Sprite("ui/panel_header", 96, 64, header, 24)
     for name in ("amber", "cyan"):
         colour = ACCENTS[name]
         yield Sprite(f"ui/panel_{name}", 64, 64, plate(64, 64, 10, linear(mix(SLATE, colour, 0.22), SLATE), colour), 16)
     yield Sprite("ui/input", 48, 48, plate(48, 48, 7, "#0A0E13", STEEL), 12)
-    yield Sprite("ui/speech", 96, 96, plate(96, 96, 16, linear("#1E3040", INK), CYAN) + corner_marks(96, 96, 16, TEXT, 7, 4), 24)
+    yield Sprite(
+        "ui/speech", 96, 96, plate(96, 96, 16, linear("#1E3040", INK), CYAN) + corner_marks(96, 96, 16, TEXT, 7, 4), 24
+    )
     yield Sprite("ui/frame", 64, 64, plate(64, 64, 10, None, WHITE, 3), 16)
-    yield Sprite("ui/frame_select", 96, 96, glowing(line(cut_box(5, 5, 86, 86, 11), lighter(AMBER, 0.25), 3.5), AMBER, 2.4), 24)
+    yield Sprite(
+        "ui/frame_select", 96, 96, glowing(line(cut_box(5, 5, 86, 86, 11), lighter(AMBER, 0.25), 3.5), AMBER, 2.4), 24
+    )
     yield Sprite("ui/cut", 48, 48, path(cut_box(0, 0, 48, 48, 10)), 12)
     yield Sprite("ui/pill", 48, 32, rect(0, 0, 48, 32, r=15), 15)
     ribbon = symmetric(path("M0 8 H36 V56 H0 L14 32Z", darker(AMBER, 0.45)), 80)
-    ribbon += path("M30 2 H130 L138 32 L130 62 H30 L22 32Z", linear(lighter(AMBER), AMBER, "#E58A18"), stroke=darker(AMBER, 0.7))
+    ribbon += path(
+        "M30 2 H130 L138 32 L130 62 H30 L22 32Z", linear(lighter(AMBER), AMBER, "#E58A18"), stroke=darker(AMBER, 0.7)
+    )
     yield Sprite("ui/ribbon", 160, 64, ribbon, (40, 0, 40, 0))
 
 
 def buttons():
-    for name, colour in {**ACCENTS, "cyan": "#27A9C6", "green": "#48B052", "slate": "#3B4B5F", "disabled": "#474C54"}.items():
+    for name, colour in {
+        **ACCENTS,
+        "cyan": "#27A9C6",
+        "green": "#48B052",
+        "slate": "#3B4B5F",
+        "disabled": "#474C54",
+    }.items():
         yield Sprite(f"ui/button_{name}", 96, 64, button(colour), 18)
     tab = "M1 63 V13 L13 1 H92 L95 4 V63Z"
     on = path(tab, linear(mix(SLATE, AMBER, 0.12), mix(SLATE, AMBER, 0.42)), stroke=AMBER) + rect(0, 58, 96, 6, AMBER)
     yield Sprite("ui/tab_on", 96, 64, on, 16)
     yield Sprite("ui/tab_off", 96, 64, path(tab, linear(SLATE, "#19212B"), stroke=EDGE), 16)
     for name, colour in ACCENTS.items():
-        yield Sprite(f"ui/tag_{name}", 48, 28, plate(48, 28, 7, linear(colour, darker(colour, 0.2)), lighter(colour), 1), 10)
+        yield Sprite(
+            f"ui/tag_{name}", 48, 28, plate(48, 28, 7, linear(colour, darker(colour, 0.2)), lighter(colour), 1), 10
+        )
     yield Sprite("text_item5", 128, 56, button(AMBER, 128, 56) + text("GO", 64, 35, 26, INK))
     yield Sprite("text_item7", 128, 56, button("#474C54", 128, 56) + text("LOCKED", 64, 33, 21, "#B4BCC6"))
 
 
 def bar(colour):
-    return path(cut_box(0, 0, 64, 16, 4, 1), linear((0, lighter(colour, 0.45)), (0.35, colour), (1, darker(colour, 0.22))))
+    return path(
+        cut_box(0, 0, 64, 16, 4, 1), linear((0, lighter(colour, 0.45)), (0.35, colour), (1, darker(colour, 0.22)))
+    )
 
 
 def bars():
@@ -86,7 +112,9 @@ def switches():
     off = plate(104, 48, 11, "#0C1016") + knob(24, 24, "#8594A6") + text("OFF", 71, 31, 20, "#8594A6")
     yield Sprite("ui/toggle_off", 104, 48, off)
     yield Sprite("ui/check_off", 40, 40, plate(40, 40, 8, "#0C1016", STEEL))
-    yield Sprite("ui/check_on", 40, 40, plate(40, 40, 8, darker(CYAN, 0.55), CYAN) + place(line(TICK, TEXT, 9), 5, 4, 0.48))
+    yield Sprite(
+        "ui/check_on", 40, 40, plate(40, 40, 8, darker(CYAN, 0.55), CYAN) + place(line(TICK, TEXT, 9), 5, 4, 0.48)
+    )
     yield Sprite("ui/slider_knob", 40, 40, knob(20, 19.5, TEXT))
     yield Sprite("ui/red_point", 24, 24, circle(12, 12, 10, ball("#FF4034"), stroke=WHITE))
     yield Sprite("ui/dot_on", 20, 20, path(regular(10, 10, 9, 4), lit(AMBER), stroke=darker(AMBER, 0.6), width=1))
@@ -99,8 +127,13 @@ def glow(x, y, radius, colour=WHITE, opacity=1):
 
 
 def rays(x, y, radius, colour=WHITE, opacity=1, count=14):
-    wedges = "".join(polygon([(x, y), polar(x, y, radius * 1.1, a), polar(x, y, radius * 1.1, a + 150 / count)]) for a in (360 * i / count for i in range(count)))
-    return clipped(circle(x, y, radius, radial((0, colour, opacity), (0.5, colour, opacity * 0.4), (1, colour, 0))), wedges)
+    wedges = "".join(
+        polygon([(x, y), polar(x, y, radius * 1.1, a), polar(x, y, radius * 1.1, a + 150 / count)])
+        for a in (360 * i / count for i in range(count))
+    )
+    return clipped(
+        circle(x, y, radius, radial((0, colour, opacity), (0.5, colour, opacity * 0.4), (1, colour, 0))), wedges
+    )
 
 
 def spark(x, y, radius):
@@ -108,13 +141,22 @@ def spark(x, y, radius):
 
 
 def edge_shade(colour, clear=0.55, opacity=1):
-    return rect(0, 0, 640, 360, radial((clear, colour, 0), ((1 + clear) / 2, colour, opacity * 0.35), (1, colour, opacity), radius=0.72))
+    return rect(
+        0,
+        0,
+        640,
+        360,
+        radial((clear, colour, 0), ((1 + clear) / 2, colour, opacity * 0.35), (1, colour, opacity), radius=0.72),
+    )
 
 
 def backdrop():
     wall = rect(0, 0, 1280, 720, radial("#2B3C50", "#18212C", "#0C1016", centre=(0.5, 0.4), radius=0.8))
     grid = "".join(f"M{x} 0 V720" for x in range(0, 1280, 64)) + "".join(f"M0 {y} H1280" for y in range(8, 720, 64))
-    bands = "".join(path(f"M{x} 720 l420 -720 h{w} l-420 720Z", CYAN, opacity=0.028) for x, w in ((-180, 190), (40, 40), (760, 260), (1050, 60)))
+    bands = "".join(
+        path(f"M{x} 720 l420 -720 h{w} l-420 720Z", CYAN, opacity=0.028)
+        for x, w in ((-180, 190), (40, 40), (760, 260), (1050, 60))
+    )
     return wall + line(grid, CYAN, 1, opacity=0.04) + bands
 
 
@@ -141,7 +183,9 @@ def lights():
 
 def quality_frame(colour):
     well = radial(mix(INK, colour, 0.5), mix(INK, colour, 0.12), centre=(0.5, 0.6), radius=0.7)
-    return plate(96, 96, 11, well, linear(lighter(colour, 0.2), darker(colour, 0.25)), 2.5) + corner_marks(96, 96, 11, lighter(colour, 0.45), 4)
+    return plate(96, 96, 11, well, linear(lighter(colour, 0.2), darker(colour, 0.25)), 2.5) + corner_marks(
+        96, 96, 11, lighter(colour, 0.45), 4
+    )
 
 
 def frames():

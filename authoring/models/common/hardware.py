@@ -47,7 +47,9 @@ class Shape:
     def at(self, x=0, y=0, z=0, turn=(0, 0, 0), scale=(1, 1, 1)):
         """Moves, turns (degrees about x, y, z) and scales whatever is added inside the block."""
         outer = self._transform
-        self._transform = outer @ Matrix.LocRotScale(Vector((x, y, z)), Euler([math.radians(a) for a in turn]), Vector(scale))
+        self._transform = outer @ Matrix.LocRotScale(
+            Vector((x, y, z)), Euler([math.radians(a) for a in turn]), Vector(scale)
+        )
         yield
         self._transform = outer
 
@@ -87,12 +89,16 @@ class Shape:
         worn = set()
         if bevel:
             sharp = [edge for edge in mesh.edges if edge.calc_face_angle(0) > 0.5]
-            worn = set(bmesh.ops.bevel(mesh, geom=sharp, offset=bevel, segments=1, affect="EDGES", clamp_overlap=True)["faces"])
+            worn = set(
+                bmesh.ops.bevel(mesh, geom=sharp, offset=bevel, segments=1, affect="EDGES", clamp_overlap=True)["faces"]
+            )
         mesh.verts.index_update()
         first = len(self.points)
         self.points += [self._transform @ vertex.co for vertex in mesh.verts]
         for face in mesh.faces:
-            self.faces.append(([first + v.index for v in face.verts], shade(colour, 1.5) if face in worn else colour, smooth))
+            self.faces.append(
+                ([first + v.index for v in face.verts], shade(colour, 1.5) if face in worn else colour, smooth)
+            )
         mesh.free()
 
     def triangles(self):

@@ -71,16 +71,25 @@ class Gun(Shape):
         shares = (0, 0.35, 0.7, 1)
         self.slab(edge(0, shares) + edge(depth, shares[::-1]), 2.8, colour)
         for offset in (depth * 0.25, depth * 0.6):
-            self.inlay(edge(offset, (0.25, 0.55, 0.85)) + edge(offset + 0.8, (0.85, 0.55, 0.25)), 2.8, shade(colour, 0.45))
+            self.inlay(
+                edge(offset, (0.25, 0.55, 0.85)) + edge(offset + 0.8, (0.85, 0.55, 0.25)), 2.8, shade(colour, 0.45)
+            )
         self.slab(edge(-0.4, (0.94, 1.03)) + edge(depth + 0.4, (1.03, 0.94)), 3.4, POLYMER)
 
     def drum(self, z, y, radius, width, colour, hub=STEEL):
         half = width / 2
         with self.at(0, y, z, SIDEWAYS):
-            self.lathe([(-half, radius - 0.8), (0.8 - half, radius), (half - 0.8, radius), (half, radius - 0.8)], colour, sides=16)
+            self.lathe(
+                [(-half, radius - 0.8), (0.8 - half, radius), (half - 0.8, radius), (half, radius - 0.8)],
+                colour,
+                sides=16,
+            )
             self.tube((-half - 0.15, half + 0.15), radius * 0.62, shade(colour, 0.45), sides=16)
             self.tube((-half - 0.5, half + 0.5), radius * 0.3, hub)
-        self.pins([(z + radius * 0.76 * math.cos(i * 1.047), y + radius * 0.76 * math.sin(i * 1.047)) for i in range(6)], width)
+        self.pins(
+            [(z + radius * 0.76 * math.cos(i * 1.047), y + radius * 0.76 * math.sin(i * 1.047)) for i in range(6)],
+            width,
+        )
 
     def belt_box(self, z, colour):
         self.box(z, (-10, 3.5), 9, colour, bevel=0.8)
@@ -105,7 +114,18 @@ class Gun(Shape):
 
     def brake(self, z, length, colour=GUNMETAL, half=2.2, slots=BLACK):
         end = z + length
-        self.slab([(z, BORE - half * 0.6), (z + 2, BORE - half), (end, BORE - half), (end, BORE + half), (z + 2, BORE + half), (z, BORE + half * 0.6)], half * 2.2, colour)
+        self.slab(
+            [
+                (z, BORE - half * 0.6),
+                (z + 2, BORE - half),
+                (end, BORE - half),
+                (end, BORE + half),
+                (z + 2, BORE + half),
+                (z, BORE + half * 0.6),
+            ],
+            half * 2.2,
+            colour,
+        )
         self.vents(z + 2.2, 3, (length - 3) / 3, (BORE - half * 0.6, BORE + half * 0.6), half * 2.2, slots, slant=0.5)
         self.bore(end, half * 0.45)
 
@@ -116,7 +136,9 @@ class Gun(Shape):
         self.bore(z + length)
 
     def post_sight(self, z, base=BORE, top=14.5):
-        self.slab([(z - 2, base - 1.3), (z + 1.4, base - 1.3), (z + 1, top), (z, top), (z - 2, base + 1.5)], 1.5, POLYMER)
+        self.slab(
+            [(z - 2, base - 1.3), (z + 1.4, base - 1.3), (z + 1, top), (z, top), (z - 2, base + 1.5)], 1.5, POLYMER
+        )
 
     def reflex_sight(self, z, y, colour=POLYMER, light=RED_LIGHT):
         self.slab([(z, y), (z + 8, y), (z + 8, y + 2), (z + 1, y + 2)], 3.6, colour)
@@ -143,7 +165,11 @@ class Gun(Shape):
                 self.tube((reach, body + 1.5), 1.1, trim, sides=8)
 
     def fore_grip(self, z, top, colour=POLYMER):
-        self.slab([(z - 2.5, top), (z + 3, top), (z + 1.6, top - 2), (z + 1, top - 9), (z - 2, top - 9), (z - 1.4, top - 2)], 3, colour)
+        self.slab(
+            [(z - 2.5, top), (z + 3, top), (z + 1.6, top - 2), (z + 1, top - 9), (z - 2, top - 9), (z - 1.4, top - 2)],
+            3,
+            colour,
+        )
 
     def bipod(self, z, y, colour=GUNMETAL, fold=-58):
         self.box((z - 1.5, z + 1.5), (y - 1.6, y + 1.5), 4.4, POLYMER)
@@ -156,13 +182,20 @@ class Gun(Shape):
         back, front = z
         top = y + rise
         outer = [(back, y), (back + 1.5, top), (front - 3.5, top), (front, y)]
-        self.slab(outer + [(front - 2.4, y), (front - 4.4, top - 1.5), (back + 3, top - 1.5), (back + 2.2, y)], 2, colour)
+        self.slab(
+            outer + [(front - 2.4, y), (front - 4.4, top - 1.5), (back + 3, top - 1.5), (back + 2.2, y)], 2, colour
+        )
 
     def butt_pad(self, z, y, width=4.4):
         self.box((z - 1.8, z + 0.2), y, width, POLYMER, bevel=0.6)
 
     def solid_stock(self, colour, front=-5):
-        self.slab([(front, 10.5), (front, 4.5), (-11, 4), (-27, -2.5), (-27, 9.5), (-14, 9.8), (-10, 8.8)], 4, colour, bevel=0.7)
+        self.slab(
+            [(front, 10.5), (front, 4.5), (-11, 4), (-27, -2.5), (-27, 9.5), (-14, 9.8), (-10, 8.8)],
+            4,
+            colour,
+            bevel=0.7,
+        )
         self.inlay([(-24, 2), (-24, 3.2), (-16, 5.8), (-16, 5)], 4, shade(colour, 0.5))
         self.butt_pad(-27, (-2.9, 9.9))
 
@@ -174,7 +207,11 @@ class Gun(Shape):
 
     def frame_stock(self, colour, cheek=POLYMER):
         self.box((-27, -5), (7.6, 10.6), 3.4, colour)
-        self.slab([(-5, 7.6), (-5, 4.6), (-24, -2), (-27, -2), (-27, 7.6), (-24.4, 7.6), (-24.4, 1), (-9, 6.2), (-9, 7.6)], 3, colour)
+        self.slab(
+            [(-5, 7.6), (-5, 4.6), (-24, -2), (-27, -2), (-27, 7.6), (-24.4, 7.6), (-24.4, 1), (-9, 6.2), (-9, 7.6)],
+            3,
+            colour,
+        )
         self.box((-23, -12), (9.6, 12.4), 4.2, cheek, bevel=0.8)
         self.butt_pad(-27, (-2.5, 11.2))
 

@@ -34,7 +34,9 @@ def patrol_carbine(gun):
 
 
 def compact_carbine(gun):
-    gun.slab([(-27, -1), (-21, -1), (-18, 3.5), (22, 3.5), (34, 4.5), (38, 8), (36, 12), (-27, 12)], 5.4, OLIVE, bevel=0.9)
+    gun.slab(
+        [(-27, -1), (-21, -1), (-18, 3.5), (22, 3.5), (34, 4.5), (38, 8), (36, 12), (-27, 12)], 5.4, OLIVE, bevel=0.9
+    )
     gun.butt_pad(-27, (-1.4, 12.3), 5.6)
     gun.box((-23, -8), (10, 13), 5.8, POLYMER, bevel=0.8)
     gun.action(-12, 5.4)
@@ -70,7 +72,9 @@ def breach_carbine(gun):
     gun.action(6, 5)
     gun.slab([(15, 13.4), (19, 5), (46, 5), (52, 10), (50, 13.4)], 5.8, CRIMSON, bevel=0.8)
     gun.vents(23, 6, 4, (8.6, 11), 5.8, AMBER_LIGHT, 1.6, 1.6)
-    gun.slab([(-7, 11), (-7, 5), (-15, 4), (-21, -3), (-28, -3), (-26, 4), (-28, 12.5), (-14, 12.5)], 4.6, CRIMSON, bevel=0.7)
+    gun.slab(
+        [(-7, 11), (-7, 5), (-15, 4), (-21, -3), (-28, -3), (-26, 4), (-28, 12.5), (-14, 12.5)], 4.6, CRIMSON, bevel=0.7
+    )
     gun.inlay([(-23, 5), (-15, 6.4), (-13, 9.6), (-24, 9.6)], 4.6, POLYMER)
     gun.grip(CRIMSON)
     gun.drum(15, -3.5, 7, 6, POLYMER, CRIMSON)
@@ -86,11 +90,15 @@ def breach_carbine(gun):
 
 def regent_carbine(gun):
     gun.slab([(-8, 4), (46, 4.5), (46, 11.5), (-8, 11.5)], 4.6, POLYMER)
-    gun.slab([(-9, 8), (10, 8), (14, 10), (54, 10), (63, 10.4), (54, 13.4), (20, 14.6), (-3, 14)], 5.8, IVORY, bevel=0.7)
+    gun.slab(
+        [(-9, 8), (10, 8), (14, 10), (54, 10), (63, 10.4), (54, 13.4), (20, 14.6), (-3, 14)], 5.8, IVORY, bevel=0.7
+    )
     gun.slab([(10, 6), (12, 1), (22, 1), (25, 2.6), (48, 2.6), (59, 5.8)], 5.6, GOLD, bevel=0.6)
     gun.vents(17, 7, 4, (7.2, 8.8), 4.6, CYAN_LIGHT, 2.8)
     gun.inlay([(0, 11), (22, 11.4), (40, 12.6), (2, 12.8)], 5.8, GOLD)
-    gun.slab([(-7, 12), (-7, 4.5), (-13, 3), (-22, -5), (-29, -5), (-26, 4), (-30, 14), (-16, 14)], 4.8, IVORY, bevel=0.7)
+    gun.slab(
+        [(-7, 12), (-7, 4.5), (-13, 3), (-22, -5), (-29, -5), (-26, 4), (-30, 14), (-16, 14)], 4.8, IVORY, bevel=0.7
+    )
     gun.inlay([(-25, -3), (-22.5, -3), (-13, 6), (-13, 8), (-23, 5)], 4.8, GOLD)
     gun.vents(-25, 3, 3.4, (9.4, 11.4), 4.8, CYAN_LIGHT)
     gun.grip()
@@ -111,7 +119,20 @@ def bolt_handle(gun, z):
 
 
 def hunter_rifle(gun):
-    outline = [(-29, -4), (-8, 1.5), (-4, -3.5), (0.5, -3), (3, 3.4), (24, 3), (48, 5), (50, 8), (-1, 8), (-6, 6), (-11, 8.6), (-29, 8)]
+    outline = [
+        (-29, -4),
+        (-8, 1.5),
+        (-4, -3.5),
+        (0.5, -3),
+        (3, 3.4),
+        (24, 3),
+        (48, 5),
+        (50, 8),
+        (-1, 8),
+        (-6, 6),
+        (-11, 8.6),
+        (-29, 8),
+    ]
     gun.slab(outline, 4.4, WOOD, bevel=0.9)
     gun.butt_pad(-29, (-4.4, 8.4))
     gun.box((-24, -15), (1.5, 8.9), 4.8, OLIVE)
@@ -130,7 +151,12 @@ def hunter_rifle(gun):
 
 def ranger_rifle(gun):
     gun.slab([(-6, 4), (9, 4), (10, 2), (40, 3), (46, 6), (46, 8.6), (-6, 8.6)], 5, OLIVE, bevel=0.8)
-    gun.slab([(-5, 8.6), (-5, 4), (-11, 2.6), (-10, -3), (-3, -4), (-3, -7), (-16, -5), (-19, -2), (-29, -3), (-29, 8.6)], 4.2, OLIVE, bevel=0.6)
+    gun.slab(
+        [(-5, 8.6), (-5, 4), (-11, 2.6), (-10, -3), (-3, -4), (-3, -7), (-16, -5), (-19, -2), (-29, -3), (-29, 8.6)],
+        4.2,
+        OLIVE,
+        bevel=0.6,
+    )
     gun.box((-25, -12), (8, 11.4), 4.6, POLYMER, bevel=0.8)
     gun.butt_pad(-29, (-3.6, 9.6))
     gun.grip(OLIVE)
@@ -162,7 +188,9 @@ def marksman_rifle(gun):
 
 
 def glacier_rifle(gun):
-    gun.slab([(-30, -3), (-24, -3), (-22, 3), (30, 3.4), (44, 6), (44, 10.5), (34, 12.4), (-30, 12.4)], 5.6, IVORY, bevel=0.9)
+    gun.slab(
+        [(-30, -3), (-24, -3), (-22, 3), (30, 3.4), (44, 6), (44, 10.5), (34, 12.4), (-30, 12.4)], 5.6, IVORY, bevel=0.9
+    )
     gun.butt_pad(-30, (-3.4, 12.8), 5.8)
     gun.box((-26, -11), (11, 14.2), 5, NAVY, bevel=0.8)
     gun.action(-15, 5.6)
@@ -207,7 +235,9 @@ def coil_rifle(gun):
     gun.marker("muzzle", 0, BORE, 88)
     gun.drum(19, 7, 4.6, 7, GOLD, CYAN_LIGHT)
     gun.vents(-4, 4, 3.6, (8, 10.4), 5.8, CYAN_LIGHT, 1.6, 1.4)
-    gun.slab([(-7, 12), (-7, 5), (-14, 4), (-18, -5), (-31, -6), (-27, 3), (-32, 14.6), (-15, 14.6)], 4.8, VIOLET, bevel=0.7)
+    gun.slab(
+        [(-7, 12), (-7, 5), (-14, 4), (-18, -5), (-31, -6), (-27, 3), (-32, 14.6), (-15, 14.6)], 4.8, VIOLET, bevel=0.7
+    )
     gun.inlay([(-28.6, -4.4), (-25.6, -4.2), (-22, 4), (-12, 9), (-26, 12.6), (-29.4, 13), (-25, 3)], 4.8, GOLD)
     gun.grip()
     gun.magazine(12.5, 10, POLYMER, 2.5, 9, 2)
@@ -308,7 +338,9 @@ def crown_gun(gun):
     gun.barrel((40, 79), 1.9, CYAN_LIGHT)
     gun.slab([(34, 14), (62, 14), (52, 17.4), (30, 17.4)], 5, IVORY)
     gun.slab([(36, 2), (58, 2), (49, -1), (36, -1)], 5, IVORY)
-    gun.slab([(-9, 11.6), (-9, 4), (-16, 3), (-21, -4), (-29, -4), (-26, 4), (-30, 14), (-17, 14)], 5.4, GOLD, bevel=0.8)
+    gun.slab(
+        [(-9, 11.6), (-9, 4), (-16, 3), (-21, -4), (-29, -4), (-26, 4), (-30, 14), (-17, 14)], 5.4, GOLD, bevel=0.8
+    )
     gun.inlay([(-23, 4), (-16, 6), (-15, 10), (-25, 11)], 5.4, POLYMER)
     gun.grip()
     gun.drum(17, -5.6, 8, 11, GOLD, CYAN_LIGHT)
@@ -321,7 +353,9 @@ FAMILIES = {
     1200: (hunter_rifle, ranger_rifle, marksman_rifle, siege_rifle, glacier_rifle, coil_rifle),
     1300: (pan_gun, drum_gun, belt_gun, twin_gun, triple_gun, crown_gun),
 }
-PLAYER_GUNS = {f"gun_{family + tier}": design for family, designs in FAMILIES.items() for tier, design in enumerate(designs, 1)}
+PLAYER_GUNS = {
+    f"gun_{family + tier}": design for family, designs in FAMILIES.items() for tier, design in enumerate(designs, 1)
+}
 
 
 def launcher(gun):

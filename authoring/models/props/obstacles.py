@@ -59,7 +59,9 @@ def oil_drum(shape):
 
 
 def concrete_base(shape, chance):
-    shape.slab([(-31, 0), (31, 0), (31, 12), (21, BASE_TOP), (-21, BASE_TOP), (-31, 12)], 220, shade(CONCRETE, 0.8), bevel=2.5)
+    shape.slab(
+        [(-31, 0), (31, 0), (31, 12), (21, BASE_TOP), (-21, BASE_TOP), (-31, 12)], 220, shade(CONCRETE, 0.8), bevel=2.5
+    )
     for x in range(-92, 93, 37):
         shape.box((-1, 1), (BASE_TOP, BASE_TOP + chance.uniform(10, 24)), 2, paint("#70452E"), x)
 
@@ -71,7 +73,10 @@ def concrete_piece(shape, chance, x, y, upper):
 
     def mark(corners, colour, proud):
         """Paints (x, height above the piece's foot) corners on both faces."""
-        rings = [[(x + u, y + v, side * (foot + (head - foot) * v / (top - y) + proud)) for u, v in corners] for side in (-1, 1)]
+        rings = [
+            [(x + u, y + v, side * (foot + (head - foot) * v / (top - y) + proud)) for u, v in corners]
+            for side in (-1, 1)
+        ]
         shape.loft(rings, colour)
 
     if upper:
@@ -89,7 +94,9 @@ def sandbag(shape, chance, x, y, length, depth):
     section = [(-1, 0), (-0.75, 0.8), (0, 1), (0.75, 0.8), (1, 0), (0.75, -0.85), (-0.75, -0.85)]
     stations = [(-0.52, 0.82, 0.45), (-0.36, 1, 1), (0.36, 1, 1), (0.52, 0.82, 0.45)]
     rings = [[(t * length, v * 12 * tall, u * depth / 2 * wide) for u, v in section] for t, wide, tall in stations]
-    with shape.at(x, y + 9.5, chance.uniform(-2, 2), (chance.uniform(-3, 3), chance.uniform(-5, 5), chance.uniform(-2, 2))):
+    with shape.at(
+        x, y + 9.5, chance.uniform(-2, 2), (chance.uniform(-3, 3), chance.uniform(-5, 5), chance.uniform(-2, 2))
+    ):
         shape.loft(rings, varied(SACKING, chance, 0.22), smooth=True)
 
 
@@ -101,7 +108,9 @@ def sandbag_base(shape, chance):
 
 def sandbag_piece(shape, chance, x, y, upper):
     depth = 46 if upper else 54
-    shape.box((-8, 8), (y - 6, y + 30), COLUMN - (16 if x else 0), shade(SACKING, 0.25), x * 0.9)  # No daylight between bags.
+    shape.box(
+        (-8, 8), (y - 6, y + 30), COLUMN - (16 if x else 0), shade(SACKING, 0.25), x * 0.9
+    )  # No daylight between bags.
     sandbag(shape, chance, x, y, COLUMN + 3, depth)
     for side in (-1, 1):
         sandbag(shape, chance, x + side * COLUMN / 4, y + 19.5, COLUMN / 2 + 3, depth - 2)

@@ -1,7 +1,20 @@
 """Things that are thrown, fired or carried. Centimetres."""
 
 from common.hardware import CENTIMETRES, UPRIGHT, Shape, paint, shade
-from guns.fittings import AMBER_LIGHT, BLACK, BRASS, CRIMSON, GOLD, GUNMETAL, IVORY, OLIVE, POLYMER, RED_LIGHT, STEEL, WOOD
+from guns.fittings import (
+    AMBER_LIGHT,
+    BLACK,
+    BRASS,
+    CRIMSON,
+    GOLD,
+    GUNMETAL,
+    IVORY,
+    OLIVE,
+    POLYMER,
+    RED_LIGHT,
+    STEEL,
+    WOOD,
+)
 
 COPPER = paint("#D0803E")
 MEDIC_GREEN = paint("#36B060")
@@ -76,7 +89,10 @@ def shield(shape):
     shape.box((10, 12.7), (28, 34), 30, AMBER_LIGHT)
     for y in (2, -18, -38):
         for side in (-1, 1):
-            stripe = [[(x, y + rise + dy, z + dz) for dy, dz in ((0, 0), (10, 0), (10, -2), (0, -2))] for x, rise, z in ((0, -8, 12.6), (side * 24, 4, 9))]
+            stripe = [
+                [(x, y + rise + dy, z + dz) for dy, dz in ((0, 0), (10, 0), (10, -2), (0, -2))]
+                for x, rise, z in ((0, -8, 12.6), (side * 24, 4, 9))
+            ]
             shape.loft(stripe, CRIMSON)
     shape.slab([(8, -10), (-1.5, -7), (-1.5, 7), (8, 10), (8, 7), (1.5, 5), (1.5, -5), (8, -7)], 3, POLYMER)
 
@@ -102,7 +118,11 @@ def medkit(shape):
     shape.box((-8.3, 8.3), (5, 23), 6, MEDIC_GREEN)
     shape.box((-8.4, 8.4), (11, 17), 18, MEDIC_GREEN)
     with shape.at(turn=(0, 90, 0)):
-        shape.slab([(-9, 28), (-7, 34), (7, 34), (9, 28), (6.5, 28), (5.5, 31.6), (-5.5, 31.6), (-6.5, 28)], 3, shade(POLYMER, 0.8))
+        shape.slab(
+            [(-9, 28), (-7, 34), (7, 34), (9, 28), (6.5, 28), (5.5, 31.6), (-5.5, 31.6), (-6.5, 28)],
+            3,
+            shade(POLYMER, 0.8),
+        )
 
 
 def shapes():

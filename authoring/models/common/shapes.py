@@ -72,7 +72,9 @@ def slab(corners, depth, bevel):
     corners = vec(corners)
     middle = (corners.max(axis=0) + corners.min(axis=0)) / 2
     inset = middle + (corners - middle) * (1 - 2 * bevel / np.ptp(corners, axis=0))
-    levels = [(corners, 0), (corners, depth - bevel), (inset, depth)] if depth > bevel else [(corners, 0), (inset, depth)]
+    levels = (
+        [(corners, 0), (corners, depth - bevel), (inset, depth)] if depth > bevel else [(corners, 0), (inset, depth)]
+    )
     return loft([np.column_stack([ring, np.full(len(ring), z)]) for ring, z in levels], caps=(False, True))
 
 
@@ -89,7 +91,9 @@ def block(centre, size, bevel):
     """A box with every edge bevelled."""
     x, y, z = vec(size) / 2
     levels = [(-z, bevel), (bevel - z, 0), (z - bevel, 0), (z, bevel)]
-    rings = [[(a, b, at) for a, b in rectangle(2 * (x - inset), 2 * (y - inset), bevel - inset / 2)] for at, inset in levels]
+    rings = [
+        [(a, b, at) for a, b in rectangle(2 * (x - inset), 2 * (y - inset), bevel - inset / 2)] for at, inset in levels
+    ]
     return loft(rings).placed(centre)
 
 

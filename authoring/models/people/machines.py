@@ -9,7 +9,10 @@ from .motion import Clip, wave
 from .parts.paint import AMBER, BLACK, CHARCOAL, CYAN_LIGHT, GREEN_LIGHT, GREY, RED, RED_LIGHT, STEEL, WHITE, bands
 from .skeleton import GUN_IN_HAND
 
-_ROTORS = {f"rotor_{n + 1}": vec([x, 0.1, z]) for n, (x, z) in enumerate([(0.52, 0.44), (-0.52, 0.44), (-0.52, -0.44), (0.52, -0.44)])}
+_ROTORS = {
+    f"rotor_{n + 1}": vec([x, 0.1, z])
+    for n, (x, z) in enumerate([(0.52, 0.44), (-0.52, 0.44), (-0.52, -0.44), (0.52, -0.44)])
+}
 _ROTOR_TURNS_PER_SECOND = 5
 _DRONE_MUZZLE = (0, -0.2, -0.1)
 
@@ -25,10 +28,16 @@ DRONE_RIG = Rig(
 
 
 def _add_rotor(mesh, bone, hub):
-    guard = shapes.lathe(hub, UP, [(-0.045, 0.25), (-0.03, 0.285), (0.04, 0.28), (0.04, 0.255), (-0.045, 0.25)], 10, (False, False))
+    guard = shapes.lathe(
+        hub, UP, [(-0.045, 0.25), (-0.03, 0.285), (0.04, 0.28), (0.04, 0.255), (-0.045, 0.25)], 10, (False, False)
+    )
     mesh.add(guard, RED, "drone_body", 0.3)
     mesh.add(shapes.rod(hub * 0.25, hub - UP * 0.07, 0.055, 0.035, 4, (False, False)), CHARCOAL, "drone_body")
-    mesh.add(shapes.lathe(hub, UP, [(-0.13, 0.035), (-0.08, 0.06), (0.02, 0.05)]), bands(GREEN_LIGHT, 0.01, CHARCOAL), "drone_body")
+    mesh.add(
+        shapes.lathe(hub, UP, [(-0.13, 0.035), (-0.08, 0.06), (0.02, 0.05)]),
+        bands(GREEN_LIGHT, 0.01, CHARCOAL),
+        "drone_body",
+    )
     blade = shapes.two_sided(shapes.sheet([(0, 0.025, 0), (-0.04, 0.01, 0.21), (0.035, 0.04, 0.235)]))
     for angle in (0, 120, 240):
         mesh.add(blade.placed(hub, turn(yaw=angle)), STEEL, bone)
@@ -36,7 +45,17 @@ def _add_rotor(mesh, bone, hub):
 
 def drone():
     mesh = Mesh()
-    hull = shapes.tube([(-0.17, 0.14, 0.22), (-0.06, 0.27, 0.38), (0.03, 0.28, 0.4), (0.13, 0.2, 0.3, -0.03), (0.18, 0.1, 0.18, -0.05)], 10, 2.6)
+    hull = shapes.tube(
+        [
+            (-0.17, 0.14, 0.22),
+            (-0.06, 0.27, 0.38),
+            (0.03, 0.28, 0.4),
+            (0.13, 0.2, 0.3, -0.03),
+            (0.18, 0.1, 0.18, -0.05),
+        ],
+        10,
+        2.6,
+    )
     mesh.add(hull, bands(CHARCOAL, -0.06, BLACK, 0.03, WHITE, 0.13, RED), "drone_body", 0.3)
     mesh.add(shapes.lathe((0, -0.02, 0.3), FORWARD, [(0, 0.13), (0.12, 0.125), (0.14, 0.1)], 8), GREY, "drone_body")
     mesh.add(shapes.lathe((0, -0.02, 0.44), FORWARD, [(0, 0.085), (0.03, 0.045)], 8), RED_LIGHT, "drone_body")
@@ -62,7 +81,9 @@ def _drone_clip(length, attitude):
 
 
 DRONE_CLIPS = {
-    "drone_hover": _drone_clip(2.0, lambda phase: (0.05 * wave(phase), 4 + 2 * wave(2 * phase), 4 * wave(phase + 0.25))),
+    "drone_hover": _drone_clip(
+        2.0, lambda phase: (0.05 * wave(phase), 4 + 2 * wave(2 * phase), 4 * wave(phase + 0.25))
+    ),
     "drone_fly": _drone_clip(1.0, lambda phase: (0.02 * wave(phase), 17, 3 * wave(phase))),
     "drone_hit": _drone_clip(0.4, lambda phase: vec([-0.1, -22, 24]) * wave(phase) * (1 - phase) + (0, 4, 4)),
 }
@@ -96,7 +117,10 @@ def turret_gun():
         (shapes.block((-0.24, -0.02, -0.12), (0.16, 0.22, 0.34), 0.025), _ARMOUR),
         (shapes.block((0, 0.21, 0.05), (0.14, 0.12, 0.28), 0.025), _ARMOUR),
         (shapes.rod((0, 0.215, 0.18), (0, 0.215, 0.2), 0.036), CYAN_LIGHT),
-        (wing, _ARMOUR), (wing.mirrored(), _ARMOUR), (stripe, AMBER), (stripe.mirrored(), AMBER),
+        (wing, _ARMOUR),
+        (wing.mirrored(), _ARMOUR),
+        (stripe, AMBER),
+        (stripe.mirrored(), AMBER),
     ]
     mesh = Mesh()
     for shape, paint in pieces:

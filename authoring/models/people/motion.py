@@ -53,7 +53,9 @@ def keyed(*keys):
 def sway(clip, cycles=1, lag=0.0, **amounts):
     """Adds a sine wave of the given size to some controls."""
     return clip.changed(
-        lambda pose, phase: pose.plus(**{name: vec(size) * wave(phase * cycles - lag) for name, size in amounts.items()})
+        lambda pose, phase: pose.plus(
+            **{name: vec(size) * wave(phase * cycles - lag) for name, size in amounts.items()}
+        )
     )
 
 

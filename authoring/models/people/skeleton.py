@@ -68,7 +68,9 @@ def by_height(*stops):
 TRUNK = by_height((1.0, "hips"), (1.13, "spine"), (1.29, "chest"))
 NECK = by_height((1.47, "chest"), (1.53, "neck"), (1.60, "head"))
 ARM = by_height((1.105, "forearm_r"), (1.175, "upper_arm_r"), (1.38, "upper_arm_r"), (1.52, "shoulder_r"))
-LEG = by_height((0.09, "foot_r"), (0.17, "shin_r"), (0.46, "shin_r"), (0.56, "thigh_r"), (0.84, "thigh_r"), (1.0, "hips"))
+LEG = by_height(
+    (0.09, "foot_r"), (0.17, "shin_r"), (0.46, "shin_r"), (0.56, "thigh_r"), (0.84, "thigh_r"), (1.0, "hips")
+)
 
 
 def skirt(point):

@@ -12,13 +12,24 @@ def _both_hands(hand, elbow):
 
 _RUNNING = Pose(**STRIDING, hips=(0, 0.89, 0.03), pelvis=(8, 0, 0), chest=(16, 0, 0))
 _SQUATTING = Pose(
-    hips=(0, 0.34, -0.14), pelvis=(28, 0, 0), chest=(58, 0, 0), head=(55, 0, 0),
-    foot_r=(0.16, 0.1, 0.04), foot_l=(-0.16, 0.1, 0.04), knee_r=(0.35, 0.5, 1), knee_l=(-0.35, 0.5, 1),
+    hips=(0, 0.34, -0.14),
+    pelvis=(28, 0, 0),
+    chest=(58, 0, 0),
+    head=(55, 0, 0),
+    foot_r=(0.16, 0.1, 0.04),
+    foot_l=(-0.16, 0.1, 0.04),
+    knee_r=(0.35, 0.5, 1),
+    knee_l=(-0.35, 0.5, 1),
     **_both_hands((0.08, 0.27, 0.24), (0.5, -0.7, 0.6)),
 )
 _ON_BOTH_KNEES = Pose(
-    hips=(0, 0.5, -0.05), chest=(5, 0, 0), head=(16, 0, 0),
-    foot_r=(0.12, 0.15, -0.38), foot_l=(-0.12, 0.15, -0.38), toes_r=(105, 0, 0), toes_l=(105, 0, 0),
+    hips=(0, 0.5, -0.05),
+    chest=(5, 0, 0),
+    head=(16, 0, 0),
+    foot_r=(0.12, 0.15, -0.38),
+    foot_l=(-0.12, 0.15, -0.38),
+    toes_r=(105, 0, 0),
+    toes_l=(105, 0, 0),
     **_both_hands((0.07, 0.27, -0.08), (1, 0.2, 0.4)),
 )
 
@@ -48,7 +59,9 @@ CLIPS = {
         Gait(2 / 3, 3.5, contact=0.32, lift=0.22, bounce=0.028),
     ),
     "cower": _trembling(_SQUATTING, 1.6),
-    "surrender": _trembling(Pose(hips=(0, 0.93, 0), head=(8, 0, 0), **_both_hands((0.42, 0.36, 0.1), (1, -1, 0.1))), 2.0),
+    "surrender": _trembling(
+        Pose(hips=(0, 0.93, 0), head=(8, 0, 0), **_both_hands((0.42, 0.36, 0.1), (1, -1, 0.1))), 2.0
+    ),
     "hostage_kneel": sway(_trembling(_ON_BOTH_KNEES, 2.0), head=(0, 12, 0)),
     "cheer": _cheer(),
 }

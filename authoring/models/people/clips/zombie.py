@@ -4,11 +4,22 @@ from ..motion import Gait, breathing, keyed, stepping, sway
 from ..posing import Pose
 
 SLOUCH = Pose(
-    hips=(0, 0.89, -0.03), pelvis=(8, 0, 3), chest=(24, -6, -7), head=(2, 8, 16),
-    foot_r=(0.17, 0.1, -0.1), foot_l=(-0.15, 0.1, 0.12), toes_r=(0, -14, 0), knee_r=(-0.1, 0, 1),
-    hand_r=(0.3, -0.56, 0.14), hand_l=(-0.26, -0.36, 0.36), elbow_r=(1, -0.4, -0.6), elbow_l=(-1, -0.6, -0.3),
+    hips=(0, 0.89, -0.03),
+    pelvis=(8, 0, 3),
+    chest=(24, -6, -7),
+    head=(2, 8, 16),
+    foot_r=(0.17, 0.1, -0.1),
+    foot_l=(-0.15, 0.1, 0.12),
+    toes_r=(0, -14, 0),
+    knee_r=(-0.1, 0, 1),
+    hand_r=(0.3, -0.56, 0.14),
+    hand_l=(-0.26, -0.36, 0.36),
+    elbow_r=(1, -0.4, -0.6),
+    elbow_l=(-1, -0.6, -0.3),
 )
-_REACHING = SLOUCH.but(hand_r=(0.24, -0.17, 0.58), hand_l=(-0.22, -0.04, 0.6), foot_r=(0.13, 0.1, 0), foot_l=(-0.12, 0.1, 0))
+_REACHING = SLOUCH.but(
+    hand_r=(0.24, -0.17, 0.58), hand_l=(-0.22, -0.04, 0.6), foot_r=(0.13, 0.1, 0), foot_l=(-0.12, 0.1, 0)
+)
 
 
 def _lurching(pose, gait):
@@ -39,14 +50,36 @@ def _swell():
 
 
 def _slam():
-    aloft = SLOUCH.but(chest=(-20, 0, 0), head=(-18, 0, 0), hand_r=(0.16, 0.58, -0.12), hand_l=(-0.16, 0.58, -0.12),
-                       elbow_r=(1, 0, 0), elbow_l=(-1, 0, 0), hips=(0, 0.93, -0.06))
+    aloft = SLOUCH.but(
+        chest=(-20, 0, 0),
+        head=(-18, 0, 0),
+        hand_r=(0.16, 0.58, -0.12),
+        hand_l=(-0.16, 0.58, -0.12),
+        elbow_r=(1, 0, 0),
+        elbow_l=(-1, 0, 0),
+        hips=(0, 0.93, -0.06),
+    )
     lifting = aloft.but(chest=(4, 0, 0), hand_r=(0.26, 0.04, 0.5), hand_l=(-0.26, 0.08, 0.5))
     falling = aloft.but(chest=(25, 0, 0), hand_r=(0.16, 0.25, 0.55), hand_l=(-0.16, 0.25, 0.55), hips=(0, 0.8, 0))
-    down = aloft.but(hips=(0, 0.52, -0.06), pelvis=(42, 0, 0), chest=(72, 0, 0), head=(30, 0, 0),
-                     hand_r=(0.16, -0.45, 0.4), hand_l=(-0.16, -0.45, 0.4), knee_r=(0.5, 0, 1), knee_l=(-0.5, 0, 1))
-    return keyed((0, SLOUCH), (0.24, lifting), (0.48, aloft), (0.61, falling), (0.7, down),
-                 (0.98, down.plus(head=(-22, 0, 0))), (1.5, SLOUCH))
+    down = aloft.but(
+        hips=(0, 0.52, -0.06),
+        pelvis=(42, 0, 0),
+        chest=(72, 0, 0),
+        head=(30, 0, 0),
+        hand_r=(0.16, -0.45, 0.4),
+        hand_l=(-0.16, -0.45, 0.4),
+        knee_r=(0.5, 0, 1),
+        knee_l=(-0.5, 0, 1),
+    )
+    return keyed(
+        (0, SLOUCH),
+        (0.24, lifting),
+        (0.48, aloft),
+        (0.61, falling),
+        (0.7, down),
+        (0.98, down.plus(head=(-22, 0, 0))),
+        (1.5, SLOUCH),
+    )
 
 
 _LEFT_CLAW = [(time, pose.mirrored()) for time, pose in _claw(SLOUCH.mirrored())]

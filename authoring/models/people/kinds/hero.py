@@ -11,8 +11,14 @@ WEBBING, FLAP, HAIR, STUBBLE = map(colour, ("A08A60", "86714C", "4A3020", "B8876
 
 
 def _chevron(y, half_width=0.06):
-    return [(0, y - 0.012), (half_width, y - 0.045), (half_width, y - 0.02), (0, y + 0.013), (-half_width, y - 0.02),
-            (-half_width, y - 0.045)]
+    return [
+        (0, y - 0.012),
+        (half_width, y - 0.045),
+        (half_width, y - 0.02),
+        (0, y + 0.013),
+        (-half_width, y - 0.02),
+        (-half_width, y - 0.045),
+    ]
 
 
 _QUIFF = [
@@ -28,16 +34,24 @@ _QUIFF = [
 ]
 
 _BODY = [
-    body.trunk(SHIRT, TROUSERS), body.arms(SHIRT, FAIR, 1.22), body.legs(worn(TROUSERS, 0.1)),
-    body.boots(LEATHER), body.fists(CHARCOAL, FAIR),
+    body.trunk(SHIRT, TROUSERS),
+    body.arms(SHIRT, FAIR, 1.22),
+    body.legs(worn(TROUSERS, 0.1)),
+    body.boots(LEATHER),
+    body.fists(CHARCOAL, FAIR),
 ]
 _HEAD = [
-    head.head(FAIR, beard=STUBBLE), head.face(HAIR, frown=0.006, iris=colour("24485C")),
-    head.hair(bands(HAIR.shade(0.7), 1.73, HAIR)), head.tufts(worn(HAIR.shade(1.3), 0.25), *_QUIFF),
-    headgear.ear_cups(ARMOUR, 0.036), headgear.headband(PLATE), headgear.microphone(CYAN_LIGHT),
+    head.head(FAIR, beard=STUBBLE),
+    head.face(HAIR, frown=0.006, iris=colour("24485C")),
+    head.hair(bands(HAIR.shade(0.7), 1.73, HAIR)),
+    head.tufts(worn(HAIR.shade(1.3), 0.25), *_QUIFF),
+    headgear.ear_cups(ARMOUR, 0.036),
+    headgear.headband(PLATE),
+    headgear.microphone(CYAN_LIGHT),
 ]
 _VEST = [
-    gear.vest(ARMOUR, 1.09), gear.belt(LEATHER),
+    gear.vest(ARMOUR, 1.09),
+    gear.belt(LEATHER),
     both_sides(gear.strap(WEBBING, (0.105, 1.3), (0.115, 1.485), 0.048)),
     gear.panel(PLATE, 0, 1.335, (0.2, 0.15, 0.024), cut=0.03),
     gear.mark(AMBER, _chevron(1.365, 0.05)),
@@ -50,7 +64,8 @@ _PACK = [
     gear.side_pocket(WEBBING, (0.15, 1.25, -0.185), (0.055, 0.15, 0.085)),
     gear.side_pocket(FLAP, (0.151, 1.305, -0.185), (0.064, 0.05, 0.094)),
     gear.panel(ARMOUR, 0, 1.31, (0.16, 0.16, 0.018), BACK, cut=0.025),
-    gear.mark(AMBER, _chevron(1.358, 0.055), BACK), gear.mark(AMBER, _chevron(1.31, 0.055), BACK),
+    gear.mark(AMBER, _chevron(1.358, 0.055), BACK),
+    gear.mark(AMBER, _chevron(1.31, 0.055), BACK),
     gear.panel(CYAN_LIGHT, 0, 1.2, (0.11, 0.018, 0.016), BACK),
     gear.canister(WEBBING, (-0.15, 1.105, -0.185), (0.15, 1.105, -0.185), 0.052, bone="spine"),
     both_sides(gear.canister(LEATHER, (0.07, 1.105, -0.185), (0.095, 1.105, -0.185), 0.058, bone="spine")),
@@ -64,11 +79,15 @@ _SCARF = [
 ]
 _LIMB_GEAR = [
     both_sides(
-        gear.cuff(SHIRT.shade(1.35), 1.205, 1.255, 0.011), gear.cuff(CHARCOAL, 0.875, 0.915),
+        gear.cuff(SHIRT.shade(1.35), 1.205, 1.255, 0.011),
+        gear.cuff(CHARCOAL, 0.875, 0.915),
         gear.shoulder_pad(PLATE, 0.92, AMBER),
-        gear.garter(BLACK, 0.47, 0.5), gear.leg_plate(ARMOUR), gear.garter(LEATHER.shade(0.7), 0.235, 0.268),
+        gear.garter(BLACK, 0.47, 0.5),
+        gear.leg_plate(ARMOUR),
+        gear.garter(LEATHER.shade(0.7), 0.235, 0.268),
     ),
-    gear.garter(BLACK, 0.72, 0.75), gear.leg_plate(CHARCOAL, 0.74, (0.085, 0.19, 0.045), 90),
+    gear.garter(BLACK, 0.72, 0.75),
+    gear.leg_plate(CHARCOAL, 0.74, (0.085, 0.19, 0.045), 90),
     gear.leg_plate(STEEL, 0.85, (0.04, 0.08, 0.04), 90, 0.008),
     on_left(gear.leg_plate(WEBBING, 0.72, (0.11, 0.14, 0.04), 90, 0.012)),
 ]

@@ -40,7 +40,9 @@ def coat_tails(figure, paint, hem=0.58, gap=22, flare=0.05, ragged=0.0):
     width, depth = max(width, 0.225 * figure.build.legs), max(depth, 0.165 * figure.build.legs)
     sections = [(hem, width + flare, depth + flare), (0.86, width + 0.008, depth + 0.008), figure.section(1.03, 0.012)]
     count = figure.trunk_sides + 2
-    shape = shapes.tube(sections, squareness=2.6, angles=np.linspace(gap, 360 - gap, count), caps=(False, False), closed=False)
+    shape = shapes.tube(
+        sections, squareness=2.6, angles=np.linspace(gap, 360 - gap, count), caps=(False, False), closed=False
+    )
     shape.points[0:count:2, 1] += ragged
     figure.add(shapes.two_sided(shape), paint, skirt, SOFT / 2)
 
@@ -48,9 +50,19 @@ def coat_tails(figure, paint, hem=0.58, gap=22, flare=0.05, ragged=0.0):
 @part
 def cape(figure, paint, hem=0.85, ragged=0.08):
     spread = figure.build.chest
-    sections = [(hem, 0.27, 0.21, -0.05), (1.2, 0.25, 0.18, -0.025), (1.43, 0.235, 0.155, -0.01), (1.53, 0.12, 0.1, -0.01)]
-    shape = shapes.tube([(y, w * spread, d * spread, z) for y, w, d, z in sections], squareness=2.6,
-                        angles=np.linspace(112, 248, 7), caps=(False, False), closed=False)
+    sections = [
+        (hem, 0.27, 0.21, -0.05),
+        (1.2, 0.25, 0.18, -0.025),
+        (1.43, 0.235, 0.155, -0.01),
+        (1.53, 0.12, 0.1, -0.01),
+    ]
+    shape = shapes.tube(
+        [(y, w * spread, d * spread, z) for y, w, d, z in sections],
+        squareness=2.6,
+        angles=np.linspace(112, 248, 7),
+        caps=(False, False),
+        closed=False,
+    )
     shape.points[0:7:2, 1] += ragged
     figure.add(shapes.two_sided(shape), paint, TRUNK, SOFT / 2)
 
@@ -121,8 +133,12 @@ def rounds(figure, paint, low, high, count, radius=0.012, length=0.075):
     for x, y in np.linspace(low, high, count):
         point, normal = figure.spot(x, y)
         centre = point + normal * (radius + 0.004)
-        figure.add(shapes.rod(centre - across, centre + across, radius, radius * 0.7, sides=4 + (radius > 0.02)), paint,
-                   lambda _, point=point: TRUNK(point), 0.3)
+        figure.add(
+            shapes.rod(centre - across, centre + across, radius, radius * 0.7, sides=4 + (radius > 0.02)),
+            paint,
+            lambda _, point=point: TRUNK(point),
+            0.3,
+        )
 
 
 @part
@@ -152,11 +168,18 @@ def canister(figure, paint, start, end, radius, tip=None, bone="chest"):
     length = np.linalg.norm(span)
     if tip:
         figure.add(shapes.rod(start, end, radius, sides=5, caps=(True, False)), paint, bone, 0.4)
-        figure.add(shapes.lathe(end, span, [(0, radius), (0.06, radius * 2), (0.22, 0.006)], 6, (False, False)), tip, bone, 0.4)
+        figure.add(
+            shapes.lathe(end, span, [(0, radius), (0.06, radius * 2), (0.22, 0.006)], 6, (False, False)), tip, bone, 0.4
+        )
     else:
         lip = min(radius, length) * 0.2
         profile = [(0, radius - lip), (lip, radius), (length - lip, radius), (length, radius - lip)]
-        figure.add(shapes.lathe(start, span, profile if radius > 0.035 else profile[1:3], 8 if radius > 0.05 else 5), paint, bone, 0.4)
+        figure.add(
+            shapes.lathe(start, span, profile if radius > 0.035 else profile[1:3], 8 if radius > 0.05 else 5),
+            paint,
+            bone,
+            0.4,
+        )
 
 
 @part
@@ -171,7 +194,9 @@ def blisters(figure, paint, *places):
     """Each is (y, angle about the trunk, radius)."""
     for y, angle, radius in places:
         point, _ = figure.spot_around(y, angle)
-        lit_from_above = bands(paint.shade(0.45), point[1] - radius / 3, paint.shade(0.75), point[1] + radius / 3, paint)
+        lit_from_above = bands(
+            paint.shade(0.45), point[1] - radius / 3, paint.shade(0.75), point[1] + radius / 3, paint
+        )
         figure.add(shapes.ball(point, [radius] * 3, 6, 4), lit_from_above, lambda _, point=point: TRUNK(point), 0.8)
 
 

@@ -11,8 +11,15 @@ from ..skeleton import NECK
 from .paint import BLACK, BONE, WHITE
 
 # y, half width, back, front
-_SKULL = [(1.548, 0.044, 0.03, 0.104), (1.578, 0.08, -0.03, 0.114), (1.625, 0.094, -0.08, 0.118),
-          (1.668, 0.101, -0.102, 0.114), (1.712, 0.101, -0.108, 0.117), (1.77, 0.092, -0.1, 0.104), (1.805, 0.056, -0.066, 0.066)]
+_SKULL = [
+    (1.548, 0.044, 0.03, 0.104),
+    (1.578, 0.08, -0.03, 0.114),
+    (1.625, 0.094, -0.08, 0.118),
+    (1.668, 0.101, -0.102, 0.114),
+    (1.712, 0.101, -0.108, 0.117),
+    (1.77, 0.092, -0.1, 0.104),
+    (1.805, 0.056, -0.066, 0.066),
+]
 _ANGLES = (13, 47, 85, 125, 162, 198, 235, 275, 313, 347)
 _MOUTH = colour("6B3129")
 
@@ -34,12 +41,19 @@ def head(figure, skin, beard=None, hood=None):
 
     figure.add(shapes.tube(sections, squareness=2.5, angles=_ANGLES), paint, "head", 0.75, "head")
     girth = 0.044 if figure.build.woman else 0.058 * figure.build.chest
-    neck = shapes.tube([(1.47, girth * 1.1, girth * 1.1, -0.008), (1.62, girth, girth, 0)], figure.limb_sides, caps=(False, False))
+    neck = shapes.tube(
+        [(1.47, girth * 1.1, girth * 1.1, -0.008), (1.62, girth, girth, 0)], figure.limb_sides, caps=(False, False)
+    )
     figure.add(neck, hood or skin, NECK, SOFT)
 
     size = 0.75 if figure.build.woman else 1
-    nose = vec([(0, 0.06, -0.001), (-0.02, 0.004, -0.002), (0, 0.008, 0.028), (0.02, 0.004, -0.002), (0, -0.004, 0)]) * size
-    figure.add(Shape(nose + (0, 1.64, 0.114), [(0, 1, 2), (0, 2, 3), (1, 4, 2), (2, 4, 3)]), (hood or skin).shade(0.92), "head")
+    nose = (
+        vec([(0, 0.06, -0.001), (-0.02, 0.004, -0.002), (0, 0.008, 0.028), (0.02, 0.004, -0.002), (0, -0.004, 0)])
+        * size
+    )
+    figure.add(
+        Shape(nose + (0, 1.64, 0.114), [(0, 1, 2), (0, 2, 3), (1, 4, 2), (2, 4, 3)]), (hood or skin).shade(0.92), "head"
+    )
     if not hood:
         ear = shapes.slab([(-0.008, -0.026), (0.012, -0.02), (0.02, 0.022), (-0.012, 0.022)], 0.016, 0.004)
         figure.add_pair(ear.placed((0.095, 1.672, -0.004), facing((1, 0, 0.3))), skin.shade(0.88), "head")
@@ -59,7 +73,9 @@ def face(figure, brows, frown=0.008, iris=BLACK, mouth=_MOUTH):
     feature(figure, [(0.025, 1.678), (0.046, 1.674), (0.066, 1.681), (0.06, 1.696), (0.03, 1.695)], WHITE)
     feature(figure, [(0.035, 1.677), (0.052, 1.677), (0.053, 1.696), (0.034, 1.696)], iris, 0.0035)
     inner, outer, thickness = 1.705 - frown, 1.705 + frown / 3, 0.008 if figure.build.woman else 0.014
-    feature(figure, [(0.022, inner), (0.073, outer), (0.069, outer + thickness), (0.022, inner + thickness)], brows, 0.005)
+    feature(
+        figure, [(0.022, inner), (0.073, outer), (0.069, outer + thickness), (0.022, inner + thickness)], brows, 0.005
+    )
     if mouth:
         feature(figure, [(-0.017, 1.598), (0.017, 1.598), (0.027, 1.606), (-0.027, 1.606)], mouth, 0.003, paired=False)
 
@@ -116,7 +132,11 @@ def ponytail(figure, paint):
 
 @part
 def long_hair(figure, paint, end=1.5):
-    curtain = shapes.tube([(end, 0.118, 0.1, -0.03), (1.64, 0.122, 0.125, -0.005), (1.76, 0.106, 0.118, 0.002)],
-                          angles=_ANGLES[1:-1] + vec([15, 0, 0, 0, 0, 0, 0, -15]), caps=(False, False), closed=False)
+    curtain = shapes.tube(
+        [(end, 0.118, 0.1, -0.03), (1.64, 0.122, 0.125, -0.005), (1.76, 0.106, 0.118, 0.002)],
+        angles=_ANGLES[1:-1] + vec([15, 0, 0, 0, 0, 0, 0, -15]),
+        caps=(False, False),
+        closed=False,
+    )
     curtain.points[0:8:2, 1] -= 0.035
     figure.add(shapes.two_sided(curtain), paint, "head", 0.4)

@@ -8,11 +8,12 @@ uniform sampler2D detail;
 #endif
 
 void main() {
-    pixel = texture(picture, texel.xy) * shade;
+    pixel = texture(picture, texel.xy, -0.45);  // The bias keeps slightly shrunk pictures crisp.
 #ifdef DETAIL
     pixel *= texture(detail, texel.zw);
 #endif
 #ifdef GREY
     pixel.rgb = vec3(dot(pixel.rgb, vec3(0.3, 0.59, 0.11)));
 #endif
+    pixel *= shade;
 }

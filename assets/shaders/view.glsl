@@ -1,4 +1,4 @@
-// Put in front of every shader: what one camera sees by. Mirrors ViewBlock in render/gl/ViewBlock.h.
+// Put in front of every shader: what one camera sees by. Mirrors ViewBlock in render/gl/Painter.cpp.
 precision highp float;
 precision highp sampler2D;
 precision highp sampler2DShadow;

@@ -74,6 +74,10 @@ void MeshRenderer::CopyFrom(const MeshRenderer& other) {
     SetTint(other.Tint());
 }
 
+bool MeshRenderer::IsScenery() const {
+    return m_mesh && !m_skin && GetNode()->IsStatic() && m_material.shading == Material::Shading::Lit;
+}
+
 void MeshRenderer::FindBones() {
     const std::string& firstName = m_model->nodes[m_skin->joints.front()].name;
     const Node* root = GetNode();

@@ -44,6 +44,8 @@ public:
     /// Null for a rigid mesh.
     const Skin* GetSkin() const { return m_skin; }
     bool IsSkinned() const { return m_skin != nullptr; }
+    /// Whether it is merged with the other static meshes.
+    bool IsScenery() const;
     Material& GetMaterial() { return m_material; }
     const Material& GetMaterial() const { return m_material; }
     void SetGlow(const Color& glow) { m_material.glow = glow; }

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 #include <fmt/format.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <glm/glm.hpp>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
 
-std::runtime_error Unreadable(const std::filesystem::path& file) {
-    return std::runtime_error(fmt::format("{}: cannot read the picture ({})", file.string(), stbi_failure_reason()));
+Error Unreadable(const std::filesystem::path& file) {
+    return Error(fmt::format("{}: cannot read the picture ({})", file.string(), stbi_failure_reason()));
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ glm::ivec2 Picture::ReadSize(const std::filesystem::path& file) {
 
 void Picture::WritePng(const std::filesystem::path& file) const {
     if (!stbi_write_png(file.c_str(), size.x, size.y, kChannels, pixels.data(), size.x * kChannels)) {
-        throw std::runtime_error(fmt::format("{}: cannot write the picture", file.string()));
+        throw Error(fmt::format("{}: cannot write the picture", file.string()));
     }
 }
 

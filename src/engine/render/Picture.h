@@ -13,11 +13,11 @@ struct Picture {
     Picture() = default;
     explicit Picture(glm::ivec2 size, glm::u8vec4 fill = {}) : size(size), pixels(size.x * size.y, fill) {}
 
-    /// Throws `std::runtime_error`, naming the file, when it is missing or not a picture.
+    /// Throws Error, naming the file, when it is missing or not a picture.
     static Picture Read(const std::filesystem::path& file);
     /// As `Read`, but looks only at the file's header.
     static glm::ivec2 ReadSize(const std::filesystem::path& file);
-    /// Throws `std::runtime_error`, naming the file, when it cannot be written.
+    /// Throws Error, naming the file, when it cannot be written.
     void WritePng(const std::filesystem::path& file) const;
 
     /// Multiplies each pixel's colour by its alpha, so that filtering leaves no dark or pale fringes.

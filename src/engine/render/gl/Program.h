@@ -14,7 +14,7 @@ namespace engine::gl {
 /// and may `#include "file"`. Samplers are tied to their `Unit` by name.
 class Program {
 public:
-    /// Throws `std::runtime_error` with the compiler's message when a shader is missing or faulty.
+    /// Throws Error with the compiler's message when a shader is missing or faulty.
     explicit Program(std::string_view name, std::initializer_list<std::string_view> defines = {});
 
     void Use() const;

@@ -1,9 +1,10 @@
-#include "engine/render/gl/Screen.h"
+#include "engine/render/gl/Target.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <GLES3/gl3.h>
+
+#include "engine/base/Log.h"
 
 namespace engine::gl {
 namespace {
@@ -25,7 +26,7 @@ void Blit(glm::ivec2 size) {
 
 }  // namespace
 
-Screen::Screen(Device& device, glm::ivec2 size)
+Target::Target(Device& device, glm::ivec2 size)
     : m_device(device), m_size(size), m_samples(device.IsSoftware() ? 0 : kSamples), m_spareColor(size, {}) {
     Allocate(m_color, GL_RGBA8, size, m_samples);
     Allocate(m_depth, GL_DEPTH_COMPONENT24, size, m_samples);
@@ -41,21 +42,21 @@ Screen::Screen(Device& device, glm::ivec2 size)
     Attach(GL_COLOR_ATTACHMENT0, m_color);
     Attach(GL_DEPTH_ATTACHMENT, m_depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("The graphics driver cannot draw a picture of this size");
+        throw Error("The graphics driver cannot draw a picture of this size");
     }
 }
 
-void Screen::Bind() {
+void Target::Bind() {
     glBindFramebuffer(GL_FRAMEBUFFER, m_picture.Id());
     glViewport(0, 0, m_size.x, m_size.y);
 }
 
-void Screen::BeginSolids() {
+void Target::BeginSolids() {
     Bind();
     if (m_smooth) glBindFramebuffer(GL_FRAMEBUFFER, m_spare.Id());
 }
 
-void Screen::EndSolids() {
+void Target::EndSolids() {
     if (!m_smooth) return;
     Bind();
     m_device.SetState(Depth::Off, false, false);
@@ -66,17 +67,17 @@ void Screen::EndSolids() {
     m_device.Draw(0, 3);
 }
 
-void Screen::ClearColor(glm::vec4 color) {
+void Target::ClearColor(glm::vec4 color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Screen::ClearDepth() {
+void Target::ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void Screen::Resolve() {
+void Target::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_picture.Id());
     if (m_samples == 0) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_spare.Id());
@@ -84,13 +85,13 @@ void Screen::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_spare.Id());
 }
 
-void Screen::CopyToWindow() {
+void Target::CopyToWindow() {
     Resolve();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Blit(m_size);
 }
 
-Picture Screen::Capture() {
+Picture Target::Capture() {
     Resolve();
     Picture picture(m_size);
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());

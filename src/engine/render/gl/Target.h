@@ -9,9 +9,9 @@ namespace engine::gl {
 
 /// The picture being drawn, with anti-aliasing: multisampling on a graphics card, and in software a filter that is
 /// run over the solid world before anything see-through is drawn on it.
-class Screen {
+class Target {
 public:
-    Screen(Device& device, glm::ivec2 size);
+    Target(Device& device, glm::ivec2 size);
 
     glm::ivec2 Size() const { return m_size; }
 

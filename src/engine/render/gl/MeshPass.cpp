@@ -1,0 +1,200 @@
+#include "engine/render/gl/MeshPass.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/animation/Model.h"
+#include "engine/base/Log.h"
+#include "engine/render/Colors.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Roster.h"
+#include "engine/render/SceneryBatch.h"
+#include "engine/scene/Node.h"
+
+namespace engine::gl {
+namespace {
+
+using Shading = Material::Shading;
+
+constexpr std::size_t kMostBones = 72;  ///< As in assets/shaders/mesh.glsl.
+constexpr Extent kCube{Vec3(-1), Vec3(1)};
+
+struct Vertex {
+    PackedVertex packed;
+    Vec2 uv;
+    glm::u8vec4 joints;
+    Vec4 weights;
+};
+
+struct Instance {
+    Vec4 lamp;
+    Vec4 tint;
+    Vec4 glow;
+    Vec4 rows[3];
+};
+
+std::vector<Vertex> Interleave(const Mesh& mesh) {
+    std::vector<Vertex> vertices;
+    vertices.reserve(mesh.positions.size());
+    const bool skinned = !mesh.joints.empty();
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        vertices.push_back({{mesh.positions[i], mesh.normals[i], mesh.colours[i]},
+                            mesh.uvs.empty() ? Vec2(0) : mesh.uvs[i],
+                            skinned ? mesh.joints[i] : glm::u8vec4(0),
+                            skinned ? mesh.weights[i] : Vec4(0)});
+    }
+    return vertices;
+}
+
+void FeedVertices(VertexLayout& layout) {
+    layout.Feed(Attribute::Position, Format::Float3, sizeof(Vertex), offsetof(Vertex, packed.position));
+    layout.Feed(Attribute::Normal, Format::SignedUnitBytes, sizeof(Vertex), offsetof(Vertex, packed.normal));
+    layout.Feed(Attribute::Color, Format::UnitBytes, sizeof(Vertex), offsetof(Vertex, packed.color));
+    layout.Feed(Attribute::Uv, Format::Float2, sizeof(Vertex), offsetof(Vertex, uv));
+    layout.Feed(Attribute::Joints, Format::Bytes, sizeof(Vertex), offsetof(Vertex, joints));
+    layout.Feed(Attribute::Weights, Format::Float4, sizeof(Vertex), offsetof(Vertex, weights));
+}
+
+void FeedInstances(VertexLayout& layout) {
+    std::size_t offset = 0;
+    for (Attribute attribute :
+         {Attribute::Lamp, Attribute::Tint, Attribute::Glow, Attribute::Row0, Attribute::Row1, Attribute::Row2}) {
+        layout.Feed(attribute, Format::Float4, sizeof(Instance), offset, true);
+        offset += sizeof(Vec4);
+    }
+}
+
+Instance MakeInstance(const PosedMesh& mesh) {
+    const MeshRenderer& renderer = *mesh.renderer;
+    Vec3 light{0};
+    for (const PointLight* lamp : Roster<PointLight>::All()) light += lamp->LightAt(mesh.extent.Center(), kZero);
+    const Mat4 rows = glm::transpose(renderer.GetNode()->WorldMatrix());
+    const Material& material = renderer.GetMaterial();
+    return {PackedVertex::EncodeLamp(light),
+            {LinearLight(renderer.Tint()), material.IsSeeThrough() ? renderer.Tint().a : 1},
+            {LinearLight(material.glow) * material.glow.a, material.rim},
+            {rows[0], rows[1], rows[2]}};
+}
+
+bool IsMirrored(const PosedMesh& mesh) {
+    return glm::determinant(glm::mat3(mesh.renderer->GetNode()->WorldMatrix())) < 0;
+}
+
+/// Whether both can be drawn by one call.
+bool AreCopies(const PosedMesh& a, const PosedMesh& b) {
+    const auto isPlain = [](const PosedMesh& mesh) {
+        return mesh.bones.empty() && mesh.renderer->GetMaterial().shading == Shading::Lit && !IsMirrored(mesh);
+    };
+    return a.renderer->GetMesh() == b.renderer->GetMesh() && isPlain(a) && isPlain(b);
+}
+
+Mat4 CubeTo(const Extent& extent) {
+    return glm::scale(glm::translate(Mat4(1), extent.Center()), extent.HalfSize());
+}
+
+}  // namespace
+
+MeshPass::MeshPass(Device& device, SpriteTextures& sprites)
+    : m_device(device),
+      m_sprites(sprites),
+      m_lit("lit", {device.IsSoftware() ? "" : "SOFT_SHADOWS"}),
+      m_litSkinned("lit", {"SKINNED", device.IsSoftware() ? "" : "SOFT_SHADOWS"}) {}
+
+std::vector<MeshPass::Part> MeshPass::FindParts(const Mesh& mesh, const Skin* skin) {
+    if (!skin) return {{0, CubeTo({mesh.boundsMin, mesh.boundsMax})}};
+
+    // Each vertex counts towards the bone that holds it most, measured along that bone's own axes.
+    std::vector<Extent> extents(skin->joints.size());
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const float* weights = &mesh.weights[i].x;
+        const std::size_t bone = mesh.joints[i][std::max_element(weights, weights + 4) - weights];
+        if (bone < extents.size()) extents[bone].Include(skin->inverseBinds[bone] * Vec4(mesh.positions[i], 1));
+    }
+    std::vector<Part> parts;
+    for (std::size_t bone = 0; bone < extents.size(); ++bone) {
+        if (!extents[bone].IsEmpty())
+            parts.push_back({bone, glm::inverse(skin->inverseBinds[bone]) * CubeTo(extents[bone])});
+    }
+    return parts;
+}
+
+const MeshPass::Uploaded& MeshPass::Upload(const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.GetMesh();
+    const auto [entry, isNew] = m_uploaded.try_emplace(&mesh);
+    Uploaded& uploaded = entry->second;
+    if (!isNew) return uploaded;
+
+    if (renderer.IsSkinned() && renderer.GetSkin()->joints.size() > kMostBones) {
+        LogError(renderer.GetNode()->Path() + " has more bones than can be drawn");
+    }
+    uploaded.parts = FindParts(mesh, renderer.GetSkin());
+    uploaded.layout.Bind();
+    uploaded.indices.Fill(mesh.indices);
+    uploaded.vertices.Fill(Interleave(mesh));
+    FeedVertices(uploaded.layout);
+    m_instances.Bind();
+    FeedInstances(uploaded.layout);
+    return uploaded;
+}
+
+PosedMesh MeshPass::Pose(MeshRenderer& renderer) {
+    PosedMesh posed;
+    posed.renderer = &renderer;
+    renderer.PoseBones(posed.bones);
+    for (const Part& part : Upload(renderer).parts) {
+        const Mat4& pose = posed.bones.empty() ? renderer.GetNode()->WorldMatrix() : posed.bones[part.bone];
+        const Extent box = kCube.Transformed(posed.boxes.emplace_back(pose * part.box));
+        posed.extent.Include(box.low);
+        posed.extent.Include(box.high);
+    }
+    return posed;
+}
+
+void MeshPass::DrawSolid(std::vector<const PosedMesh*> meshes) {
+    std::ranges::stable_sort(
+        meshes, {}, [](const PosedMesh* mesh) { return std::pair(mesh->bones.empty(), mesh->renderer->GetMesh()); });
+    for (auto run = meshes.begin(); run != meshes.end();) {
+        const auto end = std::find_if_not(run + 1, meshes.end(), [&](auto* mesh) { return AreCopies(**run, *mesh); });
+        DrawCopies({run, end});
+        run = end;
+    }
+}
+
+void MeshPass::Draw(const PosedMesh& mesh) {
+    DrawCopies(std::array{&mesh});
+}
+
+void MeshPass::DrawCopies(std::span<const PosedMesh* const> copies) {
+    std::vector<Instance> instances;
+    for (const PosedMesh* copy : copies) instances.push_back(MakeInstance(*copy));
+    const MeshRenderer& renderer = *copies.front()->renderer;
+    UseMaterial(*copies.front());
+    Upload(renderer).layout.Bind();
+    m_instances.Fill(instances);
+    m_device.DrawIndexed(0, renderer.GetMesh()->indices.size(), instances.size());
+}
+
+void MeshPass::UseMaterial(const PosedMesh& mesh) {
+    const Material& material = mesh.renderer->GetMaterial();
+    const bool seeThrough = material.IsSeeThrough();
+    m_device.SetState(seeThrough ? Depth::Test : Depth::TestAndWrite, seeThrough, !IsMirrored(mesh));
+
+    const bool skinned = !mesh.bones.empty();
+    const bool lit = material.shading == Shading::Lit;
+    const Program& program = lit ? (skinned ? m_litSkinned : m_lit) : (skinned ? m_unlitSkinned : m_unlit);
+    program.Use();
+    if (!lit) {
+        m_sprites.Tiling(material.texture.get()).texture->Bind(Unit::Picture);
+        program.Set("uvTransform", Vec4(material.tiling.scale, material.tiling.offset));
+        program.Set("cover", material.shading == Shading::Additive ? 0.f : 1.f);
+    }
+    if (skinned) {
+        std::vector<Vec4> rows;
+        for (const Mat4& bone : std::span(mesh.bones).first(std::min(mesh.bones.size(), kMostBones))) {
+            const Mat4 turned = glm::transpose(bone);
+            rows.insert(rows.end(), {turned[0], turned[1], turned[2]});
+        }
+        program.Set("bones", rows);
+    }
+}
+
+}  // namespace engine::gl

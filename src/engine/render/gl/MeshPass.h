@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/SpriteTextures.h"
+
+namespace engine::gl {
+
+/// A mesh renderer as it stands in this frame.
+struct PosedMesh {
+    MeshRenderer* renderer = nullptr;
+    std::vector<glm::mat4> bones;  ///< Empty for a rigid mesh.
+    /// Boxes that roughly fill it, one for each limb: each leads from the cube of -1..1 to the world.
+    std::vector<glm::mat4> boxes;
+    Extent extent;
+};
+
+/// Draws the meshes that can move. Rigid copies of one mesh share a draw call.
+class MeshPass {
+public:
+    MeshPass(Device& device, SpriteTextures& sprites);
+
+    /// The renderer must have a mesh.
+    PosedMesh Pose(MeshRenderer& renderer);
+    /// Draws in whichever order takes the fewest calls.
+    void DrawSolid(std::vector<const PosedMesh*> meshes);
+    void Draw(const PosedMesh& mesh);
+
+private:
+    struct Part {
+        std::size_t bone;
+        glm::mat4 box;  ///< From the cube of -1..1 to the mesh's space.
+    };
+
+    struct Uploaded {
+        VertexLayout layout;
+        Buffer vertices{Buffer::Use::Vertices};
+        Buffer indices{Buffer::Use::Indices};
+        std::vector<Part> parts;
+    };
+
+    static std::vector<Part> FindParts(const Mesh& mesh, const Skin* skin);
+    const Uploaded& Upload(const MeshRenderer& renderer);
+    void DrawCopies(std::span<const PosedMesh* const> copies);
+    void UseMaterial(const PosedMesh& mesh);
+
+    Device& m_device;
+    SpriteTextures& m_sprites;
+    Program m_lit;
+    Program m_litSkinned;
+    Program m_unlit{"unlit"};
+    Program m_unlitSkinned{"unlit", {"SKINNED"}};
+    Buffer m_instances{Buffer::Use::Vertices};
+    std::unordered_map<const Mesh*, Uploaded> m_uploaded;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Environment.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/SceneryPass.h"
+
+namespace engine::gl {
+
+/// The sun's two shadow maps. The scenery's is fine, and drawn once. That of things that move is drawn every frame,
+/// in one call, from boxes that stand in for limbs and small props; only scenery receives it.
+class Shadows {
+public:
+    /// Leaves both maps bound to their units.
+    explicit Shadows(Device& device);
+
+    /// Turns the maps to the sun. True when they moved, so that the scenery must be drawn again.
+    bool Aim(const Atmosphere& atmosphere);
+    /// From the world to map coordinates and depth, each 0..1.
+    const glm::mat4& WorldToMap() const { return m_worldToMap; }
+    /// Of the scenery's map, in metres.
+    float TexelSize() const { return m_texelSize; }
+    static float MovingTexelShare();
+
+    // Both need the view block to hold `WorldToMap`, and leave another target bound.
+    void DrawScenery(SceneryPass& scenery);
+    void DrawMoving(std::span<const PosedMesh> meshes);
+
+private:
+    struct Map {
+        Map(int size, Unit unit);
+
+        Texture depth;
+        Object framebuffer{Object::Kind::Framebuffer};
+    };
+
+    void Begin(const Map& map);
+    void AddBox(const glm::mat4& box);
+    void AddTriangles(const MeshRenderer& renderer);
+
+    Device& m_device;
+    Program m_program{"shadow"};
+    Map m_scenery;
+    Map m_moving;
+    VertexLayout m_layout;
+    Buffer m_buffer{Buffer::Use::Vertices};
+    std::vector<glm::vec3> m_corners;
+    glm::mat4 m_worldToMap{0};
+    glm::vec3 m_toSun{0, 1, 0};
+    float m_texelSize = 0;
+};
+
+}  // namespace engine::gl

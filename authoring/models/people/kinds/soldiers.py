@@ -168,6 +168,7 @@ KINDS = {
             head.head(FAIR),
             head.face(GREY),
             head.moustache(GREY, 0.012),
+            head.hair(GREY, volume=0.002),
             headgear.peaked_cap(CRIMSON, BLACK, BRASS),
             gear.coat_tails(CRIMSON),
             gear.belt(BLACK, BRASS, 0.022),

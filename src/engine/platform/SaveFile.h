@@ -1,0 +1,49 @@
+#pragma once
+
+// Internal to the settings store.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+using Setting = std::variant<int, float, std::string>;
+using Settings = std::map<std::string, Setting, std::less<>>;
+/// An absent value removes its key.
+using SettingChanges = std::map<std::string, std::optional<Setting>>;
+
+/// The SQLite file in the save folder, with the last good copy beside it. Holds the folder's lock while it lives.
+class SaveFile {
+public:
+    /// Throws Error when another process holds the folder.
+    explicit SaveFile(std::string folder);
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    /// Reads everything and renews the good copy, or falls back to that copy when the save is damaged.
+    /// Throws Error when the save is there but cannot be opened.
+    Settings Load();
+    /// Stores all of the changes durably, or none; then the result is the reason.
+    std::optional<std::string> Write(const SettingChanges& changes);
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    Settings Recover();
+    std::optional<std::string> SetAside() const;
+    void Disconnect();
+
+    std::string m_folder;
+    std::string m_path;
+    std::string m_goodCopyPath;
+    int m_lock = -1;
+    sqlite3* m_database = nullptr;
+    bool m_damagedInPlace = false;  ///< The damaged save could not be moved, so nothing may be written over it.
+};
+
+}  // namespace engine

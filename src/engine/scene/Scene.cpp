@@ -1,0 +1,171 @@
+#include "engine/scene/Scene.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/Model.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/DefinitionReader.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/services/Scheduler.h"
+
+namespace engine {
+namespace {
+
+/// An asynchronous load spreads its work over this many frames at most. Going by work rather than by the clock keeps
+/// a run the same on every machine.
+constexpr std::size_t kLoadFrames = 12;
+
+struct PendingLoad {
+    std::string name;
+    std::shared_ptr<SceneLoad> report;  ///< Null for a load that is done in one go.
+    Value document;
+    std::vector<std::function<void()>> work;
+    std::size_t workDone = 0;
+};
+
+struct SceneState {
+    std::string name;
+    std::optional<PendingLoad> pending;
+    /// Kept for the whole run, since nodes that outlive their scene still point into them.
+    std::map<std::string, std::unique_ptr<NodeDefinition>> definitions;
+};
+
+SceneState& state = *new SceneState;
+
+std::string FileOf(const std::string& name) {
+    return Resources::Describe(Resources::kScene, name);
+}
+
+void PlanWork(PendingLoad& load) {
+    auto document = Resources::ReadJson(Resources::kScene, load.name);
+    if (!document) throw Error("there is no such scene");
+    load.document = std::move(*document);
+    for (const std::string& model : ListModels(load.document)) load.work.push_back([model] { Model::Load(model); });
+    for (const Value& path : load.document["preload"]["templates"].Items()) {
+        load.work.push_back([path] {
+            if (!Template::Load(path.AsText())) throw Error("cannot preload " + path.Dump());
+        });
+    }
+    load.document.Remove("preload");
+}
+
+/// True once all of it is done.
+bool DoSomeWork(PendingLoad& load) {
+    if (load.document.IsNull()) PlanWork(load);
+    const std::size_t total = load.work.size();
+    const std::size_t share = load.report ? total / kLoadFrames + 1 : total;
+    const bool wasDone = load.workDone == total && (!load.report || load.report->progress == 1);
+    for (const std::size_t end = std::min(total, load.workDone + share); load.workDone < end; ++load.workDone) {
+        load.work[load.workDone]();
+    }
+    if (!load.report) return true;
+    // The switch comes a frame after progress reaches 1, so that a bar is seen full.
+    load.report->progress = total == 0 ? 1 : static_cast<float>(load.workDone) / static_cast<float>(total);
+    return wasDone;
+}
+
+void SwitchTo(const std::string& name, const NodeDefinition& definition) {
+    Lifecycle::DestroyScene();
+    Scheduler::CancelAll();
+    state.name = name;
+
+    std::vector<Node*> roots;
+    for (const NodeDefinition& root : definition.children) roots.push_back(Lifecycle::Build(root, nullptr));
+    for (Node* root : roots) Lifecycle::SetFields(*root, FileOf(name));
+    Lifecycle::Refresh(roots);
+}
+
+bool Visit(Node& node, const std::function<bool(Node&)>& visit) {
+    if (!node.IsActive()) return true;
+    return visit(node) && std::ranges::all_of(node.Children(), [&](Node* child) { return Visit(*child, visit); });
+}
+
+/// Whether the last names on the way down to `node` spell `path`.
+bool EndsWithPath(const Node& node, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (node.Name() != path.substr(slash + 1)) return false;
+    if (slash == std::string_view::npos) return true;
+    if (slash == 0) return !node.Parent();
+    return node.Parent() && EndsWithPath(*node.Parent(), path.substr(0, slash));
+}
+
+template <class Test>
+Node* FindFirst(Test test) {
+    Node* found = nullptr;
+    Scene::VisitActive([&](Node& node) { return !(found = test(node) ? &node : nullptr); });
+    return found;
+}
+
+}  // namespace
+
+bool AdvanceSceneLoad() {
+    if (!state.pending) return false;
+    const std::string name = state.pending->name;
+    try {
+        if (!DoSomeWork(*state.pending)) return false;
+        if (!state.definitions.contains(name)) {
+            state.definitions[name] = std::make_unique<NodeDefinition>(ReadDefinition(state.pending->document, name));
+        }
+    } catch (const std::exception& error) {
+        LogError(fmt::format("{}: {}", FileOf(name), error.what()));
+        state.pending.reset();
+        return false;
+    }
+    if (state.pending->report) state.pending->report->done = true;
+    state.pending.reset();
+    SwitchTo(name, *state.definitions[name]);
+    return true;
+}
+
+const std::string& Scene::Name() {
+    return state.name;
+}
+
+void Scene::Load(std::string_view name) {
+    state.pending = PendingLoad{std::string(name)};
+}
+
+void Scene::Load(int index) {
+    Guarded("scenes.json", [&] {
+        Load(Resources::ReadJson(Resources::kDocument, "scenes").value_or(Value())["order"].At(index).AsText());
+    });
+}
+
+std::shared_ptr<const SceneLoad> Scene::LoadAsync(std::string_view name) {
+    state.pending = PendingLoad{std::string(name), std::make_shared<SceneLoad>()};
+    return state.pending->report;
+}
+
+bool Scene::Exists(std::string_view name) {
+    return Resources::Exists(Resources::kScene, name);
+}
+
+const std::vector<Node*>& Scene::Roots() {
+    return Lifecycle::Roots();
+}
+
+void Scene::VisitActive(const std::function<bool(Node&)>& visit) {
+    for (Node* root : Roots()) {
+        if (!Visit(*root, visit)) return;
+    }
+}
+
+Node* Scene::Find(std::string_view path) {
+    return FindFirst([&](const Node& node) { return EndsWithPath(node, path); });
+}
+
+Node* Scene::FindWithTag(std::string_view tag) {
+    return FindFirst([&](const Node& node) { return node.Tag() == tag; });
+}
+
+std::vector<Node*> Scene::FindAllWithTag(std::string_view tag) {
+    std::vector<Node*> found;
+    VisitActive([&](Node& node) {
+        if (node.Tag() == tag) found.push_back(&node);
+        return true;
+    });
+    return found;
+}
+
+}  // namespace engine

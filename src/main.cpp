@@ -1,1 +1,61 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "engine/Application.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/base/Log.h"
+#include "engine/platform/RealTimeLoop.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scene.h"
+#include "game/Game.h"
+
+namespace {
+
+int Play(engine::ApplicationOptions options, bool fullscreen) {
+    if (options.saveFolder.empty()) options.saveFolder = engine::DefaultSaveFolder();
+    engine::Application application(options);
+    if (!engine::Scene::Exists("SplashScene")) throw engine::Error("no game assets in " + options.assetFolders.front());
+    engine::Window window({.title = "Parapet",
+                           .width = options.width,
+                           .height = options.height,
+                           .fullscreen = fullscreen,
+                           .icon = "title/app_icon"});
+    const auto sound = engine::SoundDevice::Open();
+    engine::Scene::Load(0);
+    engine::RunInRealTime(application, window);
+    return application.Quit() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::ApplicationOptions options{.assetFolders = {engine::DefaultAssetFolder()},
+                                       .seed = std::random_device()(),
+                                       .registerGame = game::RegisterGame};
+    std::array size{options.width, options.height};
+    bool fullscreen = false;
+
+    CLI::App flags("Parapet, a cover shooter.", "parapet");
+    flags.set_version_flag("--version", "Parapet " PARAPET_VERSION);
+    flags.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    flags.add_option("--size", size, "The window's size (1280x720)")
+        ->delimiter('x')
+        ->check(CLI::Range(200, 16384))
+        ->option_text("WxH");
+    flags.add_option("--save-dir", options.saveFolder, "Where progress is kept ($XDG_DATA_HOME/parapet)")
+        ->option_text("DIR");
+    flags.add_option("--assets", options.assetFolders.front(), "Where the assets are")->option_text("DIR");
+    flags.add_option("--time-url", options.addresses.time, "A time service (none: the device's clock)")
+        ->option_text("URL");
+    flags.add_option("--redeem-url", options.addresses.redeem, "A redeem-code service (none)")->option_text("URL");
+    CLI11_PARSE(flags, argc, argv);
+    options.width = size[0];
+    options.height = size[1];
+
+    try {
+        return Play(options, fullscreen);
+    } catch (const std::exception& error) {
+        engine::LogError(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,1 +1,98 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "playtest/Commands.h"
+
+namespace {
+
+using engine::Value;
+using namespace playtest;
+
+/// The flags that every command takes.
+struct CommonFlags {
+    void AddTo(CLI::App& app) {
+        engine::ApplicationOptions& application = options.application;
+        app.add_option("--save-dir", application.saveFolder, "The save to use (a fresh temporary one)");
+        app.add_option("--seed", application.seed);
+        app.add_option("--date", date, "The clock at launch, as \"2026-01-05 09:00:00\"");
+        app.add_option("--size", size, "The window, as 1280x720")->delimiter('x')->check(CLI::Range(200, 16384));
+        app.add_option("--assets", application.assetFolders.front(), "The assets folder");
+        app.add_option("--overlay", overlay, "A folder of further assets, such as tests/assets");
+        app.add_option("--time-url", application.addresses.time);
+        app.add_option("--redeem-url", application.addresses.redeem);
+        app.add_flag("!--no-tutorial", options.tutorial, "Start with the tutorial finished");
+        app.add_flag("--render", options.render, "Draw every frame, off screen");
+        app.add_flag("--verbose", options.verbose, "Print the game's whole log");
+    }
+
+    void Apply() {
+        options.application.width = size[0];
+        options.application.height = size[1];
+        if (!overlay.empty()) options.application.assetFolders.push_back(overlay);
+        if (!date.empty()) options.application.clock = engine::DateTime::Parse(date);
+        if (!options.application.clock) throw Failure("cannot read the date " + date);
+    }
+
+    SessionOptions options;
+    std::array<int, 2> size{1280, 720};
+    std::string date, overlay;
+};
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        if (!mkdtemp(m_path.data())) throw Failure("cannot make a temporary folder");
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(m_path); }
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path = std::filesystem::temp_directory_path() / "parapet-XXXXXX";
+};
+
+/// The command that the flags have chosen.
+using Command = std::function<bool(const SessionOptions&, Value& report)>;
+
+void AddRun(CLI::App& app, Command& chosen, SessionOptions& common) {
+    static std::string file;
+    static int level = 0;
+    CLI::App* run = app.add_subcommand("run", "Run a script from launch");
+    run->add_option("FILE", file, "The script, or - for standard input")->required();
+    run->add_option("--scene", common.scene, "Start in this scene");
+    run->add_option("--level", level, "Start inside this story level");
+    run->callback([&] { chosen = [](auto& options, Value& report) { return RunScript(options, file, level, report); }; });
+}
+
+void AddCheck(CLI::App& app, Command& chosen) {
+    app.add_subcommand("check", "Load every asset and follow every reference")->callback([&] { chosen = CheckAssets; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Parapet without a person.", "playtest");
+    app.require_subcommand(1)->fallthrough();
+    CommonFlags flags;
+    flags.AddTo(app);
+    Command command;
+    AddRun(app, command, flags.options);
+    AddCheck(app, command);
+    CLI11_PARSE(app, argc, argv);
+
+    Value report = Value::Object();
+    bool ok = false;
+    try {
+        flags.Apply();
+        const TemporaryFolder freshSave;
+        std::string& saveFolder = flags.options.application.saveFolder;
+        if (saveFolder.empty()) saveFolder = freshSave.Path();
+        ok = command(flags.options, report);
+    } catch (const std::exception& error) {
+        std::cerr << "failed: " << error.what() << '\n';
+    }
+    report.Set("ok", ok);
+    std::cout << report.Dump() << '\n';
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -109,8 +109,8 @@ void Lifecycle::Refresh(Component& component) {
     Call(component, run ? &Component::OnEnable : &Component::OnDisable);
 }
 
-void Lifecycle::ReportNewParent(Node& node) {
-    for (Component* component : ComponentsOf(node)) Call(*component, &Component::OnParentChanged);
+void Lifecycle::ReportNewParent(Node& node, Keep keep) {
+    for (Component* component : ComponentsOf(node)) Call(*component, [keep](Component& self) { self.OnParentChanged(keep); });
 }
 
 void Lifecycle::ReportContact(Node& node, ContactKind kind, const Contact& contact) {

@@ -29,7 +29,7 @@ public:
     /// Brings activity in line with the switches and the hierarchy, running the hooks that this calls for.
     static void Refresh(std::span<Node* const> nodes);
     static void Refresh(Component& component);
-    static void ReportNewParent(Node& node);
+    static void ReportNewParent(Node& node, Keep keep);
     static void ReportContact(Node& node, ContactKind kind, const Contact& contact);
 
     static void RunFirstFrames();

@@ -91,7 +91,7 @@ void Node::SetParent(Node* parent, Keep keep) {
         SetPosition(position);
         SetRotation(rotation);
     }
-    Lifecycle::ReportNewParent(*this);
+    Lifecycle::ReportNewParent(*this, keep);
     Lifecycle::Refresh(std::array{this});
 }
 

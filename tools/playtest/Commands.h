@@ -1,0 +1,18 @@
+#pragma once
+
+// The commands of playtest; docs/playtest.md describes them. Each fills in the report that becomes the last line of
+// output, and returns whether it did what was asked.
+
+#include <string>
+
+#include "engine/base/Value.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+
+/// `file` "-" is standard input. With `level` above 0 the script begins inside that battle.
+bool RunScript(const SessionOptions& options, const std::string& file, int level, engine::Value& report);
+
+bool CheckAssets(const SessionOptions& options, engine::Value& report);
+
+}  // namespace playtest

@@ -1,0 +1,18 @@
+#pragma once
+
+// Ways of putting the game where a test wants to begin.
+
+namespace playtest {
+
+class Session;
+
+/// Makes the save that of a player who is past the tutorial. Call it before the first frame.
+void FinishTutorial();
+
+/// From launch, through the title, to the main menu.
+void EnterMenu(Session& session);
+
+/// Loads a story level as the level map would, but without taps or energy. From launch it waits for the title first.
+void EnterBattle(Session& session, int level);
+
+}  // namespace playtest

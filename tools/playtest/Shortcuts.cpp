@@ -1,0 +1,32 @@
+#include "playtest/Shortcuts.h"
+
+#include "engine/scene/Scene.h"
+#include "game/core/FunctionSwitch.h"
+#include "game/core/GlobalData.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+
+using game::GlobalData;
+
+void FinishTutorial() {
+    game::FunctionSwitch::OverrideGuide(false);
+}
+
+void EnterMenu(Session& session) {
+    session.UntilScene("TitleScene");
+    session.Tap("startGame");
+    session.UntilScene("MenuScene");
+}
+
+void EnterBattle(Session& session, int level) {
+    if (engine::Scene::Name().empty()) session.UntilScene("TitleScene");
+    GlobalData::SetModeType(game::EN_MODETYPE::E_Adventure);
+    GlobalData::SetLevelNum(level);
+    const std::string scene = GlobalData::m_nextScene;
+    engine::Scene::Load("loading");
+    session.UntilScene("loading");
+    session.UntilScene(scene);
+}
+
+}  // namespace playtest

@@ -35,7 +35,7 @@ void Camera::Describe(ComponentType<Camera>& type) {
 
 Camera* Camera::Main() {
     Camera* lowest = nullptr;
-    for (Camera* camera : Roster<Camera>::All()) {
+    for (Camera* camera : Roster<Camera>().Items()) {
         if (camera->m_main || camera->GetNode()->Tag() == "MainCamera") return camera;
         if (!lowest || camera->m_depth < lowest->m_depth) lowest = camera;
     }
@@ -43,7 +43,7 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::Stack() {
-    std::vector<Camera*> cameras = Roster<Camera>::All();
+    std::vector<Camera*> cameras = Roster<Camera>().Items();
     std::ranges::stable_sort(cameras, {}, &Camera::m_depth);
     return cameras;
 }
@@ -90,11 +90,11 @@ View Camera::GetView() const {
 }
 
 void Camera::OnEnable() {
-    Roster<Camera>::Add(this);
+    Roster<Camera>().Add(this);
 }
 
 void Camera::OnDisable() {
-    Roster<Camera>::Remove(this);
+    Roster<Camera>().Remove(this);
 }
 
 }  // namespace engine

@@ -41,16 +41,16 @@ void Environment::Describe(ComponentType<Environment>& type) {
 
 const Atmosphere& Environment::Current() {
     static const Atmosphere defaults;
-    const std::vector<Environment*>& running = Roster<Environment>::All();
+    const std::vector<Environment*>& running = Roster<Environment>().Items();
     return running.empty() ? defaults : running.back()->m_atmosphere;
 }
 
 void Environment::OnEnable() {
-    Roster<Environment>::Add(this);
+    Roster<Environment>().Add(this);
 }
 
 void Environment::OnDisable() {
-    Roster<Environment>::Remove(this);
+    Roster<Environment>().Remove(this);
 }
 
 void PointLight::Describe(ComponentType<PointLight>& type) {
@@ -69,11 +69,11 @@ Vec3 PointLight::LightAt(const Vec3& point, const Vec3& normal) const {
 }
 
 void PointLight::OnEnable() {
-    Roster<PointLight>::Add(this);
+    Roster<PointLight>().Add(this);
 }
 
 void PointLight::OnDisable() {
-    Roster<PointLight>::Remove(this);
+    Roster<PointLight>().Remove(this);
 }
 
 }  // namespace engine

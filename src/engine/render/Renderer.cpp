@@ -11,11 +11,11 @@ void Renderer::Describe(ComponentType<Renderer>& type) {
 }
 
 void Renderer::OnEnable() {
-    Roster<Renderer>::Add(this);
+    Roster<Renderer>().Add(this);
 }
 
 void Renderer::OnDisable() {
-    Roster<Renderer>::Remove(this);
+    Roster<Renderer>().Remove(this);
 }
 
 }  // namespace engine

@@ -66,7 +66,7 @@ void FeedInstances(VertexLayout& layout) {
 Instance MakeInstance(const PosedMesh& mesh) {
     const MeshRenderer& renderer = *mesh.renderer;
     Vec3 light{0};
-    for (const PointLight* lamp : Roster<PointLight>::All()) light += lamp->LightAt(mesh.extent.Center(), kZero);
+    for (const PointLight* lamp : Roster<PointLight>().Items()) light += lamp->LightAt(mesh.extent.Center(), kZero);
     const Mat4 rows = glm::transpose(renderer.GetNode()->WorldMatrix());
     const Material& material = renderer.GetMaterial();
     return {PackedVertex::EncodeLamp(light),

@@ -104,7 +104,7 @@ void Painter::GatherRenderers() {
     m_scenery.clear();
     m_meshes.clear();
     m_effects.clear();
-    for (Renderer* renderer : Roster<Renderer>::All()) {
+    for (Renderer* renderer : Roster<Renderer>().Items()) {
         if (m_embedded.contains(renderer->GetNode())) continue;
         auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
         if (!mesh) {
@@ -118,7 +118,7 @@ void Painter::GatherRenderers() {
 }
 
 void Painter::DrawShadows() {
-    const bool sceneryChanged = m_sceneryPass.Update(m_scenery, Roster<PointLight>::All());
+    const bool sceneryChanged = m_sceneryPass.Update(m_scenery, Roster<PointLight>().Items());
     const bool sunMoved = m_shadows.Aim(Environment::Current());
     SetView({}, false, true);
     if (sceneryChanged || sunMoved) m_shadows.DrawScenery(m_sceneryPass);

@@ -1,0 +1,159 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Node.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using CameraTest = EngineTest;
+
+TEST_F(CameraTest, ScreenPointsRaysAndTheDrawnViewAgree) {
+    const Node* node = Build(R"({"position": [1, 2, 3], "rotation": [20, 90, 0], "Camera": {"fov": 40}})");
+    const Camera& camera = *node->Get<Camera>();
+    const Vec3 point = node->ToWorldPoint({2, 1, 10});
+
+    const Vec3 screen = camera.WorldToScreen(point);
+    EXPECT_NEAR(screen.y, 360 + 360 * 0.1f / std::tan(20 * kDegToRad), 0.01f);
+    EXPECT_GT(screen.x, 640);
+    EXPECT_NEAR(screen.z, 10, 1e-4f);
+    EXPECT_LT(camera.WorldToScreen(node->ToWorldPoint({0, 0, -1})).z, 0);
+
+    const Ray ray = camera.ScreenRay(screen);
+    EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3f);
+    const Vec4 clip = camera.GetView().worldToClip * Vec4(point, 1);
+    EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.f) / 2.f * Screen::Size(), Vec2(screen)), 0.01f);
+}
+
+class ParticleTest : public EngineTest {
+protected:
+    static ParticleEmitter& Emitter(const std::string& layer) {
+        return *Build(R"({"ParticleEmitter": {"layers": [)" + layer + "]}}")->Get<ParticleEmitter>();
+    }
+
+    static std::vector<Vec3> Centers(ParticleEmitter& emitter) {
+        std::vector<Quad> quads;
+        emitter.AddQuads({}, quads);
+        std::vector<Vec3> centers;
+        for (const Quad& quad : quads) centers.push_back((quad.corners[0].position + quad.corners[2].position) / 2.f);
+        return centers;
+    }
+};
+
+TEST_F(ParticleTest, ABurstFliesFallsEndsAndPlaysAgainWhenShown) {
+    ParticleEmitter& emitter =
+        Emitter(R"({"count": 3, "life": 1.5, "direction": [1, 0, 0], "speed": 4, "gravity": 2})");
+    app.Run(1);
+    ASSERT_EQ(Centers(emitter).size(), 3u);
+    EXPECT_LT(Distance(Centers(emitter)[0], {4, -1, 0}), 0.1f);
+
+    app.Run(0.6f);
+    EXPECT_FALSE(emitter.IsPlaying());
+    EXPECT_TRUE(Centers(emitter).empty());
+    emitter.GetNode()->SetActive(false);
+    emitter.GetNode()->SetActive(true);
+    EXPECT_EQ(Centers(emitter).size(), 3u);
+}
+
+TEST_F(ParticleTest, AStreamStaysBehindAndDrainsOnceStopped) {
+    ParticleEmitter& emitter = Emitter(R"({"rate": 10, "life": 1, "world": true})");
+    app.Run(30);
+    EXPECT_NEAR(Centers(emitter).size(), 10, 1);
+
+    emitter.GetNode()->SetPosition({5, 0, 0});
+    app.Run(0.5f);
+    EXPECT_NEAR(Centers(emitter).front().x, 0, 1e-3f);
+    EXPECT_GT(Centers(emitter).back().x, 3);
+
+    emitter.Stop();
+    app.Run(0.5f);
+    EXPECT_NEAR(Centers(emitter).size(), 5, 1);
+    app.Run(0.6f);
+    EXPECT_FALSE(emitter.IsPlaying());
+}
+
+TEST_F(ParticleTest, AMisspeltKeyIsAnError) {
+    Build(R"({"ParticleEmitter": {"layers": [{"cuont": 3}]}})");
+    expectedErrors = 1;
+}
+
+/// Draws off screen: grey ground, seen from above with the sun low in -x.
+class PictureTest : public EngineTest {
+protected:
+    static Node* Block(const std::string& keys, const std::string& tint) {
+        return Build("{" + keys + R"(, "MeshRenderer": {"model": "render/block", "tint": ")" + tint + "\"}}");
+    }
+
+    void SetUp() override {
+        Build(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"hiddenLayers": ["UI"]},
+                  "Environment": {"sunHeight": 35, "sunBearing": 270, "grain": 0}})");
+        Block(R"("static": true, "position": [0, -1, 0], "scale": [100, 1, 100])", "#A0A0A0");
+    }
+
+    glm::ivec3 ColorAt(Vec3 point) {
+        const auto file = std::filesystem::temp_directory_path() / ("picture" + std::to_string(getpid()) + ".png");
+        app.Step();
+        window.SaveScreenshot(file);
+        const Picture picture = Picture::Read(file);
+        std::filesystem::remove(file);
+        const glm::ivec2 pixel = Camera::Main()->WorldToScreen(point);
+        return picture.At(pixel.x, picture.size.y - 1 - pixel.y);
+    }
+
+    Window window{{.title = "", .width = 320, .height = 180, .offscreen = true, .icon = ""}};
+};
+
+TEST_F(PictureTest, SceneryAndMovingThingsCastShadowsAwayFromTheSun) {
+    Block(R"("static": true, "position": [0, 0, 5], "scale": [1, 2, 1])", "#FFFFFF");
+    Node* crate = Block(R"("position": [0, 0, -5], "scale": [1, 2, 1])", "#FFFFFF");
+    const int sunny = ColorAt({-2, 0, 5}).r;
+    EXPECT_LT(ColorAt({2, 0, 5}).r, sunny - 30);
+    EXPECT_LT(ColorAt({2, 0, -5}).r, sunny - 30);
+
+    crate->Get<MeshRenderer>()->SetEnabled(false);
+    EXPECT_NEAR(ColorAt({2, 0, -5}).r, sunny, 2);
+}
+
+TEST_F(PictureTest, ALampLightsTheMiddleOfOneHugeFace) {
+    const int unlit = ColorAt({7, 0, 3}).g;
+    Build(R"({"position": [7, 2, 3], "PointLight": {"color": "#00FF00", "range": 6}})");
+    EXPECT_GT(ColorAt({7, 0, 3}).g, unlit + 20);
+    EXPECT_NEAR(ColorAt({-7, 0, 3}).g, unlit, 2);
+}
+
+TEST_F(PictureTest, ALaterCameraDrawsItsLayersOverTheFirstAndOverlaysCoverBoth) {
+    Block(R"("layer": "UI", "position": [0, -9, 0], "scale": 6)", "#FF0000");
+    EXPECT_GT(ColorAt(kZero).g, 100);
+    Build(
+        R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"depth": 1, "clear": "depth", "layers": ["UI"]}})");
+    EXPECT_LT(ColorAt(kZero).g, 60);
+    EXPECT_GT(ColorAt({8, 0, 0}).g, 100);
+    Build(R"({"template": "kit/canvas", "children": [{"Rect": {"size": [99, 99]}, "Image": {"color": "#2040C0"}}]})");
+    EXPECT_EQ(ColorAt(kZero), glm::ivec3(0x20, 0x40, 0xC0));
+}
+
+TEST_F(PictureTest, CopiesSceneryAndEffectsShareDrawCalls) {
+    const auto addOneOfEach = [] {
+        Block(R"("static": true)", "#FFFFFF");
+        Block(R"("scale": 1)", "#FF8000");
+        Instantiate("fx/explosion_small");
+        Instantiate("fx/tracer");
+    };
+    addOneOfEach();
+    const FrameStats few = window.Draw();
+    for (int i = 0; i < 20; ++i) addOneOfEach();
+    const FrameStats many = window.Draw();
+    EXPECT_EQ(many.drawCalls, few.drawCalls);
+    EXPECT_GT(many.triangles, 10 * few.triangles);
+}
+
+}  // namespace
+}  // namespace engine

@@ -14,7 +14,9 @@ std::vector<Canvas*> shownCanvases;
 void Canvas::Describe(ComponentType<Canvas>& type) {
     type.Choice("mode", &Canvas::m_mode,
                 {{"overlay", CanvasMode::Overlay}, {"camera", CanvasMode::Camera}, {"world", CanvasMode::World}});
-    type.Field("order", &Canvas::SetOrder);
+    type.Field("order", [](Canvas& canvas, const Value& json, const FieldContext&) {
+        if (!json.IsNull()) canvas.SetOrder(json.AsInt());
+    });
     type.Field("camera", &Canvas::m_camera);
     type.Field("unitSize", &Canvas::m_unitSize);
     type.Field("distance", &Canvas::m_distance);

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxChannels = 48;
+constexpr float kSourceRadius = 2;  // Metres; a sound nearer than this fills both ears.
 constexpr float kStreamFromSeconds = 5;
 constexpr float kChunkSeconds = 0.25f;
 constexpr std::size_t kChunksQueued = 8;  // Outlasts the stall of a scene load.
@@ -98,6 +100,7 @@ public:
 private:
     void Place(const glm::vec3& offset) {
         alSource3f(m_source, AL_POSITION, offset.x, offset.y, -offset.z);  // OpenAL looks along -z.
+        alSourcef(m_source, AL_SOURCE_RADIUS, kSourceRadius);
         alSourcef(m_source, AL_REFERENCE_DISTANCE, m_voice->fullVolumeDistance);
         alSourcef(m_source, AL_MAX_DISTANCE, m_voice->maxDistance);
     }

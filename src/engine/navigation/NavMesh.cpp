@@ -180,8 +180,8 @@ std::optional<NavMesh::Place> NavMesh::NearestFrom(const Place& start, const glm
 float NavMesh::HeightAt(const Place& place) const {
     glm::vec3 surface = place.position;
     m_query->closestPointOnPoly(place.polygon, &place.position.x, &surface.x, nullptr);
-    // Recast rounds heights up to the top of a cell, and lifts the finished surface by one more.
-    return surface.y - 1.5f * kCellHeight;
+    // Recast rounds heights up to the top of a cell.
+    return surface.y - kCellHeight / 2;
 }
 
 }  // namespace engine

@@ -108,7 +108,9 @@ private:
         btCollisionWorld::objectQuerySingle(&sphere, from, to, &placed.object, placed.shape.get(),
                                             placed.object.getWorldTransform(), result, 0);
         if (!result.hasHit()) return std::nullopt;
-        return CastHit{&collider, FromBullet(result.m_hitPointWorld), Normalized(FromBullet(result.m_hitNormalWorld)),
+        // On a very large shape, rounding can end the sweep a hair inside it, with the normal reversed.
+        const Vec3 normal = Normalized(FromBullet(result.m_hitNormalWorld));
+        return CastHit{&collider, FromBullet(result.m_hitPointWorld), glm::faceforward(normal, m_ray.direction, normal),
                        Lerp(stretch.from, stretch.to, result.m_closestHitFraction)};
     }
 
@@ -128,7 +130,9 @@ std::optional<CastHit> Physics::CastRay(const Vec3& origin, const Vec3& directio
 std::vector<CastHit> Physics::CastRayThrough(const Vec3& origin, const Vec3& direction, float distance,
                                              std::uint32_t layers) {
     std::vector<CastHit> hits;
-    Cast(origin, 0, direction, distance, AtStart::Ignore).ForEachHit(layers, [&](const CastHit& hit) { hits.push_back(hit); });
+    Cast(origin, 0, direction, distance, AtStart::Ignore).ForEachHit(layers, [&](const CastHit& hit) {
+        hits.push_back(hit);
+    });
     std::ranges::stable_sort(hits, {}, &CastHit::distance);
     return hits;
 }

@@ -65,8 +65,8 @@ glm::vec2 MeshWriter::SnapToPixel(glm::vec2 point) const {
                          glm::distance(glm::vec2(matrix[1]), {0, 1}) < kTolerance;
     if (!isPlain || !m_grid.origin) return point;
     const glm::vec2 pixel = *m_grid.origin + ToCanvas(point) * m_grid.pixelsPerUnit;
-    // The bias keeps a point that lies halfway from falling to either side by rounding error.
-    return point + (glm::floor(pixel + 0.51f) - pixel) / m_grid.pixelsPerUnit;
+    // The bias keeps a point that lies on the dividing line from falling to either side by rounding error.
+    return point + (glm::floor(pixel + glm::vec2(0.01f, 0.51f)) - pixel) / m_grid.pixelsPerUnit;
 }
 
 glm::vec2 MeshWriter::ToCanvas(glm::vec2 point) const {

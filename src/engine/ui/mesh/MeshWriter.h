@@ -36,7 +36,8 @@ public:
     float CanvasPixelsPerUnit() const { return m_grid.pixelsPerUnit; }
     /// How much larger than its canvas the node is drawn.
     float Magnification() const;
-    /// The nearest point that lies on a pixel corner; the point itself if the node is turned or scaled.
+    /// A point on a pixel corner, at the nearest height and never to the right; the point itself if the node is turned
+    /// or scaled.
     glm::vec2 SnapToPixel(glm::vec2 point) const;
 
 private:

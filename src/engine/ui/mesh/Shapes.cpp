@@ -75,10 +75,12 @@ void AddGlyphs(MeshWriter& mesh, const TextLayout& layout, const GlyphCoat& coat
         // At its natural size a glyph is copied texel for pixel, at the price of up to half a pixel in height.
         const float density = pixels == wantedPixels && magnification == 1.0f ? wantedDensity : pixels / glyph.size;
         const int outline = static_cast<int>(std::lround(coat.outline * density * 4.0f));
-        const GlyphAtlas::Entry& entry = GlyphAtlas::Instance().Find({glyph.character, glyph.bold, pixels, outline});
+        const glm::vec2 pen = mesh.SnapToPixel(coat.origin + glyph.pen);
+        const int shift = static_cast<int>(std::lround((coat.origin.x + glyph.pen.x - pen.x) * density * 4.0f));
+        const GlyphAtlas::Entry& entry =
+            GlyphAtlas::Instance().Find({glyph.character, glyph.bold, pixels, outline, shift});
 
         const glm::vec2 size = entry.size;
-        const glm::vec2 pen = mesh.SnapToPixel(coat.origin + glyph.pen);
         const glm::vec2 corner = pen + glm::vec2(entry.bearing.x, entry.bearing.y - size.y) / density;
         const glm::vec2 texel = entry.position;
         constexpr float kTexel = 1.0f / GlyphAtlas::kSize;

@@ -106,8 +106,9 @@ GlyphBitmap RenderGlyph(const GlyphRequest& request) {
     if (request.outline > 0) {
         Grow(glyph, request.outline);
     }
+    FT_Vector shift{request.shift * kUnitsPerQuarterPixel, 0};
     GlyphBitmap result;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, /*destroy=*/true) == 0) {
         result = CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(glyph));
     }
     FT_Done_Glyph(glyph);

@@ -18,6 +18,7 @@ struct GlyphRequest {
     bool bold = false;
     int pixelSize = 0;
     int outline = 0;  ///< Quarters of a pixel by which the shape is grown all round.
+    int shift = 0;    ///< Quarters of a pixel to the right, which keep letters evenly spaced on whole pixels.
 
     auto operator<=>(const GlyphRequest&) const = default;
 };

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/services/EventBus.h"
 #include "game/core/GameDefine.h"
 
 namespace game {
 
 /// The one way in for every reward, and out for every spent item. The service that owns the kind stores the change.
 /// Gold and diamonds announce themselves with `PLAYERDATACHANGE`; items and energy do not.
-class AddObjectManager {
+class AddObjectManager : public engine::Listener {
 public:
     static AddObjectManager& Instance();
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
-#include "engine/base/Handle.h"
+#include "engine/services/EventBus.h"
 
 namespace engine {
 class Node;
@@ -37,7 +37,7 @@ struct EnergyData {
 
 /// Energy pays for starting a battle. It comes back with time played, with time away (by the network's clock), by
 /// purchase and as a reward. Every change is stored at once.
-class EnergyMgr {
+class EnergyMgr : public engine::Listener {
 public:
     using EN_TASKENERGY = game::EN_TASKENERGY;
 
@@ -89,7 +89,6 @@ private:
     float m_beginTime = 0;              ///< Seconds to the next point.
     engine::DateTime m_lastConnetTime;  ///< The network time of the last refill; the minimum date before it.
     std::array<int, 3> m_timeOverArray{};
-    engine::Handle<engine::Node> m_energySystem;
     engine::Handle<engine::Node> m_onlyObj;  ///< The open purchase board.
 };
 

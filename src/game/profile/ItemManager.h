@@ -66,8 +66,6 @@ public:
 
 private:
     void load();
-    /// Changes a count in memory; false when the item has no group.
-    bool ChangeCount(int id, int num);
     void save(int sType);
 };
 

@@ -13,7 +13,7 @@ class HeroWeaponData;
 
 /// The player's profile: the hero, the three carried guns, the wallet, the settings, and the little battle state that
 /// the role, the damage rules and the HUD share.
-class PlayerDataManager {
+class PlayerDataManager : public engine::Listener {
 public:
     static PlayerDataManager& GetInstance();
 
@@ -90,6 +90,7 @@ private:
     PlayerDataManager();
 
     void SetStartingPartLevels();
+    void RebuildHero(int experience);
     void LoadWeaponStats(int slot, int weaponID);
 
     std::unique_ptr<HeroData> Lv_herodata;

@@ -52,6 +52,8 @@ public:
 
     // ---- Level progress and the tutorial. Levels count from 1; one outside the mode reads as 0 and is not written.
 
+    /// The live record of a mode, loaded if need be.
+    ModeData& Progress(EN_MODETYPE mode);
     void InitModeData();
     void LoadModeData();
     void SaveModeData();
@@ -177,7 +179,6 @@ public:
     std::vector<float> m_onlineCondition;  ///< Seconds needed for each award.
 
 private:
-    ModeData& Progress(EN_MODETYPE mode);
     void ReadGuide();
 
     std::vector<int> m_guide;

@@ -1,0 +1,175 @@
+// SaveManager: the state and stars of every level, the star chests, and the tutorial's progress.
+
+#include <fmt/format.h>
+
+#include <numeric>
+
+#include "game/data/Tables.h"
+#include "game/profile/SaveManager.h"
+#include "game/profile/SaveUtilty.h"
+#include "game/profile/save/Stored.h"
+
+namespace game {
+
+using namespace Stored;
+
+namespace {
+
+constexpr int kLevelsPerDifficulty = SaveManager::m_maxLevelCount / 2;
+constexpr std::size_t kGuideRecordSize = 2;
+
+std::string StateKey(int modeIndex, int levelIndex) {
+    return fmt::format("Mode{}LevelStates{}", modeIndex, levelIndex);
+}
+
+std::string StarsKey(int modeIndex, int levelIndex) {
+    return fmt::format("Mode{}LevelStars{}", modeIndex, levelIndex);
+}
+
+int OfLevel(const std::vector<int>& values, int level) {
+    return level >= 1 && level <= std::ssize(values) ? values[level - 1] : 0;
+}
+
+void SetOfLevel(std::vector<int>& values, int level, int value) {
+    if (level >= 1 && level <= std::ssize(values)) values[level - 1] = value;
+}
+
+int HighestOpenLevel(const std::vector<int>& states, int levelsBefore) {
+    int level = kLevelsPerDifficulty;
+    while (level > 0 && OfLevel(states, levelsBefore + level) == LevelData::UnfinishLevel) --level;
+    return level;
+}
+
+}  // namespace
+
+ModeData& SaveManager::Progress(EN_MODETYPE mode) {
+    if (ModeGroup.empty()) LoadModeData();
+    return ModeGroup.at(static_cast<std::size_t>(mode));
+}
+
+void SaveManager::InitModeData() {
+    const CSVReader& table = mode::Instance();
+    ModeCount = table.num();
+    ModeGroup.resize(ModeCount);
+    for (int id = 1; id <= ModeCount; ++id) {
+        ModeData& data = ModeGroup[id - 1];
+        data.ID = table.getIntById(id, "ID");
+        data.ModeName = table.getById(id, "ModeName");
+        data.LevelCount = table.getIntById(id, "LevelCount");
+        data.LockState = table.getIntById(id, "LockState");
+        data.LevelStates.assign(std::max(data.LevelCount, 0), LevelData::UnfinishLevel);
+        data.LevelStars.assign(data.LevelStates.size(), 0);
+    }
+}
+
+void SaveManager::LoadModeData() {
+    InitModeData();
+    for (int modeIndex = 0; modeIndex < ModeCount; ++modeIndex) {
+        ModeData& data = ModeGroup[modeIndex];
+        for (int i = 0; i < data.LevelCount; ++i) {
+            data.LevelStates[i] = Store().GetInt(StateKey(modeIndex, i));
+            data.LevelStars[i] = Store().GetInt(StarsKey(modeIndex, i));
+        }
+        if (OfLevel(data.LevelStates, 1) == LevelData::UnfinishLevel) {
+            SetOfLevel(data.LevelStates, 1, LevelData::CurrentLevel);
+        }
+    }
+}
+
+void SaveManager::SaveModeData() {
+    for (int modeIndex = 0; modeIndex < ModeCount; ++modeIndex) {
+        const ModeData& data = ModeGroup[modeIndex];
+        for (int i = 0; i < data.LevelCount; ++i) {
+            Store().SetInt(StateKey(modeIndex, i), data.LevelStates[i]);
+            Store().SetInt(StarsKey(modeIndex, i), data.LevelStars[i]);
+        }
+    }
+}
+
+void SaveManager::SetModeLevel(EN_MODETYPE mode, int level, int state) {
+    SetOfLevel(Progress(mode).LevelStates, level, state);
+    SaveModeData();
+}
+
+void SaveManager::SetModeStar(EN_MODETYPE mode, int level, int stars) {
+    SetOfLevel(Progress(mode).LevelStars, level, stars);
+    SaveModeData();
+}
+
+void SaveManager::saveLevelStatus(int level, int state) {
+    SetModeLevel(EN_MODETYPE::E_Adventure, level, state);
+}
+
+void SaveManager::saveLevelStar(int level, int stars) {
+    SetModeStar(EN_MODETYPE::E_Adventure, level, stars);
+}
+
+std::vector<int>& SaveManager::loadLevelStatus() {
+    return Progress(EN_MODETYPE::E_Adventure).LevelStates;
+}
+
+std::vector<int>& SaveManager::loadLevelStar() {
+    return Progress(EN_MODETYPE::E_Adventure).LevelStars;
+}
+
+int SaveManager::loadLevelStatusForLevel(int level) {
+    return OfLevel(loadLevelStatus(), level);
+}
+
+int SaveManager::loadLevelStarForLevel(int level) {
+    return OfLevel(loadLevelStar(), level);
+}
+
+int SaveManager::getGeneralMaxLevel() {
+    return HighestOpenLevel(loadLevelStatus(), 0);
+}
+
+int SaveManager::getDifficultMaxLevel() {
+    return HighestOpenLevel(loadLevelStatus(), kLevelsPerDifficulty);
+}
+
+int SaveManager::GetMaxLevel() {
+    const int difficult = getDifficultMaxLevel();
+    return difficult != 0 ? difficult : getGeneralMaxLevel();
+}
+
+int SaveManager::GetAllStarCount() {
+    const std::vector<int>& stars = loadLevelStar();
+    return std::accumulate(stars.begin(), stars.begin() + std::min<int>(m_maxLevelCount, stars.size()), 0);
+}
+
+int SaveManager::GetChapterDimandFlag(int chapter) {
+    return Store().GetInt(Key("Chapter_", chapter));
+}
+
+void SaveManager::SetChapterDimandFlag(int chapter, int flag) {
+    Store().SetInt(Key("Chapter_", chapter), flag);
+}
+
+bool SaveManager::IsGuidSpecial(const std::string& id) {
+    return GetFlag("SpecialGuid_" + id);
+}
+
+void SaveManager::SetGuidSpecial(const std::string& id) {
+    SetFlag("SpecialGuid_" + id, true);
+}
+
+int SaveManager::loadGuide(int type) {
+    ReadGuide();
+    return m_guide.at(type - 1);
+}
+
+void SaveManager::saveGuide(int type, int value) {
+    if (m_guide.empty()) ReadGuide();
+    m_guide.at(type - 1) = value;
+    SaveUtilty::SetIntArray("guideData", m_guide);
+}
+
+void SaveManager::ReadGuide() {
+    m_guide = SaveUtilty::GetIntArray("guideData");
+    if (m_guide.size() >= kGuideRecordSize) return;
+    m_guide.resize(kGuideRecordSize, 1);
+    SaveUtilty::SetIntArray("guideData", m_guide);
+}
+
+}  // namespace game

@@ -19,7 +19,7 @@ int Play(engine::ApplicationOptions options, bool fullscreen) {
                            .width = options.width,
                            .height = options.height,
                            .fullscreen = fullscreen,
-                           .icon = "title/app_icon"});
+                           .icon = "ui/app_icon"});
     const auto sound = engine::SoundDevice::Open();
     engine::Scene::Load(0);
     engine::RunInRealTime(application, window);

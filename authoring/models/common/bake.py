@@ -25,12 +25,12 @@ def bake(mesh, rig=None, stance=None):
     points = np.concatenate([face.points for face in mesh.faces])
     normals = np.concatenate([face.normals for face in mesh.faces])
     weights = [weight for face in mesh.faces for weight in face.weights]
-    colours = vec([(*face.colour.rgb, not face.colour.glows) for face in mesh.faces for _ in face.points])
+    colours = vec([(*face.colour.rgb, 1 - face.colour.glows) for face in mesh.faces for _ in face.points])
     triangles = mesh.triangles()
 
     posed, posed_normals = rig.deform(stance, points, normals, weights) if stance else (points, normals)
     faces = np.split(posed, np.cumsum([len(face.points) for face in mesh.faces])[:-1])
     probes = np.concatenate([mix(face, face.mean(axis=0), TOWARDS_CENTRE) for face in faces])
     light = mix(DARKEST, 1.0, openness(posed[triangles], probes, posed_normals))
-    colours[:, :3] *= np.where(colours[:, 3] > 0, light, 1.0)[:, None]
+    colours[:, :3] *= mix(1.0, light, colours[:, 3])[:, None]
     return Baked(points, normals, colours, weights, triangles)

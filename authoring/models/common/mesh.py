@@ -9,16 +9,16 @@ from .space import MIRROR, unit, vec
 
 @dataclass(frozen=True)
 class Colour:
-    """A linear colour. A glowing one is self-lit and takes no occlusion."""
+    """A linear colour. `glows` is the share of it, 0 to 1, that is self-lit and takes no occlusion."""
 
     rgb: tuple
-    glows: bool = False
+    glows: float = 0.0
 
     def shade(self, factor):
         return Colour(tuple(min(1.0, channel * factor) for channel in self.rgb), self.glows)
 
 
-def colour(code, glows=False):
+def colour(code, glows=0.0):
     """A colour from its sRGB code, such as "FFB02E"."""
     srgb = vec(list(bytes.fromhex(code))) / 255
     return Colour(tuple(np.where(srgb < 0.04045, srgb / 12.92, ((srgb + 0.055) / 1.055) ** 2.4)), glows)

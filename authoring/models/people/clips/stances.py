@@ -47,7 +47,7 @@ RPG_AIM = Pose(**BRACED, **LAUNCHER, chest=(2, 38, 0), head=(4, 2, -3))
 IDLE = Pose(**AT_EASE, **LOW_READY, chest=(3, 14, 0))
 RUNNING = Pose(**STRIDING, **PORT, hips=(0, 0.88, 0.03), pelvis=(10, 0, 0), chest=(19, 10, 0), head=(4, 0, 0))
 HIDING = Pose(**KNEELING, **_TWO_HANDS).but(
-    hips=(0, 0.345, -0.17),
+    hips=(0, 0.33, -0.17),
     pelvis=(24, 26, 0),
     chest=(53, 24, 8),
     head=(20, 0, 0),

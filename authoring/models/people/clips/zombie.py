@@ -6,16 +6,16 @@ from ..posing import Pose
 SLOUCH = Pose(
     hips=(0, 0.89, -0.03),
     pelvis=(8, 0, 3),
-    chest=(24, -6, -7),
+    chest=(30, -6, -7),
     head=(2, 8, 16),
     foot_r=(0.17, 0.1, -0.1),
     foot_l=(-0.15, 0.1, 0.12),
     toes_r=(0, -14, 0),
     knee_r=(-0.1, 0, 1),
-    hand_r=(0.3, -0.56, 0.14),
-    hand_l=(-0.26, -0.36, 0.36),
-    elbow_r=(1, -0.4, -0.6),
-    elbow_l=(-1, -0.6, -0.3),
+    hand_r=(0.25, -0.6, 0.18),
+    hand_l=(-0.22, -0.3, 0.48),
+    elbow_r=(0.6, -0.6, -0.6),
+    elbow_l=(-0.5, -0.9, -0.4),
 )
 _REACHING = SLOUCH.but(
     hand_r=(0.24, -0.17, 0.58), hand_l=(-0.22, -0.04, 0.6), foot_r=(0.13, 0.1, 0), foot_l=(-0.12, 0.1, 0)
@@ -37,7 +37,7 @@ def _claw(ready):
 
 def _spit():
     reared = SLOUCH.but(chest=(-24, 0, 0), head=(-40, 0, 0), hand_r=(0.42, -0.4, 0.2), hand_l=(-0.42, -0.4, 0.2))
-    heaved = SLOUCH.but(chest=(46, 0, 0), head=(-8, 0, 0), hand_r=(0.4, -0.42, -0.3), hand_l=(-0.4, -0.42, -0.3))
+    heaved = SLOUCH.but(chest=(46, 0, 0), head=(-8, 0, 0), hand_r=(0.46, -0.48, -0.08), hand_l=(-0.46, -0.48, -0.08))
     heaved = heaved.plus(hips=(0, -0.07, 0.1), pelvis=(12, 0, 0))
     return keyed((0, SLOUCH), (0.38, reared), (0.55, heaved), (0.78, heaved.plus(head=(14, 0, 8))), (1.2, SLOUCH))
 

@@ -3,7 +3,7 @@
 from common.mesh import colour
 
 from ..figure import BACK, FRONT, Build, Kind, both_sides, on_left
-from ..parts import body, gear, head, headgear
+from ..parts import body, gear, head, headgear, paint
 from ..parts.paint import (
     BLACK,
     BRASS,
@@ -13,27 +13,24 @@ from ..parts.paint import (
     DARK,
     FAIR,
     FIRE_LIGHT,
-    GREEN,
     GREY,
     LEATHER,
     OLIVE,
-    ORANGE,
     PALE,
-    RED,
     RED_LIGHT,
     STEEL,
     TANNED,
     WHITE,
-    YELLOW,
+    accent,
     bands,
     mottled,
     open_front,
     worn,
 )
 
-UNIFORM, VIOLET, BLUE, CRIMSON, MAGENTA, TEAL = map(
-    colour, ("50555F", "8449CF", "2F6FD6", "A81F33", "D9338F", "19A79B")
-)
+UNIFORM = colour("50555F")
+RED, GREEN, ORANGE, YELLOW = map(accent, (paint.RED, paint.GREEN, paint.ORANGE, paint.YELLOW))
+VIOLET, BLUE, CRIMSON, MAGENTA, TEAL = map(accent, map(colour, ("8449CF", "2F6FD6", "A81F33", "D9338F", "19A79B")))
 CAMOUFLAGE = mottled(UNIFORM, UNIFORM, UNIFORM.shade(0.7), UNIFORM.shade(1.35))
 DARK_HAIR, FAIR_HAIR = colour("2B211D"), colour("C98A3C")
 
@@ -105,8 +102,9 @@ KINDS = {
             head.head(BROWN, DARK_HAIR),
             head.face(DARK_HAIR),
             headgear.beret(ORANGE),
-            gear.vest(OLIVE, pad=0.012),
+            gear.vest(BLACK.shade(1.6), pad=0.012),
             gear.belt(ORANGE),
+            headgear.collar(ORANGE),
             gear.strap(ORANGE, (-0.12, 1.07), (0.125, 1.47), 0.085),
             gear.rounds(OLIVE.shade(1.5), (-0.08, 1.13), (0.085, 1.4), 4, 0.032, 0.09),
             gear.pouches(ORANGE, 0.96, (-75, 75), (0.14, 0.16, 0.08), LEATHER),

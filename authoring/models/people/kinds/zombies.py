@@ -22,7 +22,7 @@ from ..parts.paint import (
     worn,
 )
 
-SALLOW, ASHEN, BLOATED, STAIN = map(colour, ("A9C48C", "BFC6D2", "D29A78", "6E2A2C"))
+SALLOW, ASHEN, BLOATED, STAIN = map(colour, ("A9C48C", "BFC6D2", "8C9478", "6E2A2C"))
 RUST, DENIM, GOWN, NAVY = map(colour, ("C2503A", "44587A", "F0A9C0", "2C3C6B"))
 _GAUNT = dict(chest=0.92, belly=0.86, arms=0.85, legs=0.86)
 
@@ -90,7 +90,7 @@ KINDS = {
     "zombie_bomb": Kind(
         Build(chest=1.3, belly=2.15, arms=1.15, legs=1.25),
         [
-            *_corpse(BLOATED, bands(worn(BLOATED, 0.2), 1.35, torn(WHITE, BLOATED)), CHARCOAL, 1.33, 0.44, FIRE_LIGHT),
+            *_corpse(BLOATED, bands(worn(BLOATED, 0.35), 1.35, torn(WHITE, BLOATED)), CHARCOAL, 1.33, 0.44, FIRE_LIGHT),
             gear.blisters(
                 FIRE_LIGHT,
                 (1.12, 5, 0.12),

@@ -2,15 +2,20 @@
 
 import numpy as np
 
-from common.mesh import colour
+from common.mesh import Colour, colour
 
 PALE, FAIR, TANNED, BROWN, DARK = map(colour, ("F0C3A2", "E6AE86", "CE9166", "A56B45", "7A4B32"))
 BLACK, CHARCOAL, GREY, STEEL, WHITE = map(colour, ("24262B", "43474F", "6C727B", "A9B1BA", "F1F1EA"))
 LEATHER, CANVAS, OLIVE, BRASS, BONE = map(colour, ("5C3D2A", "A38F66", "59633F", "E0AE45", "E9DFC0"))
 RED, ORANGE, YELLOW, AMBER, GREEN = map(colour, ("DC352C", "F5791F", "F7CB26", "FFB02E", "23B85A"))
 RED_LIGHT, CYAN_LIGHT, GREEN_LIGHT, FIRE_LIGHT = (
-    colour(code, glows=True) for code in ("FF4A36", "55DDF5", "B4F53C", "FFA426")
+    colour(code, glows=1) for code in ("FF4A36", "55DDF5", "B4F53C", "FFA426")
 )
+
+
+def accent(base):
+    """A kind's own colour. It is partly self-lit, so that the kind can still be told at night."""
+    return Colour(base.rgb, glows=0.2)
 
 
 def _at(paint, point):

@@ -152,8 +152,13 @@ def cover_parts(name):
         yield f"break_{index + 1}", shape
 
 
+def block(shape):
+    """A white cube, to be scaled and tinted."""
+    shape.box((-50, 50), (0, 100), 100, paint("#FFFFFF"), bevel=0)
+
+
 def shapes():
-    for design in (crate, crate_ammo, oil_drum):
+    for design in (crate, crate_ammo, oil_drum, block):
         shape = Shape(CENTIMETRES)
         design(shape)
         yield design.__name__, shape

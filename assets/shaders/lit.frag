@@ -12,7 +12,7 @@ uniform sampler2D noise;
 #endif
 
 float sunlit(sampler2DShadow map) {
-#ifdef SOFT_SHADOWS
+#ifndef SOFTWARE
     vec3 a = vec3(0.9, 0.4, 0.0) * groundLight.w;
     vec3 b = vec3(-a.y, a.x, 0.0);
     return 0.25 * (texture(map, shadowPoint + a) + texture(map, shadowPoint - a) +
@@ -33,4 +33,7 @@ void main() {
 #endif
     float depth = clamp(fog, 0.0, 1.0);
     pixel = vec4(mix(color, fogColor.rgb, depth * (2.0 - depth) * fogColor.a), 1.0);
+#if defined(SOFTWARE) && !defined(STATIC)
+    pixel.a = 0.0;  // A mark for smooth.frag.
+#endif
 }

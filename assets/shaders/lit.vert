@@ -34,7 +34,7 @@ void main() {
     vec3 shade = albedo * ambient;
     vec3 sun = albedo * direct;
     vec3 axis = abs(facing);
-    grainPoint = 0.16 * (axis.y > 0.6 ? point.xz : axis.x > axis.z ? point.zy : point.xy);
+    grainPoint = 0.24 * (axis.y > 0.6 ? point.xz : axis.x > axis.z ? point.zy : point.xy);
 #else
     albedo *= tint.rgb;
     vec3 toEye = normalize(eye.xyz - point);

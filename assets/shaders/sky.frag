@@ -27,7 +27,7 @@ void main() {
     float wide = nearSun * nearSun;
     wide *= wide * wide;
     float halo = 0.004 / (1.004 - nearSun);
-    color += sunGlow.rgb * (0.2 * wide + 0.55 * halo) + clamp((nearSun - 0.9994) * 6000.0, 0.0, 1.0) * sunGlow.a;
+    color += sunGlow.rgb * (0.2 * wide + 0.55 * halo) + clamp((nearSun - 0.99972) * 12000.0, 0.0, 1.0) * sunGlow.a;
 
     // Red is the clouds' thickness, blue how much light reaches them.
     vec4 puff = texture(noise, direction.xz / (height + 0.22) * 0.17 + vec2(zenith.a, 0.0));

@@ -142,7 +142,7 @@ def bullet_hole():
     ragged = RADIUS + 0.06 * noise(5, 0.15)
     cracks = step(0.93, 1, np.cos(ANGLE * 7 + noise(6, 0.5))) * step(0.85, 0.3, RADIUS)
     alpha = np.maximum.reduce([step(0.34, 0.26, ragged), 0.6 * step(0.8, 0.35, ragged), 0.8 * cracks])
-    return picture(alpha * EDGE, 0.05 + 0.3 * step(0.24, 0.4, ragged) * (1 - cracks))
+    return picture(alpha * EDGE, 0.04 + 0.12 * step(0.24, 0.4, ragged) * (1 - cracks))
 
 
 def scorch():

@@ -9,12 +9,12 @@ struct Atmosphere {
     float sunHeight = 42;    ///< Degrees above the horizon.
     float sunBearing = 230;  ///< Where the sun stands: 0 is along +z, 90 along +x.
     Color sunColor = Color::FromBytes(255, 238, 208);
-    float sunStrength = 1.05f;
-    Color skyLight = Color::FromBytes(168, 188, 222);     ///< On faces that look up.
-    Color groundLight = Color::FromBytes(146, 132, 120);  ///< On faces that look down.
+    float sunStrength = 1;
+    Color skyLight = Color::FromBytes(174, 194, 230);     ///< On faces that look up.
+    Color groundLight = Color::FromBytes(168, 152, 138);  ///< On faces that look down.
     float exposure = 1;
     float rim = 0.5f;     ///< Light on the outline of figures and props.
-    float grain = 0.16f;  ///< Mottling of the scenery's surfaces.
+    float grain = 0.12f;  ///< Mottling of the scenery's surfaces.
 
     Color zenith = Color::FromBytes(66, 132, 208);
     Color horizon = Color::FromBytes(188, 214, 234);

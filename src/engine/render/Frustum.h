@@ -12,9 +12,10 @@ struct Extent {
     glm::vec3 low{std::numeric_limits<float>::max()};
     glm::vec3 high{std::numeric_limits<float>::lowest()};
 
-    void Include(glm::vec3 point) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
+    void Include(glm::vec3 point) { Include(Extent{point, point}); }
+    void Include(const Extent& other) {
+        low = glm::min(low, other.low);
+        high = glm::max(high, other.high);
     }
     bool IsEmpty() const { return low.x > high.x; }
     glm::vec3 Center() const { return (low + high) * 0.5f; }

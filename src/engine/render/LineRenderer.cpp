@@ -11,6 +11,7 @@ void LineRenderer::Describe(ComponentType<LineRenderer>& type) {
     type.Inherit<Renderer>();
     type.Field("points", &LineRenderer::m_points);
     type.Field("world", &LineRenderer::m_worldSpace);
+    type.Field("level", &LineRenderer::m_level);
     type.Field("width", &LineRenderer::m_widths);
     type.Field("startColor", &LineRenderer::m_startColor);
     type.Field("endColor", &LineRenderer::m_endColor);
@@ -60,7 +61,8 @@ void LineRenderer::AddQuads(const View& view, std::vector<Quad>& quads) {
         point.width = Lerp(m_widths.x, m_widths.y, point.u);
         point.blendColor = BlendColor(Channels(Lerp(m_startColor, m_endColor, point.u)) * Channels(Tint()), m_additive);
     }
-    Ribbon{m_texture.get(), m_noise.get(), m_tiling, m_noiseTiling}.AddQuads(points, view, quads);
+    const View fromAbove{.forward = -kUp};
+    Ribbon{m_texture.get(), m_noise.get(), m_tiling, m_noiseTiling}.AddQuads(points, m_level ? fromAbove : view, quads);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A strip through a list of points that always faces the viewer. Its widths are in metres whatever the node's scale.
+/// A strip through a list of points that faces the viewer. Its widths are in metres whatever the node's scale.
 class LineRenderer : public Renderer {
 public:
     static void Describe(ComponentType<LineRenderer>& type);
@@ -40,6 +40,7 @@ private:
 
     std::vector<Vec3> m_points{Vec3(0), Vec3(0, 0, 1)};
     bool m_worldSpace = false;
+    bool m_level = false;  ///< Lies on the ground instead of facing the viewer.
     Vec2 m_widths{0.05f};
     Color m_startColor;
     Color m_endColor;

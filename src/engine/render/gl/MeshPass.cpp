@@ -96,8 +96,8 @@ Mat4 CubeTo(const Extent& extent) {
 MeshPass::MeshPass(Device& device, SpriteTextures& sprites)
     : m_device(device),
       m_sprites(sprites),
-      m_lit("lit", {device.IsSoftware() ? "" : "SOFT_SHADOWS"}),
-      m_litSkinned("lit", {"SKINNED", device.IsSoftware() ? "" : "SOFT_SHADOWS"}) {}
+      m_lit("lit", {device.IsSoftware() ? "SOFTWARE" : ""}),
+      m_litSkinned("lit", {"SKINNED", device.IsSoftware() ? "SOFTWARE" : ""}) {}
 
 std::vector<MeshPass::Part> MeshPass::FindParts(const Mesh& mesh, const Skin* skin) {
     if (!skin) return {{0, CubeTo({mesh.boundsMin, mesh.boundsMax})}};
@@ -142,9 +142,7 @@ PosedMesh MeshPass::Pose(MeshRenderer& renderer) {
     renderer.PoseBones(posed.bones);
     for (const Part& part : Upload(renderer).parts) {
         const Mat4& pose = posed.bones.empty() ? renderer.GetNode()->WorldMatrix() : posed.bones[part.bone];
-        const Extent box = kCube.Transformed(posed.boxes.emplace_back(pose * part.box));
-        posed.extent.Include(box.low);
-        posed.extent.Include(box.high);
+        posed.extent.Include(kCube.Transformed(posed.boxes.emplace_back(pose * part.box)));
     }
     return posed;
 }

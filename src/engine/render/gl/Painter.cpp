@@ -157,9 +157,12 @@ void Painter::DrawCamera(const Camera& camera) {
 void Painter::DrawSolids(const Camera& camera, const View& view) {
     const Frustum frustum(view.worldToClip);
     std::vector<const PosedMesh*> solids;
+    Extent extent;
     for (const PosedMesh& mesh : m_meshes) {
         const bool seen = camera.Sees(mesh.renderer->GetNode()->Layer()) && frustum.Sees(mesh.extent);
-        if (seen && !mesh.renderer->GetMaterial().IsSeeThrough()) solids.push_back(&mesh);
+        if (!seen || mesh.renderer->GetMaterial().IsSeeThrough()) continue;
+        solids.push_back(&mesh);
+        extent.Include(mesh.extent);
     }
 
     const bool smoothed = CoversAll(&camera) && !(solids.empty() && m_sceneryPass.IsEmpty());
@@ -169,7 +172,7 @@ void Painter::DrawSolids(const Camera& camera, const View& view) {
     m_meshPass.DrawSolid(std::move(solids));
     m_sceneryPass.Draw(frustum, camera.LayerMask());
     if (camera.ClearMode() == Camera::Clear::Sky) m_sky.Draw(view, Environment::Current(), Time::Now());
-    if (smoothed) m_target->EndSolids();
+    smoothed ? m_target->EndSolids() : m_target->SmoothMeshes(extent, view.worldToClip);
 }
 
 std::vector<Painter::Veil> Painter::FindVeils(const Camera& camera, const View& view) const {
@@ -239,7 +242,9 @@ void Painter::DrawEmbedded(const Node& node, const DrawList& canvas, bool& depth
         if (!mesh || !mesh->GetMesh()) continue;
         if (!std::exchange(depthIsClear, true)) m_target->ClearDepth();
         SetView(view, false, false);
-        m_meshPass.Draw(m_meshPass.Pose(*mesh));
+        const PosedMesh posed = m_meshPass.Pose(*mesh);
+        m_meshPass.Draw(posed);
+        m_target->SmoothMeshes(posed.extent, view.worldToClip);
     }
     m_quadPass.Begin(canvas.canvasToClip, Depth::Off);
 }

@@ -6,7 +6,7 @@
 namespace engine::gl {
 
 SceneryPass::SceneryPass(Device& device)
-    : m_device(device), m_program("lit", {"STATIC", device.IsSoftware() ? "" : "SOFT_SHADOWS"}) {
+    : m_device(device), m_program("lit", {"STATIC", device.IsSoftware() ? "SOFTWARE" : ""}) {
     constexpr std::size_t kStride = sizeof(PackedVertex);
     m_layout.Bind();
     m_vertices.Bind();

@@ -30,7 +30,7 @@ Picture PaintNoise() {
             const Vec2 point = Vec2(x, y) / static_cast<float>(kNoiseSize);
             const float cloud = Noise(point, 8, 4, 0.48f);
             const float light = 0.85f + 3.5f * (Noise(point + Vec2(0, 0.012f), 8, 3, 0.48f) - cloud);
-            const Vec3 channels = glm::clamp(Vec3(cloud, Noise(point, 4, 6, 0.82f), light), 0.f, 1.f);
+            const Vec3 channels = glm::clamp(Vec3(cloud, Noise(point, 4, 6, 0.92f), light), 0.f, 1.f);
             picture.At(x, y) = glm::u8vec4(channels * 255.f, 255);
         }
     }

@@ -24,6 +24,17 @@ void Blit(glm::ivec2 size) {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// The corners of the part of the picture that a box can touch, and a pixel more.
+std::pair<glm::ivec2, glm::ivec2> PixelsCovered(const Extent& box, const glm::mat4& worldToClip, glm::ivec2 size) {
+    Extent covered;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 corner = worldToClip * glm::vec4(glm::mix(box.low, box.high, glm::bvec3(i & 1, i & 2, i & 4)), 1);
+        if (corner.w <= 0) return {{0, 0}, size};
+        covered.Include(glm::clamp(glm::vec3(corner) / corner.w, -1.f, 1.f) * 0.5f + 0.5f);
+    }
+    return {glm::vec2(covered.low) * glm::vec2(size) - 2.f, glm::vec2(covered.high) * glm::vec2(size) + 2.f};
+}
+
 }  // namespace
 
 Target::Target(Device& device, glm::ivec2 size)
@@ -36,6 +47,7 @@ Target::Target(Device& device, glm::ivec2 size)
     if (m_samples == 0) {
         Attach(GL_DEPTH_ATTACHMENT, m_depth);
         m_smooth.emplace("smooth");
+        m_smoothMarked = Program("smooth", {"MARKED"});
     }
 
     Bind();
@@ -57,11 +69,25 @@ void Target::BeginSolids() {
 }
 
 void Target::EndSolids() {
-    if (!m_smooth) return;
+    if (m_smooth) DrawSmoothed(*m_smooth);
+}
+
+void Target::SmoothMeshes(const Extent& extent, const glm::mat4& worldToClip) {
+    if (!m_smoothMarked || extent.IsEmpty()) return;
+    const auto [low, high] = PixelsCovered(extent, worldToClip, m_size);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_spare.Id());
+    Blit(m_size);
+    glEnable(GL_SCISSOR_TEST);
+    DrawSmoothed(*m_smoothMarked);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Target::DrawSmoothed(const Program& filter) {
     Bind();
     m_device.SetState(Depth::Off, false, false);
-    m_smooth->Use();
-    m_smooth->Set("pixelSize", glm::vec4(1.0f / glm::vec2(m_size), 0, 0));
+    filter.Use();
+    filter.Set("pixelSize", glm::vec4(1.0f / glm::vec2(m_size), 0, 0));
     m_spareColor.Bind(Unit::Picture);
     m_noVertices.Bind();
     m_device.Draw(0, 3);

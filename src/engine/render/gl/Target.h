@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/Frustum.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Texture.h"
 
@@ -20,6 +21,8 @@ public:
     /// Starts the picture afresh with solid things, whose edges `EndSolids` will smooth.
     void BeginSolids();
     void EndSolids();
+    /// Smooths the lit meshes just drawn over a finished picture, all of which lie within `extent`.
+    void SmoothMeshes(const Extent& extent, const glm::mat4& worldToClip);
     void ClearColor(glm::vec4 color);
     void ClearDepth();
 
@@ -30,6 +33,7 @@ public:
 private:
     /// Leaves a single-sampled copy of the picture bound for reading.
     void Resolve();
+    void DrawSmoothed(const Program& filter);
 
     Device& m_device;
     glm::ivec2 m_size;
@@ -41,6 +45,7 @@ private:
     Texture m_spareColor;
     Object m_spare{Object::Kind::Framebuffer};
     std::optional<Program> m_smooth;
+    std::optional<Program> m_smoothMarked;
     VertexLayout m_noVertices;
 };
 

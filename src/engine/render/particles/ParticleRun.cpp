@@ -12,7 +12,7 @@ using Facing = ParticleLayer::Facing;
 
 constexpr glm::vec3 kWorldUp{0, 1, 0};
 /// A particle is drawn nearer the eye by this share of its size, so that it does not cut into the ground.
-constexpr float kLift = 0.3f;
+constexpr float kLift = 0.4f;
 /// One that lies on a surface is drawn this share of the way nearer.
 constexpr float kSurfaceLift = 0.01f;
 

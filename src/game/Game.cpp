@@ -1,7 +1,11 @@
 #include "game/Game.h"
 
+#include "game/core/CoreComponents.h"
+
 namespace game {
 
-void RegisterGame() {}
+void RegisterGame() {
+    RegisterCoreComponents();
+}
 
 }  // namespace game

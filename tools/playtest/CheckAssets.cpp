@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "playtest/CheckTables.h"
 #include "playtest/Commands.h"
 
 namespace playtest {
@@ -59,6 +60,7 @@ bool CheckAssets(const SessionOptions& options, Value& report) {
     files += CheckEach(Resources::kTree, CheckTree);
     files += CheckEach(Resources::kTemplate, CheckTemplate);
     files += CheckEach(Resources::kScene, CheckScene);
+    files += CheckTables();
     report.Set("files", files);
     report.Set("problems", static_cast<int>(session.Errors().size()));
     return session.Errors().empty();

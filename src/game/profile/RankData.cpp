@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "engine/base/Strings.h"
-#include "engine/platform/Http.h"
 
 namespace game {
 
@@ -27,7 +26,17 @@ bool RankData::StringToData(const std::vector<std::string>& parts) {
 }
 
 std::string RankData::EscapeName(std::string_view name) {
-    return engine::UrlEscape(name);
+    constexpr std::string_view kReserved = "!\"#$%&'+,/:;<=>?@[\\]^`{|}";
+    std::string escaped;
+    for (const char letter : name) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (byte < ' ' || byte > '~' || kReserved.find(letter) != std::string_view::npos) {
+            escaped += fmt::format("%{:02x}", byte);
+        } else {
+            escaped += letter == ' ' ? '+' : letter;
+        }
+    }
+    return escaped;
 }
 
 std::string RankData::UnescapeName(std::string_view escaped) {
@@ -37,7 +46,7 @@ std::string RankData::UnescapeName(std::string_view escaped) {
         const char* digits = escaped.data() + 1;
         const bool isCode =
             escaped.size() >= 3 && escaped[0] == '%' && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
-        name += isCode ? static_cast<char>(byte) : escaped[0];
+        name += isCode ? static_cast<char>(byte) : escaped[0] == '+' ? ' ' : escaped[0];
         escaped.remove_prefix(isCode ? 3 : 1);
     }
     return name;

@@ -24,18 +24,26 @@ struct RankData {
     int m_rank = 0;
 };
 
+/// The state of a ranking award, held and stored as a plain integer.
+enum EN_AWARDSTATE : int {
+    e_UnComplete = 0,
+    e_Complete = 1,  ///< Claimable.
+    e_GetAward = 2,  ///< Claimed.
+    e_Null = 3,      ///< There is no award.
+};
+
 /// The award for reaching an endless score.
 struct ST_POWERSTAGE {
     int m_id = 0;  ///< From 1.
     int m_point = 0;
-    int m_state = 0;     ///< 0 not reached, 1 claimable, 2 taken.
+    int m_state = e_UnComplete;
     int m_rewardID = 0;  ///< A row of `reward`, or -1.
 };
 
 /// The award for holding a rank.
 struct ST_RANKAWARD {
-    int m_rank = 0;      ///< From 1.
-    int m_state = 0;     ///< 0 not the player's rank, 1 claimable, 2 taken, 3 this rank has no award.
+    int m_rank = 0;  ///< From 1.
+    int m_state = e_UnComplete;
     int m_rewardID = 0;  ///< A row of `reward`, or -1.
 };
 

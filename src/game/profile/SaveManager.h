@@ -167,6 +167,9 @@ public:
     void SavePowerStage(const std::vector<ST_POWERSTAGE>& stages);
     std::vector<ST_RANKAWARD> LoadRankAward();
     void SaveRankAward(const std::vector<ST_RANKAWARD>& awards);
+    /// An untouched record with a newly drawn reward.
+    static ST_POWERSTAGE FreshPowerStage(int id);
+    static ST_RANKAWARD FreshRankAward(int rank);
 
     static constexpr int m_maxLevelCount = 80;  ///< Adventure levels, over both difficulties.
 

@@ -15,7 +15,6 @@ using namespace Stored;
 namespace {
 
 constexpr int kNoReward = -1;
-constexpr int kRankWithoutAward = 3;
 
 /// A rank pays this bundle in place of its usual one while the player lacks the gun.
 struct GunPrize {
@@ -99,14 +98,16 @@ void SaveManager::SaveArrayRank(const std::vector<RankData>& rivals) {
     SaveUtilty::SetStringArray("EnemyRankData", lines);
 }
 
-std::vector<ST_POWERSTAGE> SaveManager::LoadPowerStage() {
+ST_POWERSTAGE SaveManager::FreshPowerStage(int id) {
     const CSVReader& table = endless_reward::Instance();
+    return {.m_id = id, .m_point = table.getIntById(id, "points"), .m_rewardID = DrawReward(table, id)};
+}
+
+std::vector<ST_POWERSTAGE> SaveManager::LoadPowerStage() {
     const StoredAwards stored("PowerStages");
     std::vector<ST_POWERSTAGE> stages;
-    for (int id = 1; id <= table.num(); ++id) {
-        ST_POWERSTAGE stage{.m_id = id, .m_point = table.getIntById(id, "points")};
-        if (!stored.Restore(id - 1, stage)) stage.m_rewardID = DrawReward(table, id);
-        stages.push_back(stage);
+    for (int id = 1; id <= endless_reward::Instance().num(); ++id) {
+        stored.Restore(id - 1, stages.emplace_back(FreshPowerStage(id)));
     }
     return stages;
 }
@@ -115,22 +116,22 @@ void SaveManager::SavePowerStage(const std::vector<ST_POWERSTAGE>& stages) {
     StoredAwards::Save("PowerStages", stages);
 }
 
+ST_RANKAWARD SaveManager::FreshRankAward(int rank) {
+    ST_RANKAWARD award{.m_rank = rank, .m_rewardID = DrawReward(ranking_list::Instance(), rank)};
+    if (award.m_rewardID == kNoReward) {
+        award.m_state = e_Null;
+    } else {
+        for (const GunPrize& prize : kFreshPrizes) Offer(prize, award);
+    }
+    return award;
+}
+
 std::vector<ST_RANKAWARD> SaveManager::LoadRankAward() {
-    const CSVReader& table = ranking_list::Instance();
     const StoredAwards stored("RankAwards");
     std::vector<ST_RANKAWARD> awards;
-    for (int rank = 1; rank <= table.num(); ++rank) {
-        ST_RANKAWARD& award = awards.emplace_back(ST_RANKAWARD{.m_rank = rank});
-        if (stored.Restore(rank - 1, award)) {
-            Offer(kStoredPrize, award);
-            continue;
-        }
-        award.m_rewardID = DrawReward(table, rank);
-        if (award.m_rewardID == kNoReward) {
-            award.m_state = kRankWithoutAward;
-        } else {
-            for (const GunPrize& prize : kFreshPrizes) Offer(prize, award);
-        }
+    for (int rank = 1; rank <= ranking_list::Instance().num(); ++rank) {
+        ST_RANKAWARD& award = awards.emplace_back(FreshRankAward(rank));
+        if (stored.Restore(rank - 1, award)) Offer(kStoredPrize, award);
     }
     return awards;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace playtest {
+
+/// Loads every table and logs an error for each cell that names a missing row, sprite, sound, template or scene.
+/// Gives the number of tables.
+int CheckTables();
+
+}  // namespace playtest

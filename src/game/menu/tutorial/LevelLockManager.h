@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game {
+
+/// Keeps controls locked until the tutorial has reached them.
+class LevelLockManager {
+public:
+    static LevelLockManager& Instance();
+
+    bool GetInterfaceIsLock(int lockId) const;
+};
+
+}  // namespace game

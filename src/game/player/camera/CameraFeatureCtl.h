@@ -18,6 +18,7 @@ private:
     enum class Phase { Idle, Approaching, Holding, Ending };
 
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnLateFrame() override;
 
     void FeatureBegin(engine::Vec3 point);

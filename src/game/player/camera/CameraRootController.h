@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 class EnemyModel;
@@ -56,6 +60,7 @@ private:
     engine::Routine VictoryTurn();
     engine::Routine VictoryMove();
 
+    engine::Handle<engine::Camera> m_camera;
     engine::Handle<PlayerData> m_playerData;
 
     float m_cameraMoveSpeed = 50;

@@ -61,6 +61,7 @@ private:
 
     engine::Routine Reaim(float target, float low, float high);
     void StepZoom();
+    void SetFovWithinLimits(float fov);
     engine::Routine VictoryZoom();
 
     engine::Routine Kick(float pitch, float yaw);

@@ -42,6 +42,7 @@ private:
     void OnHand();
     void CleanUp();
     void DoExplosion();
+    void StopFlight();
 
     float lobHeight = 2;
     float lobTime = 1.2f;

@@ -29,7 +29,11 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void LoadRocket(DamageType damageType, std::shared_ptr<ItemUseData> itemData);
+
+    /// Takes a node from the pool and puts it in the tube.
+    engine::Node* Seat(const char* poolKey);
+    /// Null once the pool has taken the node back, as it does between battles; an enemy's launcher outlives those.
+    engine::Node* Held(engine::Node* node) const;
 
     engine::Handle<engine::Node> m_fireEf;
     engine::Handle<engine::Node> m_rpgProjectile;

@@ -39,6 +39,7 @@ private:
     void RequestRelease(int type) const;
     void TakeItem();
     void StepHold();
+    void PlaceWarning();
     void throwGrenades();
     void GiveUp();
     void EndHold();

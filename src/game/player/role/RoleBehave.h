@@ -53,6 +53,7 @@ private:
 
     void SetState(GameDefine::RoleActionType state);
     void SendCrouch();
+    void IgnoreClipEvent() {}
     engine::Routine Recover(std::string name);
 
     engine::Handle<engine::Animator> m_animator;

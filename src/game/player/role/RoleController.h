@@ -5,7 +5,7 @@
 
 namespace engine {
 class Animator;
-class AudioSource;
+class SoundSource;
 class NavAgent;
 }  // namespace engine
 
@@ -93,6 +93,8 @@ public:
     int m_ReloadType = 0;  ///< The reload asked for: 0 normal, 1 special.
 
 private:
+    static constexpr float kSlideDistance = 1.5f;  ///< From the cover, where a run turns into a slide.
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -111,6 +113,7 @@ private:
     void BeginMove(int dir);
     void RoleRunToTarget();
     void TakeNextCover();
+    bool IsWithinSlide() const;
     void UpdateRunToTarget();
     void UpdatePlayer();
     void EventReachTarget();
@@ -139,6 +142,7 @@ private:
     void ReBornToNormal();
     void EventGameSucess();
     void DelayShack();
+    void EndShockNow();
     void RemoveShock();
 
     int m_PlayerControllerID = 0;
@@ -150,7 +154,7 @@ private:
     engine::Handle<CannonsManager> m_cannonManager;
     engine::Handle<FPSCameraController> CameraController;
     engine::Handle<engine::Animator> m_animator;
-    engine::Handle<engine::AudioSource> m_Audio;
+    engine::Handle<engine::SoundSource> m_Audio;
     engine::Handle<engine::NavAgent> agent;
     engine::Handle<engine::Node> m_rightHand;
     engine::Handle<engine::Node> m_leftHand;

@@ -1,0 +1,149 @@
+#include "game/player/guns/HeroWeaponData.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "game/core/EventName.h"
+#include "game/data/Tables.h"
+#include "game/menu/WeaponDataManager.h"
+#include "game/profile/HeroData.h"
+#include "game/profile/SpecialBulletItem.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t kGunIdDigits = 4;
+constexpr int kLevelsPerGun = 1000;
+constexpr int kOwnParts = 0;  ///< As a part level: each part as the player has upgraded it.
+constexpr float kLaserFanDegrees = 0.3f;
+
+void AddLaser(const char* path, Node* source, Node* slot, const Quat& turn, int index) {
+    Node* line = Instantiate(path, slot);
+    if (!line) return;
+    line->SetLocalPose(kZero, turn);
+    line->SetLocalScale(kOne);
+    EventBus::SendTo(line, EventName::BULLET_LINE, source, index);
+}
+
+}  // namespace
+
+void HeroWeaponData::LoadDataById(const std::string& weaponID) {
+    const int level = weaponID.size() > kGunIdDigits ? ParseInt(weaponID).value_or(-1) % kLevelsPerGun : 0;
+    Load(weaponID, level >= 2 ? level : kOwnParts);
+}
+
+void HeroWeaponData::LoadDataByIdAndLevel(const std::string& weaponID, int level) {
+    Load(weaponID, level);
+}
+
+void HeroWeaponData::Load(const std::string& weaponID, int partLevel) {
+    wpn_all_ID = ParseInt(weaponID).value_or(-1);
+    wpn_ID = weaponID.size() > kGunIdDigits ? wpn_all_ID / kLevelsPerGun : wpn_all_ID;
+    ReadConfigRow();
+    if (wpn_all_ID < 0) return;
+
+    ReadPartBonuses(partLevel);
+    m_combat_Total = m_fire_power_Total = m_penetrate_Total = m_crit_Total = m_fire_rate_Total = 0;
+    m_magazine_size_Total = m_reload_speed_Total = m_accuracy_Total = m_recoil_Total = 0;
+    if (!m_bulletItem) m_bulletItem = std::make_shared<SpecialBulletItem>();
+    m_bulletItem->LoadSpecialBulletItem(wpn_all_ID);
+}
+
+void HeroWeaponData::ReadConfigRow() {
+    const CSVReader& table = wpnConfig::Instance();
+    const auto text = [&](const char* column) { return table.getById(wpn_ID, column); };
+    const auto number = [&](const char* column) { return table.getFloatById(wpn_ID, column); };
+
+    wpn_type = table.getIntById(wpn_ID, "wpn_type");
+    is_ballistic = table.getIntById(wpn_ID, "is_ballistic");
+    type_name = text("type_name");
+    wpn_name = text("wpn_name");
+    wpn_model = text("wpn_model");
+    wpn_texture = text("wpn_texture");
+    sound_reload = text("sound_reload");
+    sound_fire = text("sound_fire");
+
+    combat = number("wpn_combat");
+    fire_power = number("fire_power");
+    penetrate = number("penetrate");
+    crit = number("crit");
+    fire_rate = number("fire_rate");
+    magazine_size = number("magazine_size");
+    reload_speed = number("reload_speed");
+    accuracy = number("accuracy");
+    recoil = number("recoil");
+    crit_damage = number("crit_damage");
+    headshot_damage = number("headshot_damage");
+    wpn_penetrate = number("wpn_penetrate");
+    bullet_nub = number("bullet_nub");
+    accuracy_angle = number("accuracy_angle");
+    stability_angle = number("stability_angle");
+    max_value = number("max_value");
+    up_value = number("up_value");
+    down_value = number("down_value");
+    shake_value = number("shake_value");
+    back_speed = number("back_speed");
+    aim_fov = number("aim_fov");
+    aim_angle = number("aim_angle");
+    para_1 = number("para_1");
+    para_2 = number("para_2");
+    spark_type = number("spark_type");
+    spark_rate = number("spark_rate");
+    increase_spped = number("increase_spped");
+    decrease_speed = number("decrease_speed");
+}
+
+void HeroWeaponData::ReadPartBonuses(int partLevel) {
+    using Part = WeaponDataManager::EN_WEAPONPART;
+    auto& guns = WeaponDataManager::instance();
+    const bool ownParts = partLevel == kOwnParts;
+    const auto bonus = [&](Part part) {
+        return ownParts ? guns.GetPartCurAttachAttr(wpn_ID, part) : guns.GetPartAttachByLevel(wpn_ID, part, partLevel);
+    };
+
+    // The combat rating always counts the player's own parts.
+    combat_add = 0;
+    for (int part = 1; part <= WeaponDataManager::WEAPONPARTALLNUM; ++part) {
+        combat_add += wpn_parts::Instance().getIntById(guns.GetPartConfigID(wpn_ID, part), "wpn_combat_add");
+    }
+    fire_power_add = ownParts ? guns.GetWeaponCurAttack(wpn_ID) : guns.GetWeaponAttackByLevel(wpn_ID, partLevel);
+    penetrate_add = bonus(Part::Barrel);
+    magazine_size_add = bonus(Part::Magazine);
+    crit_add = bonus(Part::GunBody);
+    recoil_add = bonus(Part::GunStock);
+    accuracy_add = bonus(Part::GunSight);
+    fire_rate_add = bonus(Part::GunTrigger);
+    reload_speed_add = bonus(Part::Grip);
+}
+
+void HeroWeaponData::PlayerAdd(const HeroData& hero) {
+    m_crit_Total = Weapon_crit() + hero.hero_total_crit;
+    m_reload_speed_Total = Weapon_reload_speed() + hero.hero_total_reload_speed;
+}
+
+Quat HeroWeaponData::GetRandomRotation(const HeroWeaponData& wd, const Quat& rotation) {
+    const float spread = EventBus::Ask(EventName::GETCROSSHAIRDISTANCE);
+    const float reach = wd.accuracy_angle * (1 - wd.accuracy) * (spread * wd.para_1 + 1);
+    const float pitch = Random::Range(-reach, reach);
+    const float yaw = Random::Range(-reach, reach);
+    return Euler(EulerAngles(rotation) + Vec3(pitch, yaw, 0));
+}
+
+void HeroWeaponData::CreateLaser(Node* source, Node* slot) const {
+    const auto kind = static_cast<GameDefine::EN_WPN_TYPE>(wpn_type);
+    if (kind == GameDefine::EN_WPN_TYPE::E_SNIPE) AddLaser("effect/laser2", source, slot, kNoRotation, 0);
+    if (kind != GameDefine::EN_WPN_TYPE::E_MACHINE) return;
+
+    int index = 0;
+    for (float pitch : {kLaserFanDegrees, 0.f, -kLaserFanDegrees}) {
+        for (float yaw : {kLaserFanDegrees, 0.f, -kLaserFanDegrees}) {
+            AddLaser("effect/laser1", source, slot, Euler(pitch, yaw, 0), index++);
+        }
+    }
+}
+
+}  // namespace game

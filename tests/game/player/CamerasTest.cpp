@@ -1,0 +1,83 @@
+#include "RangeTest.h"
+#include "game/player/camera/CameraAction.h"
+#include "game/player/camera/CameraManager.h"
+#include "game/player/camera/CameraRootController.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+using CamerasTest = RangeTest;
+
+TEST(AimLimits, UnwindAnglesThatWereReadBack) {
+    const struct {
+        float value, expected;
+    } cases[] = {{30, 30}, {75, 60}, {-75, -60}, {355, -5}, {-350, 10}, {290, -60}};
+    for (const auto& [value, expected] : cases) EXPECT_EQ(CameraRootController::limit(value, 60, -60, 0), expected);
+}
+
+TEST_F(CamerasTest, TurnToTheCentreEndsAcrossTheZeroAngle) {
+    Begin("2");
+    for (const float yaw : {-20.f, 20.f}) {
+        Role().Parent()->SetEulerAngles({-3, yaw, 0});
+        EventBus::Send(EventName::ROTATETOCENTER, 2);
+        EXPECT_TRUE(IsMasked());
+        EXPECT_TRUE(Game().WaitFor([] { return !IsMasked(); }, 2));
+    }
+}
+
+TEST_F(CamerasTest, ShoulderIsFoundFromEitherSide) {
+    Begin();
+    const Vec3 rest = Eye().LocalPosition();
+    for (const float off : {-3.f, 3.f}) {
+        Eye().SetLocalPosition(rest + kRight * off);
+        EventBus::Send(EventName::MOVEDIR, -1);
+        Game().Wait(1);
+        EXPECT_NEAR(Eye().LocalPosition().x, rest.x, 0.05f);
+    }
+}
+
+TEST_F(CamerasTest, TableShotTravelsToItsMarkerAndEnds) {
+    Begin();
+    Node* marker = Node::Create("Cam_1");
+    marker->SetLocalPose({0, 3, 15}, Euler(10, -20, 0));
+    auto& shots = CameraManager::GetInstance();
+    shots.CreateCamera(1);
+    shots.playCameraAction();
+    Game().Wait(2.5f);
+    EXPECT_FALSE(shots.GetActionIsOver());
+    const Node& shown = *Scene::FindComponent<CameraAction>()->GetNode();
+    EXPECT_TRUE(shown.Require<Camera>()->IsEnabled());
+    EXPECT_LT(Distance(shown.Position(), marker->Position()), 0.1f);
+    EXPECT_LT(Angle(shown.Rotation(), marker->Rotation()), 1.5f);
+    Game().Wait(0.6f);
+    EXPECT_TRUE(shots.GetActionIsOver());
+    EXPECT_FALSE(shown.Require<Camera>()->IsEnabled());
+}
+
+TEST_F(CamerasTest, MissingShotsAreOverRatherThanAwaited) {
+    Begin();
+    auto& shots = CameraManager::GetInstance();
+    shots.PlayCamAnimation("no/such/clip", &Role());
+    Game().Wait(0.1f);
+    EXPECT_TRUE(shots.GetActionIsOver());
+    shots.CreateCamera(999);
+    shots.playCameraAction();
+    EXPECT_TRUE(shots.GetActionIsOver());
+}
+
+TEST_F(CamerasTest, CloseUpServesOnceAndRestoresTheView) {
+    Begin();
+    for (const float fov : {20.f, 45.f}) {
+        EventBus::Send(EventName::CAMERA_FEATURE_BEGIN, Vec3(10, 0, 20));
+        Game().Wait(2);
+        EXPECT_EQ(Fov(), fov);
+        EventBus::Send(EventName::CAMERA_FEATURE_END);
+        Game().Step();
+        EXPECT_EQ(Fov(), 45);
+        EXPECT_LT(Angle(Eye().LocalRotation(), kNoRotation), 0.01f);
+    }
+}
+
+}  // namespace

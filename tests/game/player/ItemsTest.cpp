@@ -1,0 +1,120 @@
+#include "RangeTest.h"
+#include "engine/scene/Template.h"
+#include "game/battle/DamageInfo.h"
+#include "game/core/ResoucesLoading.h"
+#include "game/player/items/AvatarBomb.h"
+#include "game/player/items/Grenades.h"
+#include "game/player/items/MyBezier.h"
+#include "game/player/items/RPGGun.h"
+#include "game/player/items/RPGProjectile.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+using ItemsTest = RangeTest;
+
+TEST_F(ItemsTest, GrenadeFliesAfterTwoSecondsAndLeavesTheAssistSettingAlone) {
+    Begin("2");
+    PlayerDataManager::GetInstance().SetIsAssistAim(false);
+    Game().Tap("item_2");
+    Game().Wait(1.8f);
+    EXPECT_TRUE(IsActing(Act::E_GrenadesAim));
+    EXPECT_TRUE(Scene::FindComponent<MyBezier>());
+    const Vec3 target = EventBus::Ask(EventName::GETSIGHTPOINT);
+
+    ASSERT_TRUE(Game().WaitFor([] { return Stored(401) == kItemsEach - 1; }, 1));
+    EXPECT_FALSE(Scene::FindComponent<MyBezier>());
+    // Dying must not call the grenade back.
+    Record().ChangeHp(-Record().Hero_CurHP());
+    const SendCount blasts(EventName::GRENADERBOOM);
+    Game().Wait(1.25f);
+    const auto* grenade = Scene::FindComponent<Grenades>();
+    ASSERT_TRUE(grenade);
+    EXPECT_LT(Distance(grenade->GetNode()->Position(), target), 0.1f);
+    Game().Wait(0.1f);
+    EXPECT_EQ(blasts(), 1);
+    EXPECT_FALSE(PlayerDataManager::GetInstance().IsAssistAim());
+}
+
+TEST_F(ItemsTest, ReusedGrenadeFollowsItsNewThrower) {
+    Begin();
+    auto* grenade = ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMYGRENADE)->Require<Grenades>();
+    for (const Vec3 place : {Vec3(0, 5, 0), Vec3(9, 5, 0)}) {
+        Node* hand = Node::Create("hand");
+        hand->SetPosition(place);
+        grenade->initGrenades(hand, DamageType::EnemyExplosion, Record().ItemData1());
+        Game().Step();
+        EXPECT_LT(Distance(grenade->GetNode()->Position(), place), 0.2f);
+    }
+}
+
+TEST_F(ItemsTest, RocketIsSpentOnlyWhenFired) {
+    Begin();
+    StandUp();
+    Game().Tap("item_1");
+    Game().Wait(1);
+    EXPECT_EQ(Fov(), 15);
+    Game().Tap("crouchButton");
+    Game().Step();
+    EXPECT_FALSE(Scene::FindComponent<RPGProjectile>());
+    EXPECT_EQ(Stored(402), kItemsEach);
+
+    Game().Tap("item_1");
+    Game().Wait(0.6f);
+    Game().Tap("fireButton");
+    EXPECT_TRUE(Until(Act::E_Crouch));
+    EXPECT_EQ(Stored(402), kItemsEach - 1);
+}
+
+TEST_F(ItemsTest, FiredRocketFliesOnAtItsOwnSpeedWhateverTheLauncherDoes) {
+    Begin();
+    Node* hand = Node::Create("hand");
+    hand->SetPosition({0, 20, 0});
+    auto* launcher = Instantiate("items/RPG_Gun", hand)->Require<RPGGun>();
+    const auto arm = [&] {
+        launcher->GetNode()->SetActive(true);
+        launcher->initRPG(hand, DamageType::PlayerExplosion, Record().ItemData2());
+        return launcher->GetNode()->GetInChildren<RPGProjectile>()->GetNode();
+    };
+    arm();
+    launcher->SetflySpeed(5);
+    Node* rocket = arm();
+    launcher->FireRPG({0, 20, 100});
+    launcher->RPGDestoryByCustom();
+    launcher->RPGDestoryByCustom();
+    EXPECT_NE(arm(), rocket);
+
+    const SendCount blasts(EventName::GRENADERBOOM);
+    Game().Wait(1.8f);
+    EXPECT_TRUE(rocket->GetInChildren<RPGTail>());
+    EXPECT_EQ(blasts(), 0);
+    Game().Wait(0.3f);
+    EXPECT_EQ(blasts(), 1);
+}
+
+TEST_F(ItemsTest, AirstrikeDropsSixBombsAndGivesTheControlsBack) {
+    Begin();
+    Game().Tap("BigSkill");
+    int bombs = 0;
+    std::size_t falling = 0;
+    Game().WaitFor(
+        [&] {
+            const std::size_t now = Scene::FindComponents<AvatarBomb>().size();
+            bombs += now > std::exchange(falling, now);
+            return false;
+        },
+        2.8f);
+    EXPECT_EQ(bombs, 6);
+    EXPECT_EQ(Stored(901), kItemsEach - 1);
+    EXPECT_TRUE(IsMasked());
+    Game().Wait(0.3f);
+    EXPECT_TRUE(DragTurnsTheView());
+
+    ItemManager::instance().AddItem(901, -Stored(901));
+    EventBus::Send(EventName::SKILL_ACT);
+    EXPECT_FALSE(Scene::FindComponent<AvatarBomb>());
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "game/data/CSVReader.h"
+
+#include "game/data/ConfigManager.h"
+#include "game/data/Tables.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using CSVReaderTest = EngineTest;
+
+CSVReader TableOf(std::string_view text) {
+    CSVReader table;
+    table.Parse(text);
+    table.RefreshDataDic();
+    return table;
+}
+
+TEST_F(CSVReaderTest, ReadingByIdTellsEmptyCellsFromMissingColumns) {
+    const CSVReader table = TableOf("heading\r\nid,name,kind\r\n1,,7\r\n\r\n2,short\n\r3,\"a, b\", +4 \n,no id,0\n");
+    EXPECT_EQ(table.num(), 3);
+    EXPECT_EQ(table.getById(1, "name"), "-1");
+    EXPECT_EQ(table.get(0, "name"), "");
+    EXPECT_EQ(table.getById("1", "kind"), "7");
+    EXPECT_EQ(table.getById(2, "kind"), "");
+    EXPECT_EQ(table.getIntById(2, "kind"), -1);
+    EXPECT_EQ(table.getById(3.f, "name"), "\"a, b\"");
+    EXPECT_EQ(table.getIntById(3, "kind"), 4);
+    EXPECT_EQ(table.getById("03", "name"), "-1");
+    EXPECT_EQ(table.getFloatById(3, "name"), -1);
+    EXPECT_EQ(table.get(3, "name"), "");
+}
+
+TEST_F(CSVReaderTest, BarsSeparateListsAndVectors) {
+    const CSVReader table = TableOf("\nid,list\n1,-1\n2,4||5\n3,1|2.5|-3\n4,1|2");
+    EXPECT_TRUE(table.getArrayById(1, "list").empty());
+    EXPECT_EQ(table.getArrayById(2, "list"), (std::vector<std::string>{"4", "", "5"}));
+    EXPECT_EQ(table.GetVect3ById(3, "list"), engine::Vec3(1, 2.5f, -3));
+    EXPECT_EQ(table.GetVect3ById(4, "list"), engine::kZero);
+    EXPECT_THROW(table.GetVect3ById(2, "list"), TableError);
+}
+
+TEST_F(CSVReaderTest, RepeatedIdsAndMissingFilesAreReported) {
+    const CSVReader table = TableOf("\nid,name\n1,first\n1,second");
+    EXPECT_EQ(table.getById(1, "name"), "first");
+    EXPECT_EQ(table.num(), 2);
+    EXPECT_EQ(CSVReader("no_such_table").getById(1, "name"), "-1");
+    expectedErrors = 2;
+}
+
+TEST_F(CSVReaderTest, StrictGettersNameFileRowAndColumn) {
+    try {
+        tips::Instance().getInt(1, "tips_word");
+        FAIL();
+    } catch (const TableError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("tables/tips.csv, row index 1, column tips_word"));
+    }
+}
+
+TEST_F(CSVReaderTest, EveryTableShipsAndIsFoundByName) {
+    for (std::string_view table : ConfigManager::TableNames()) {
+        EXPECT_GT(ConfigManager::GetCsvData(table).keynum(), 0) << table;
+    }
+    EXPECT_EQ(&ConfigManager::GetCsvData("level_3"), &level_3::Instance());
+}
+
+TEST_F(CSVReaderTest, TheWorkingTableTakesRowsOfAnother) {
+    CSVReader& working = endless_level_all2::Instance();
+    working.DataList().push_back(*endless_level_all::Instance().FindRow("2_1"));
+    working.RefreshDataDic();
+    EXPECT_EQ(working.getIntById("2_1", "wave"), 1);
+}
+
+}  // namespace
+}  // namespace game

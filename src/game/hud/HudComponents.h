@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the battle's controls and displays.
+void RegisterHudComponents();
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class EnemyModel;
+
+/// Stamps a badge on the screen for every kill, and counts the head shots for the statistics.
+class HitHeadEffect : public engine::Component {
+private:
+    void OnCreate() override;
+    void showHitDeadEffect(EnemyModel* enemy, int head, int count);
+
+    std::map<std::string, engine::SpriteRef> m_imgs;
+    engine::Handle<engine::Image> m_image;
+    engine::Handle<engine::Image> m_imageBg;
+};
+
+/// Sounds every kill.
+class HitDeadEffect : public engine::Component {
+private:
+    void OnCreate() override;
+    void PlayAudio();
+};
+
+}  // namespace game

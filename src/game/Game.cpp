@@ -1,11 +1,13 @@
 #include "game/Game.h"
 
 #include "game/core/CoreComponents.h"
+#include "game/player/PlayerComponents.h"
 
 namespace game {
 
 void RegisterGame() {
     RegisterCoreComponents();
+    RegisterPlayerComponents();
 }
 
 }  // namespace game

@@ -12,9 +12,9 @@
 namespace engine {
 namespace {
 
-/// An asynchronous load spreads its work over this many frames at most. Going by work rather than by the clock keeps
-/// a run the same on every machine.
-constexpr std::size_t kLoadFrames = 12;
+/// An asynchronous load spreads its work over this many frames: enough for a loading screen to be more than a flash.
+/// Going by frames rather than by the clock keeps a run the same on every machine.
+constexpr std::size_t kLoadFrames = 48;
 
 struct PendingLoad {
     std::string name;
@@ -22,6 +22,7 @@ struct PendingLoad {
     Value document;
     std::vector<std::function<void()>> work;
     std::size_t workDone = 0;
+    std::size_t frames = 0;
 };
 
 struct SceneState {
@@ -53,16 +54,14 @@ void PlanWork(PendingLoad& load) {
 /// True once all of it is done.
 bool DoSomeWork(PendingLoad& load) {
     if (load.document.IsNull()) PlanWork(load);
-    const std::size_t total = load.work.size();
-    const std::size_t share = load.report ? total / kLoadFrames + 1 : total;
-    const bool wasDone = load.workDone == total && (!load.report || load.report->progress == 1);
-    for (const std::size_t end = std::min(total, load.workDone + share); load.workDone < end; ++load.workDone) {
+    const std::size_t frames = load.report ? std::min(++load.frames, kLoadFrames) : kLoadFrames;
+    for (const std::size_t due = load.work.size() * frames / kLoadFrames; load.workDone < due; ++load.workDone) {
         load.work[load.workDone]();
     }
     if (!load.report) return true;
+    load.report->progress = static_cast<float>(frames) / kLoadFrames;
     // The switch comes a frame after progress reaches 1, so that a bar is seen full.
-    load.report->progress = total == 0 ? 1 : static_cast<float>(load.workDone) / static_cast<float>(total);
-    return wasDone;
+    return load.frames > kLoadFrames;
 }
 
 void SwitchTo(const std::string& name, const NodeDefinition& definition) {

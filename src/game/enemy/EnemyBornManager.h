@@ -100,6 +100,7 @@ private:
 
     CSVReader* m_levelData = nullptr;  ///< The wave table.
     std::map<std::string, Unit> m_allenemys;
+    std::vector<Unit> m_used;  ///< Every unit of this battle, those of earlier endless levels included.
     std::map<int, int> m_waveCount;  ///< By wave: rows not yet released.
     std::vector<Unit> m_enemys;
     std::vector<Unit> m_peoples;
@@ -110,6 +111,7 @@ private:
     int m_level_wave = 0;         ///< Endless: levels begun in this run.
     int m_level_count = 0;        ///< Endless: the row of `endless_level` being played.
     bool m_first = true;
+    bool m_stopped = false;  ///< The battle has been decided.
 };
 
 }  // namespace game

@@ -83,6 +83,7 @@ public:
     void SetEnemyBehavior();
     void CreateHandAttack();
     void CreateAlert();
+    /// Brings the gun's model, its laser and the launcher in line with the weapon record.
     void CreateWeapon();
     void CreateLaser();
     void SetCowBoyWeaponPos();
@@ -102,6 +103,7 @@ public:
     float Enemy_def_body() const { return enemy_def * def_body; }
     float Enemy_def_limbs() const { return enemy_def * def_limbs; }
     bool IsBoss() const;
+    bool IsCivilian() const;
     /// Whether its death has run in this life.
     bool IsDead() const { return m_dead; }
 
@@ -132,6 +134,10 @@ public:
     /// Disappears after a while.
     void RemoveSelf();
     void Disappear();
+    /// Ends its life without any effect on the battle, and leaves it parked and ready for another.
+    void Retire();
+    /// Returns the rocket, shell or fire bomb that it has not let go of yet.
+    void DropHeldProjectiles();
 
     // ---- Its wave row
 
@@ -201,12 +207,12 @@ private:
 
     void RegisterColliders();
     void FitOutHand();
-    void EndLastLife();
     void LoadRows();
     void LoadItem();
     void SetDropItem();
     void ResetDroneExplosion();
     void ShowNamePlate();
+    void CreateWeaponModel();
 
     void SetRagdoll(bool limp);
     void ThrowBody(int iscrit, const DamageInfo& damage);
@@ -214,6 +220,8 @@ private:
     void SendGuidEvent();
     void DelaySendDeadGuide();
     void ExplodeDrone();
+    void DisappearLater();
+    void HideMarks();
     void PlayerKilledHand(int iscrit, const DamageInfo& damage);
 
     float enemy_CurrentHp = 100;
@@ -227,7 +235,8 @@ private:
 
     std::vector<engine::Handle<engine::RigidBody>> m_rigibodys;
     engine::Handle<engine::Node> m_weapon;
-    std::string m_weaponModel;
+    std::string m_weaponModel;  ///< What `m_weapon` was made from.
+    int m_laserType = 0;        ///< The gun type that the laser was made for.
     engine::Handle<engine::Node> m_firealert;
     engine::Handle<engine::Node> m_ef_expolsion;
     engine::Handle<engine::Node> m_namep;

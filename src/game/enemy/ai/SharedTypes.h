@@ -57,6 +57,8 @@ inline constexpr int kHostageFreed = 3;
 
 /// The cover slots that living enemies have chosen, so that no two take the same: the global "m_allNextTarget".
 SharedVec3List& ClaimedSlots();
+/// The position of the first equal point, or -1.
+int IndexOf(const SharedVec3List& points, const engine::Vec3& point);
 /// Takes the first equal point out of the list, if there is one.
 void RemoveOne(SharedVec3List& points, const engine::Vec3& point);
 

@@ -13,7 +13,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void ResetBlidage();
 
     float m_maxHp = 100;  ///< Under "barrier" or "blindage", the level's row replaces it.

@@ -31,8 +31,6 @@ public:
     void SetNewWeapon(const std::string& itemId);
     /// The nearest living enemy, wherever it stands; null when there is none.
     engine::Node* GetScanTarget() const;
-    /// Whether the last scan found an enemy in the firing area.
-    bool HasTarget() const { return m_scanTarget != nullptr; }
     /// A whole-number cell of its item's row, or -1.
     int getValueByName(std::string_view column) const;
 

@@ -1,0 +1,107 @@
+#include "game/enemy/turret/Cannon.h"
+
+#include "engine/scene/ComponentType.h"
+#include "game/battle/BodyPoint.h"
+#include "game/battle/effects/LaserOwer.h"
+#include "game/core/GameCommomHandle.h"
+#include "game/data/Tables.h"
+#include "game/enemy/EnemyBornManager.h"
+#include "game/enemy/weapons/Shooter.h"
+#include "game/player/role/Markers.h"
+
+namespace game {
+
+using engine::Node;
+using engine::Vec3;
+
+void SceneCannon::Describe(engine::ComponentType<SceneCannon>& type) {
+    type.Field("m_tag", &SceneCannon::m_tag);
+}
+
+void Cannon::OnCreate() {
+    m_Turrettransform = GetNode()->Require("m010_cannon/up");
+    m_restRotation = m_Turrettransform->LocalRotation();
+    if (const RightHand* hand = GetNode()->GetInChildren<RightHand>()) {
+        const Node* muzzle = Shooter::CreateMuzzle(*hand->GetNode());
+        m_laserOwner = muzzle ? muzzle->GetInChildren<LaserOwer>(engine::Search::IncludeInactive) : nullptr;
+        m_shooter = GetNode()->GetInChildren<Shooter>();
+    }
+    SetNewWeapon(DEFAULT_ITEMID);
+    if (m_laserOwner) m_weaponData.CreateLaser(GetNode(), m_laserOwner->GetNode());
+}
+
+void Cannon::SetNewWeapon(const std::string& itemId) {
+    const CSVReader& items = item_use::Instance();
+    m_loaded = true;
+    m_itemData.LoadDataById(itemId);
+    m_atkAngle = items.getFloatById(m_itemData.Item_ID, "atk_angle");
+    m_atkDis = items.getFloatById(m_itemData.Item_ID, "item_range");
+    if (!m_shooter) return;
+    m_weaponData.LoadDataById(items.getById(m_itemData.Item_ID, "shot_wpn"));
+    m_shooter->SetWeaponData(*this);
+}
+
+int Cannon::getValueByName(std::string_view column) const {
+    return item_use::Instance().getIntById(m_itemData.Item_ID, column);
+}
+
+void Cannon::ChangeCannonState(GameDefine::CannonState state) {
+    if (state == GameDefine::CannonState::S_Scan) Scan();
+    if (state == GameDefine::CannonState::S_Aim) Aim();
+    if (state == GameDefine::CannonState::S_Fire) Fire();
+}
+
+Node* Cannon::GetScanTarget() const {
+    EnemyBornManager* spawner = EnemyBornManager::Instance();
+    if (!spawner) return nullptr;
+    const std::vector<Node*>& enemies = spawner->GetActiveEnemys();
+    const auto nearest = std::ranges::min_element(
+        enemies, {}, [from = GetNode()->Position()](const Node* enemy) { return engine::Distance(from, enemy->Position()); });
+    return nearest == enemies.end() ? nullptr : *nearest;
+}
+
+/// Only the nearest enemy is considered.
+void Cannon::Scan() {
+    Node* nearest = GetScanTarget();
+    const bool inside = nearest && CheckTargetInTriangleArea(*m_Turrettransform, nearest->Position(), m_atkAngle, m_atkDis);
+    m_scanTarget = inside ? nearest : nullptr;
+    // Having followed a zombie round to its side, it would never see the field again.
+    constexpr float kSweepDegrees = 1;
+    if (!inside) {
+        m_Turrettransform->SetLocalRotation(engine::RotateTowards(m_Turrettransform->LocalRotation(), m_restRotation, kSweepDegrees));
+    }
+}
+
+void Cannon::Aim() {
+    if (!m_scanTarget) return;
+    // An enemy's own position is the ground between his feet.
+    const std::vector<BodyPoint*> trunk = m_scanTarget->GetAllInChildren<BodyPoint>();
+    m_Turrettransform->LookAt((trunk.empty() ? m_scanTarget.Get() : trunk.back()->GetNode())->Position());
+    m_Turrettransform->Rotate(engine::Euler(-90, 0, 0));
+}
+
+void Cannon::Fire() {
+    if (!m_scanTarget || !m_shooter) return;
+    m_shooter->Fire();
+    m_shooter->ShowEffect(0);
+}
+
+bool Cannon::CheckTargetInTriangleArea(const Node& turret, const Vec3& point, float angle, float reach) {
+    const auto flat = [](const Vec3& position) { return engine::Vec2{position.x, position.z}; };
+    const auto edge = [&](float yaw) {
+        return flat(turret.Position() - engine::AngleAxis(yaw, engine::kUp) * turret.Up() * reach);
+    };
+    const engine::Vec2 apex = flat(turret.Position());
+    const engine::Vec2 target = flat(point);
+    const engine::Vec2 left = edge(-angle / 2);
+    const engine::Vec2 centre = edge(0);
+    const engine::Vec2 right = edge(angle / 2);
+
+    // The enemy just aimed at lies on the line between the two triangles, which a third, narrow one covers.
+    constexpr float kSeamDegrees = 0.5f;
+    return GameCommomHandle::CheckPointInTriangle(target, apex, centre, right) ||
+           GameCommomHandle::CheckPointInTriangle(target, apex, left, centre) ||
+           GameCommomHandle::CheckPointInTriangle(target, apex, edge(-kSeamDegrees), edge(kSeamDegrees));
+}
+
+}  // namespace game

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/core/CoreComponents.h"
+#include "game/enemy/EnemyComponents.h"
 #include "game/player/PlayerComponents.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void RegisterGame() {
     RegisterCoreComponents();
     RegisterPlayerComponents();
+    RegisterEnemyComponents();
 }
 
 }  // namespace game

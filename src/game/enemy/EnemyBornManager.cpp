@@ -77,7 +77,8 @@ void ShowUnlockedItemButtons() {
 /// Gives the tutorial a watch on the unit's HP if its row asks for one, in place of any from an earlier battle.
 void WatchHp(EnemyModel& model) {
     if (auto* old = model.GetNode()->Get<LevelBoosAk>()) old->DestroyComponentNow();
-    if (model.m_guidBlood1 != -1) model.GetNode()->Add<LevelBoosAk>()->setBlood(model.m_guidBlood1, model.m_guidBlood1_guide);
+    if (model.m_guidBlood1 != -1)
+        model.GetNode()->Add<LevelBoosAk>()->setBlood(model.m_guidBlood1, model.m_guidBlood1_guide);
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ void EnemyBornManager::Init() {
 
     if (IsEndless()) {
         GlobalData::InfiniteLevelCount = m_level_wave;
-        SaveManager::GetInstance().SaveMaxInfinite(m_level_wave);
+        SaveManager::Instance().SaveMaxInfinite(m_level_wave);
         ++m_level_wave;
         // Past the end of the table, its last two levels take turns.
         const int last = endless_level::Instance().num();

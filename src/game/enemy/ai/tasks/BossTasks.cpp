@@ -42,7 +42,8 @@ private:
         engine::EventBus::Send(EventName::CROUCH, true);
         BossBar::ShowBanner(m_delay);
         // The cowboy's rockets seem to come from his own gun.
-        if (boss.enemy_type == EnemyModel::COWBOY && boss.m_rpgGun) boss.m_rpgGun->GetNode()->Child(0)->SetActive(false);
+        if (boss.enemy_type == EnemyModel::COWBOY && boss.m_rpgGun)
+            boss.m_rpgGun->GetNode()->Child(0)->SetActive(false);
         return Status::Success;
     }
 
@@ -203,7 +204,7 @@ private:
         const bool hit = StrikeRole(Unit(), reach, damage);
         if (Int(GameDefine::GUIDSPECIAL) == kPartingBlow) {
             engine::EventBus::Send(EventName::LEVEL1_GUID_OVER);
-            SaveManager::GetInstance().SetGuidSpecial(GameDefine::GUID_BOSS_1_1_1);
+            SaveManager::Instance().SetGuidSpecial(GameDefine::GUID_BOSS_1_1_1);
         }
         if (hit) ShakeCameraFrom(*GetNode());
     }

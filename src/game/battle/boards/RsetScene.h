@@ -10,17 +10,19 @@ public:
     static void Describe(engine::ComponentType<RsetScene>& type);
 
     /// Plays the level again, for its energy; with too little, opens the energy offer and stays.
-    static void ReSetScene();
-    static void ReturnChoose();
-    static void SucessReturnChoose();
+    void ReSetScene();
+    void ReturnChoose();
+    void SucessReturnChoose();
     /// In the endless mode this also pays the run.
-    static void PauseReturnChoose();
+    void PauseReturnChoose();
     /// For a scripted end of a level.
-    static void DirectorReturn() { ReturnChoose(); }
+    static void DirectorReturn();
     /// To the level map.
     static void ReturnAdventure();
     /// To the menu, with none of the tidying up.
-    static void ReturnWeaponIntensify();
+    void ReturnWeaponIntensify();
+    /// What every way to the menu does: forgets the battle's counters, asks for the scene and gives up one pause.
+    static void LeaveForMenu();
     /// Moves the tutorial on if the level was won, and otherwise back to the start of its lesson.
     static void GuideFinish();
 

@@ -1,0 +1,196 @@
+#include "game/battle/GameModeManager.h"
+
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Scheduler.h"
+#include "game/battle/BodyPoint.h"
+#include "game/battle/EndModes.h"
+#include "game/battle/GameStatistics.h"
+#include "game/battle/HitPoint.h"
+#include "game/core/EventName.h"
+#include "game/core/FunctionSwitch.h"
+#include "game/core/GlobalData.h"
+#include "game/core/PauseGameManager.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/Tables.h"
+#include "game/economy/BuyManager.h"
+#include "game/economy/PushManager.h"
+#include "game/economy/live/UDActMgr.h"
+#include "game/enemy/EnemyBornManager.h"
+#include "game/enemy/EnemyModel.h"
+#include "game/player/BattleInput.h"
+#include "game/menu/tutorial/GuideManager.h"
+#include "game/player/role/PlayerData.h"
+#include "game/player/role/PlayerRootController.h"
+#include "game/profile/PlayerDataManager.h"
+#include "game/profile/SaveManager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+enum AimPoint { kHead = 1, kBody = 2 };
+
+const CSVReader& WaveTable() {
+    return ConfigManager::GetCsvData("level_" + ToText(GlobalData::levelNum()));
+}
+
+Node* ChooseAimPoint(int wanted, const Component& whole, const Component* head, const Component* body) {
+    const Component* point = wanted == kHead ? head : wanted == kBody ? body : nullptr;
+    return point ? point->GetNode() : whole.GetNode();
+}
+
+void ShowBoard(std::string_view name) {
+    const Handle<Node> boards = Scene::Find("resultSucess");
+    boards->Require(name)->SetActive(true);
+}
+
+/// The pack that the tutorial's last step has introduced, or else whatever is on offer after this level.
+void OfferGift() {
+    const int pack = FunctionSwitch::m_isGuide() ? GuideManager::Instance().getLastItemID() : -1;
+    if (pack == -1) {
+        PushManager::Instance().PushPoint("successPush", ToText(GlobalData::levelNum()), true);
+    } else if (const auto kind = static_cast<EN_KindType>(pack); !BuyManager::GetInstance().IsHavedByKindId(kind)) {
+        PushManager::Instance().ShowPoint(kind, true);
+    }
+}
+
+}  // namespace
+
+GameModeManager& GameModeManager::Instance() {
+    if (!m_instance) m_instance = Node::Create("GameModeManager")->Add<GameModeManager>();
+    return *m_instance;
+}
+
+void GameModeManager::OnCreate() {
+    Listen(EventName::POPSUCESSBOARD, &GameModeManager::ShowSucessBoard);
+    Listen(EventName::POPFAILBOARD, &GameModeManager::ShowFailBoard);
+    Listen(EventName::GAMEFAIL_NODEAD, &GameModeManager::EventGameFall);
+    Listen(EventName::GAMEFAIL_MODE, &GameModeManager::EventGameFailMode);
+    Listen(EventName::GAMESUCESS_MODE, &GameModeManager::EventGameSucessMode);
+    Listen(EventName::DISABLE_BATTLEUI, &GameModeManager::DisableBattleUI);
+    Listen(EventName::ENDLESS_BOARD, &GameModeManager::ShowEndLessBoard);
+}
+
+void GameModeManager::Init() {
+    const bool endless = GlobalData::CurModeType() == EN_MODETYPE::E_Infinite;
+    m_gameMode = endless ? NORMAL : level::Instance().getIntById(GlobalData::levelNum(), "level_mode");
+}
+
+int GameModeManager::GetLevelTarget(int enemyType) const {
+    if (m_gameMode != DARK_KILL) return 0;
+    const CSVReader& waves = WaveTable();
+    int count = 0;
+    for (int row = 0; row < waves.num(); ++row) {
+        if (enemy::Instance().getIntById(waves.get(row, "enemy_ID"), "enemy_type") == enemyType) ++count;
+    }
+    return count;
+}
+
+int GameModeManager::GetKidnapId(const std::string& enemyid) const {
+    return WaveTable().getIntById(Replace(enemyid, "enemy", ""), "kidnap_ID");
+}
+
+Node* GameModeManager::GetEnemyTarget(int head) const {
+    if (m_gameMode != GUARD) {
+        const PlayerData* role = EventBus::Ask(EventName::GETPLAYERDATA);
+        return role ? ChooseAimPoint(head, *role, role->HitPoint(), role->BodyPoint()) : nullptr;
+    }
+    const EnemyBornManager* spawner = EnemyBornManager::Instance();
+    const EnemyModel* person = spawner ? spawner->GetPeople("1") : nullptr;
+    if (!person) return nullptr;
+    const BodyPoint* body = person->m_bodyPoint.empty() ? nullptr : person->m_bodyPoint.front().Get();
+    return ChooseAimPoint(head, *person, person->m_hitPoint, body);
+}
+
+Node* GameModeManager::GetEnemyTargetRoot() const {
+    if (PlayerDataManager::GetInstance().m_IsGameOver) return nullptr;
+    const PlayerData* role = EventBus::Ask(EventName::GETPLAYERDATA);
+    return role && role->PlayerRoot() ? role->PlayerRoot()->GetNode() : nullptr;
+}
+
+void GameModeManager::EventGameSucessMode(EnemyModel* model) {
+    if (m_outcome != Outcome::Open) return;
+    EndModeS1& rule = EndModeS1::Instance();
+    if (m_gameMode == DARK_KILL) rule.SetTotalCount(GetLevelTarget(EnemyModel::ESCAPEENMEY));
+    if (!rule.SetModel(model)) return;
+    m_outcome = Outcome::Won;
+    GameEnd();
+}
+
+void GameModeManager::EventGameFailMode(EnemyModel* model) {
+    if (m_outcome != Outcome::Open) return;
+    bool closeUpBegun = false;
+    switch (m_gameMode) {
+        case BUST: EventBus::Send(EventName::GAMEFAIL_NODEAD); break;
+        case SAVE_PEOPLE:
+        case GUARD: closeUpBegun = EndModeF1::Instance().SetModel(model, "Hostages die, game fails"); break;
+        case DARK_KILL:
+            closeUpBegun =
+                EndModeF2::Instance().SetModel(model, "Assassination target reaches the end, the game fails");
+            break;
+        default: break;
+    }
+    if (closeUpBegun) m_outcome = Outcome::Lost;
+}
+
+void GameModeManager::EventGameFall() {
+    if (IsWon()) return;
+    m_outcome = Outcome::Lost;
+    PlayerDataManager::GetInstance().m_IsGameOver = true;
+    StopFighting();
+    EventBus::Send(EventName::POPFAILBOARD);
+}
+
+void GameModeManager::GameEnd() {
+    GameStatistics::SetKillAllEnemy();
+    StopFighting();
+    EventBus::Send(EventName::GAME_END);
+}
+
+void GameModeManager::StopFighting() {
+    if (EnemyBornManager* spawner = EnemyBornManager::Instance()) spawner->StopAllEnemys();
+    DisableBattleUI(true);
+    BattleInput::Block(true);
+    EventBus::Send(EventName::SETPLAYERHP);
+}
+
+void GameModeManager::DisableBattleUI(bool disable) {
+    EventBus::Send(EventName::OPENSNIPEGLASS, !disable);
+    // A close-up hides the HUD, and a search of the scene would then miss it.
+    for (Node* root : Scene::Roots()) {
+        if (root->Name() != "sceneUI") continue;
+        root->Require("Canvas/joyStickControl")->SetActive(!disable);
+        break;
+    }
+    if (EnemyBornManager* spawner = EnemyBornManager::Instance()) spawner->showLuckBagUi(!disable);
+}
+
+void GameModeManager::ShowSucessBoard() {
+    SaveManager::Instance().saveSuccessNum();
+    SaveManager::Instance().addDailyDataByType(GameDefine::DailyDataType::e_fightLevel, 1);
+    GameEnd();
+    UDActMgr::Instance().StatisticsData(EN_CDTYPE::Act_Chapter, 1);
+    Scheduler::After(this, "WaitShow", Time::Delta(), [] { ShowBoard("resultSucessImage"); });
+    OfferGift();
+}
+
+void GameModeManager::ShowEndLessBoard() {
+    GameEnd();
+    ShowBoard("resultSucessImage2");
+}
+
+void GameModeManager::ShowFailBoard() {
+    // Leaving the board gives up one pause only.
+    if (std::exchange(m_lossCounted, true)) return;
+    PauseGameManager::Instance().PauseGame();
+    SaveManager& save = SaveManager::Instance();
+    save.saveFailNum();
+    save.SaveTodayFaileNum(1);
+    save.addDailyDataByType(GameDefine::DailyDataType::e_fightLevel, 1);
+}
+
+}  // namespace game

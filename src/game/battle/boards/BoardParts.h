@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/battle/DropItem.h"
+
+namespace engine {
+class Node;
+}
+
+/// What the boards that close a battle have in common. Paths are from the board's node.
+namespace game::BoardParts {
+
+void SetText(const engine::Node& board, std::string_view path, std::string text);
+/// Stops the battle's music, and plays that sound on the board's own source.
+void PlayTheme(const engine::Node& board, std::string_view soundID);
+
+/// Writes a VIP bonus (0.2 gives "+20%") on the label at `path`, or hides the label from other players.
+void ShowVipBonus(const engine::Node& board, std::string_view path, float bonus);
+/// The amounts as given, with the VIP labels beside them.
+void ShowMoney(const engine::Node& board, std::string gold, int diamonds);
+void ListDrops(const engine::Node& board, const std::vector<DropItem>& drops);
+
+int DroppedDiamonds();
+/// An amount raised by a bonus, and cut to a whole number.
+int WithBonus(float amount, float bonus);
+/// Grants and stores it all. Luck bags go to their own counter, since the bag has no place for them.
+void Pay(int gold, int diamonds, const std::vector<DropItem>& drops);
+
+}  // namespace game::BoardParts

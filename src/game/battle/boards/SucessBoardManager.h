@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "game/battle/boards/ExperienceBar.h"
+
+namespace game {
+
+/// The victory board of a story level. On opening it judges the objectives, stores the stars and unlocks the next
+/// levels; then it shows the stars one by one, pays the experience, and last the money and the drops. Only then can it
+/// be left.
+class SucessBoardManager : public engine::Component {
+public:
+    static void Describe(engine::ComponentType<SucessBoardManager>& type);
+
+    void ExitButton();
+    void nextLevelButton() {}
+
+private:
+    void OnFirstFrame() override;
+    void OnFixedStep() override;
+    void OnDestroy() override { m_experience.Finish(); }
+
+    void JudgeObjectives();
+    void ShowRewards() const;
+    void LockInLevel() const;
+
+    void ShowTitle();
+    void ShowStar(std::size_t index);
+    void ShowStarParticle(std::size_t index);
+    void AddExperience();
+    void LevelEnd();
+    void EnableButton();
+
+    std::vector<int> m_missionArray;  ///< The numbers of the objectives that were met: one star each.
+    float m_rewardExp = 0;            ///< The level's, with the battle buff.
+    ExperienceBar m_experience;
+};
+
+}  // namespace game

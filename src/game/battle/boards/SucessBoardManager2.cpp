@@ -1,0 +1,86 @@
+#include "game/battle/boards/SucessBoardManager2.h"
+
+#include "engine/base/Strings.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/controls/Button.h"
+#include "game/battle/DropItemDataManger.h"
+#include "game/battle/EndlessCalculation.h"
+#include "game/battle/boards/BoardParts.h"
+#include "game/core/GameDefine.h"
+#include "game/core/GlobalData.h"
+#include "game/data/Tables.h"
+#include "game/economy/live/RankManager.h"
+#include "game/enemy/EnemyBornManager.h"
+#include "game/profile/VipManage.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// Seconds from the opening.
+constexpr float kTitleAt = 0.5f;
+constexpr float kPaymentAt = 1.5f;
+constexpr float kButtonsAt = 1.6f;
+
+const EndlessCalculation& Run() {
+    return *Handle<EndlessCalculation>(EndlessCalculation::Instance());
+}
+
+}  // namespace
+
+void SucessBoardManager2::Describe(ComponentType<SucessBoardManager2>& type) {
+    type.Operation("ExitButton", &SucessBoardManager2::ExitButton);
+    type.Operation("repeatButton", &SucessBoardManager2::repeatButton);
+}
+
+int SucessBoardManager2::GetScore() {
+    return Run().FinalScore();
+}
+
+float SucessBoardManager2::GetCoin() {
+    const Handle<EnemyBornManager> spawner = EnemyBornManager::Instance();
+    const int lastRow = ParseInt(spawner->GetLevelId()).value_or(1);
+    float gold = 0;
+    for (int i = 1; i < GlobalData::InfiniteLevelCount; ++i) {
+        gold += endless_level::Instance().getFloatById(std::min(i, lastRow), "reward_coin");
+    }
+    return gold;
+}
+
+void SucessBoardManager2::LevelEnd() {
+    RankManager::Instance().SetPlayerScore(GetScore());
+    const VipManage& vip = VipManage::GetInstance();
+    BoardParts::Pay(BoardParts::WithBonus(GetCoin(), vip.GetGoldAdd()),
+                    BoardParts::WithBonus(static_cast<float>(BoardParts::DroppedDiamonds()), vip.GetDiamondAdd()),
+                    DropItemDataManger::Instance().GetItems());
+}
+
+void SucessBoardManager2::OnFirstFrame() {
+    ShowScore();
+    BoardParts::ShowMoney(*GetNode(), ToText(GetCoin()), BoardParts::DroppedDiamonds());
+    BoardParts::ListDrops(*GetNode(), DropItemDataManger::Instance().GetItems());
+
+    CallLater("ShowTitle", kTitleAt, [this] { GetNode()->Require("Amin")->SetActive(true); });
+    CallLater("LevelEnd", kPaymentAt, [] { LevelEnd(); });
+    CallLater("EnableButton", kButtonsAt, &SucessBoardManager2::EnableButton);
+    BoardParts::PlayTheme(*GetNode(), GameDefine::BG_success);
+}
+
+void SucessBoardManager2::ShowScore() const {
+    const Node& counts = *GetNode()->Require("endCounts");
+    BoardParts::SetText(counts, "allCount", ToText(GetScore()));
+    BoardParts::SetText(counts, "headCount", "Headshot : " + ToText(Run().HeadCount()));
+    BoardParts::SetText(counts, "comboMax", "Maximum Continuous Kill : " + ToText(Run().ComboMax()));
+
+    const VipManage& vip = VipManage::GetInstance();
+    BoardParts::SetText(counts, "vipPercent", "V I P Score Addition : " + ToText(vip.GetScoreAdd() * 100) + "%");
+    counts.Require("vipPercent")->SetActive(vip.GetIsBuyVip());
+}
+
+void SucessBoardManager2::EnableButton() {
+    for (const char* name : {"ok", "repeat"}) GetNode()->Require<Button>(name)->SetInteractable(true);
+}
+
+}  // namespace game

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "game/battle/BattleComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/enemy/EnemyComponents.h"
 #include "game/player/PlayerComponents.h"
@@ -8,6 +9,7 @@ namespace game {
 
 void RegisterGame() {
     RegisterCoreComponents();
+    RegisterBattleComponents();
     RegisterPlayerComponents();
     RegisterEnemyComponents();
 }

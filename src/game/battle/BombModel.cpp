@@ -15,6 +15,7 @@ namespace {
 constexpr float kBlastRange = 100;
 constexpr float kBlastDamage = 1000000;
 constexpr float kSecondsToLoss = 1;
+constexpr float kPlanterReach = 0.7f;
 
 }  // namespace
 
@@ -28,6 +29,8 @@ void BombModel::OnEnable() {
 
 void BombModel::SetModel(EnemyModel* model) {
     m_enemyModel = model;
+    const Node& planter = *model->GetNode();
+    GetNode()->SetPosition(planter.Position() + planter.Forward() * kPlanterReach);
 }
 
 void BombModel::OpenFlash() {

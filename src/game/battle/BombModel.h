@@ -9,6 +9,7 @@ class EnemyModel;
 /// The bomb that an enemy plants. If its countdown ends, nobody survives and the battle is lost.
 class BombModel : public engine::Component {
 public:
+    /// Puts the bomb on the ground before the enemy who plants it.
     void SetModel(EnemyModel* model);
     void OpenFlash();
     void OpenExplode();

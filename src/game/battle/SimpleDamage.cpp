@@ -65,6 +65,7 @@ void SimpleDamage::ResetBlidage() {
 void SimpleDamage::SetPresent(bool present) {
     for (const Handle<Renderer>& renderer : m_renders) renderer->SetEnabled(present);
     GetNode()->Require<Collider>()->SetEnabled(present);
+    if (Node* splinters = GetNode()->Find("splinters")) splinters->SetActive(!present);
 }
 
 }  // namespace game

@@ -18,6 +18,12 @@ BATTLE_ITEMS = {
     AIRSTRIKE: ("Airstrike", "airstrike", "Six bombs sweep the whole battlefield.", 9, 60, 150, 190, 15, 1, 30),
 }
 
+# id: name, health, and the radius, lowest and highest damage of its blast. A drum kills a rifleman of any level.
+PROPS = {
+    501: ("Oil drum", 30, 5.5, 1300, 1500),
+    502: ("Crate", 90, 0, 0, 0),
+}
+
 # id: text ("D%" stands for the drawn strength), weakest, strongest.
 BUFFS = {
     601: ("Health +D%", 0.1, 0.3),
@@ -68,6 +74,8 @@ def use_rows():
         yield use_row(item_id, kind, name, describe, lower, upper, radius, cool, pieces, price)
     for buff_id, (text, lower, upper) in BUFFS.items():
         yield use_row(buff_id, 4, text, "Lasts for one battle.", lower, upper)
+    for prop_id, (name, health, radius, lower, upper) in PROPS.items():
+        yield use_row(prop_id, 5, name, -1, lower, upper, radius) | {"item_HP": health}
 
 
 def main():

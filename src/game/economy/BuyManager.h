@@ -90,6 +90,8 @@ public:
     KindsInfo GetKindsById(EN_KindType kindId) const;
     /// Whether a pack that is sold only once is owned.
     bool IsHavedByKindId(EN_KindType kindId) const;
+    /// Starts buying that pack; without a payment service it is granted at once.
+    void ShopBuy(int kindId);
     /// Queues a purchase that completes by itself after a diamond top-up.
     void ReturnSuccessBuy(const KindsInfo& info, std::function<void()> action);
 };

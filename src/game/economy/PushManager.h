@@ -8,6 +8,8 @@
 
 namespace game {
 
+enum class EN_KindType : int;
+
 /// What to offer on one level.
 struct PushData {
     std::vector<int> PayPoint;  ///< Pack kinds, in order of preference.
@@ -27,6 +29,9 @@ public:
 
     /// Replaces the offers: an object that maps each point to its entries.
     void GetConfig(const engine::Value& config);
+    /// Perhaps offers a pack of that point's entry for the level.
+    void PushPoint(const std::string& ModeID, const std::string& levelID, bool isPause);
+    void ShowPoint(EN_KindType kind, bool isPause);
 
 private:
     std::vector<PushMode> modeList;

@@ -112,6 +112,8 @@ Vec3 Shoot::GetTargetPosition(const Node& from) {
 }
 
 void Shoot::ShowMuzzleFlash() {
+    // A fast gun fires again before the last flash has hidden itself.
+    Deactivate();
     if (m_playerData->WeaponData()->wpn_type != static_cast<int>(GameDefine::EN_WPN_TYPE::E_KNIFE)) Activate();
 }
 

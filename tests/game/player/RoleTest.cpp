@@ -15,7 +15,9 @@ namespace {
 class RoleTest : public RangeTest {
 protected:
     static int RoundsLeft() { return EventBus::Ask(EventName::GETCURRENTBULLET); }
-    static bool IsBodyShown() { return Role().Require("ZJ001")->GetInChildren<MeshRenderer>()->IsEnabled(); }
+    static bool IsBodyShown() {
+        return std::ranges::any_of(Role().Require("ZJ001")->GetAllInChildren<MeshRenderer>(), &MeshRenderer::IsEnabled);
+    }
 
     void RunTo(int cover) {
         ASSERT_TRUE(Game().WaitFor(IsRunning, 1));

@@ -83,7 +83,10 @@ void RoleController::ShowGun(bool shown) {
 }
 
 void RoleController::ShowBody(bool shown) {
-    GetNode()->Require("ZJ001")->GetInChildren<MeshRenderer>()->SetEnabled(shown);
+    // What the hands hold hangs under the figure too.
+    for (MeshRenderer* mesh : GetNode()->Require("ZJ001")->GetAllInChildren<MeshRenderer>()) {
+        if (mesh->IsSkinned()) mesh->SetEnabled(shown);
+    }
 }
 
 bool RoleController::HoldsSniper() const {

@@ -279,6 +279,8 @@ void FPSCameraController::BeginKillCamera() {
 
     StopRoutines(kReaimRoutine);
     m_IsCameraMove = false;
+    // As the lower limit too, so that the view widens from here rather than jumping to the gun's.
+    minFov = kNarrowFov;
     m_camera->SetFieldOfView(kNarrowFov);
     Time::SetScale(kRideTimeScale);
     AudioMusicManager::PauseAllEffect();

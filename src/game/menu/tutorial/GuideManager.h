@@ -1,33 +1,83 @@
 #pragma once
 
+#include <set>
+#include <string_view>
+
+#include "engine/services/EventBus.h"
+
 namespace game {
 
-/// The state of the tutorial. It hears "GUIDE_START" and "GUIDE_FINISH" from its first use on.
-class GuideManager {
+class GuideEffectManager;
+
+/// The state of the tutorial: a place in the table `guide`. The rest of the game reports what happens as trigger codes
+/// on "GUIDE_START" and "GUIDE_FINISH"; the current step shows on its start code and ends on its finish code.
+/// Steps come in groups, and a restart resumes at the first step of the group. A step without a row means it is over.
+class GuideManager : public engine::Listener {
 public:
+    /// Codes sent before the first call are not heard.
     static GuideManager& Instance();
 
-    /// The current row of the table `guide`.
-    int GetCurrentID() const;
-    /// Whether a step is showing.
+    /// The current step; 0 with the tutorial switched off.
+    int GetCurrentID() const { return m_guideStep; }
+    /// Moves without storing. The overlay of another step goes.
+    void SetCurrentID(int step);
+    /// A column of the current step; -1 when it has none.
+    int Cell(std::string_view column) const;
+    bool IsOver() const;
+    /// Whether a step is showing. It ends with its overlay, however that goes.
     bool isGuide() const;
-    /// Moves on as the current step's `skipNext` says.
-    void skipNext();
-    /// Stores that the player has upgraded a gun (1), upgraded equipment (2) or bought in the shop (3).
-    void SetGuideModeStatus(int modelType);
 
-    /// The goods pack of the step before this one, if that step belongs to the current level; otherwise -1.
-    int getLastItemID() const;
-    /// The level that the current step belongs to.
-    int GetCurrentIDByLevel() const;
-    /// Whether the current step is grouped with further ones.
-    bool isMoreTogether() const;
-    // The first step of the next level, of the next lesson and of this lesson; -1 when there is none.
-    int GetNextLevelCurrentID() const;
+    // Searches from the current step; each gives -1 when there is no such step.
+    int GetCurrentIDByLevel() const { return Cell("level"); }
     int GetNextOrderCurrentID() const;
     int GetCurrentOrderCurrentID() const;
-    void SetCurrentID(int id);
+    int GetNextLevelCurrentID() const;
+    /// The goods pack that the previous step offers after this level.
+    int getLastItemID() const;
+    int getCurrentLevelItemID() const;
+
+    /// Whether other groups may start in place of this one.
+    bool isMoreTogether() const;
+    /// Whether the notice centre may open.
+    bool isShowActivity() const;
+    bool getIsLevel() const;
+
+    /// Moves to the next step without finishing this one.
+    void GuideNext();
+    /// Moves on as the current step's `skipNext` says.
+    void skipNext();
+    void setNextLevelID();
+    /// Stores the step after the current one if it begins another group.
     void SaveGuide();
+    /// For the return from a battle: a restart resumes at the current step.
+    void SaveCurrentStep();
+    void returnGuide();
+    void HideGuide();
+    void SendAward() {}
+
+    /// Whether the player has upgraded a gun (1), upgraded equipment (2), bought in the shop (3), owns the golden
+    /// rifle's pack (4) or is a VIP (5).
+    bool GetGuideModeStatus(int mode) const;
+    /// Stores one of the first three.
+    void SetGuideModeStatus(int mode);
+
+private:
+    GuideManager();
+
+    void GuideStart(int startType);
+    void GuideFinish(int finishType);
+    bool isForGuideLevel() const;
+    void GuideSkip(int skip);
+    bool GetIsShowGuide(int startType);
+    void ShowStep();
+    void PayRewards() const;
+    void EndGodState();
+
+    int m_guideStep = 0;
+    int m_guideOrder = 0;  ///< The group at the last save check.
+    engine::Handle<GuideEffectManager> m_guideSystem;
+    bool m_madeInvulnerable = false;
+    std::set<int> m_giftsGiven;  ///< Steps whose unlock has handed out its item.
 };
 
 }  // namespace game

@@ -1,0 +1,242 @@
+#include "game/menu/tutorial/GuideManager.h"
+
+#include "engine/base/Strings.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "game/core/AudioMusicManager.h"
+#include "game/core/EventName.h"
+#include "game/core/FunctionSwitch.h"
+#include "game/core/GlobalData.h"
+#include "game/core/Logger.h"
+#include "game/data/Tables.h"
+#include "game/economy/BuyManager.h"
+#include "game/menu/tutorial/GuideEffectManager.h"
+#include "game/menu/tutorial/LevelLockManager.h"
+#include "game/profile/PlayerDataManager.h"
+#include "game/profile/SaveManager.h"
+
+namespace game {
+
+using engine::EventBus::Send;
+using GameDefine::E_GameState;
+
+namespace {
+
+constexpr int kResumeEntry = 1;
+constexpr int kStartAtOnce = 1;
+constexpr int kLevelsWithTutorial = 30;
+constexpr int kStepAfterBasics = 15;
+constexpr int kSkipBasics = 50;
+
+int CellOf(int step, std::string_view column) {
+    return guide::Instance().getIntById(step, column);
+}
+
+template <class Test>
+int FirstStep(int from, Test test) {
+    for (int step = std::max(from, 1); step <= guide::Instance().num(); ++step) {
+        if (test(step)) return step;
+    }
+    return -1;
+}
+
+int FirstStepOfGroup(int order) {
+    return FirstStep(1, [&](int step) { return CellOf(step, "guide_order") == order; });
+}
+
+const char* ModeFlagKey(int mode) {
+    return mode == 1 ? "weaponUpgrade" : mode == 2 ? "equipUpgrade" : mode == 3 ? "shopBuy" : nullptr;
+}
+
+int HighestOpenLevel() {
+    for (int level = kLevelsWithTutorial; level >= 1; --level) {
+        if (SaveManager::Instance().loadLevelStatusForLevel(level) != 0) return level;
+    }
+    Logger::LogError("关卡存档错误");
+    return -1;
+}
+
+}  // namespace
+
+GuideManager& GuideManager::Instance() {
+    static GuideManager instance;
+    return instance;
+}
+
+GuideManager::GuideManager() {
+    if (!FunctionSwitch::m_isGuide()) return;
+    m_guideStep = SaveManager::Instance().loadGuide(kResumeEntry);
+    m_guideOrder = Cell("guide_order");
+    Listen(EventName::GUIDE_START, &GuideManager::GuideStart);
+    Listen(EventName::GUIDE_FINISH, &GuideManager::GuideFinish);
+}
+
+void GuideManager::SetCurrentID(int step) {
+    if (step == m_guideStep) return;
+    HideGuide();
+    m_guideStep = step;
+}
+
+int GuideManager::Cell(std::string_view column) const {
+    return CellOf(m_guideStep, column);
+}
+
+bool GuideManager::IsOver() const {
+    return !guide::Instance().Has(m_guideStep);
+}
+
+bool GuideManager::isGuide() const {
+    return m_guideSystem && m_guideSystem->IsShowing();
+}
+
+int GuideManager::GetNextOrderCurrentID() const {
+    return FirstStepOfGroup(Cell("guide_order") + 1);
+}
+
+int GuideManager::GetCurrentOrderCurrentID() const {
+    return FirstStepOfGroup(Cell("guide_order"));
+}
+
+int GuideManager::GetNextLevelCurrentID() const {
+    return FirstStep(m_guideStep + 1, [&](int step) { return CellOf(step, "level") != Cell("level"); });
+}
+
+int GuideManager::getLastItemID() const {
+    const int previous = m_guideStep - 1;
+    return CellOf(previous, "level") == GlobalData::levelNum() ? CellOf(previous, "goods_ID") : -1;
+}
+
+int GuideManager::getCurrentLevelItemID() const {
+    const auto inLevel = [](int step) { return CellOf(step, "level") == GlobalData::levelNum(); };
+    return CellOf(FirstStep(1, [&](int step) { return inLevel(step) && !inLevel(step + 1); }), "goods_ID");
+}
+
+bool GuideManager::isMoreTogether() const {
+    return !IsOver() && guide::Instance().get(m_guideStep - 1, "together") != "-1";
+}
+
+bool GuideManager::isShowActivity() const {
+    return !FunctionSwitch::m_isGuide() || (m_guideStep != 1 && m_guideStep != 2);
+}
+
+bool GuideManager::getIsLevel() const {
+    return Cell("level") == GlobalData::levelNum() || Cell("level") == -1;
+}
+
+void GuideManager::GuideStart(int startType) {
+    if (IsOver()) return;
+    if (isForGuideLevel()) GuideSkip(Cell("skip"));
+    if (!IsOver() && !isGuide() && GetIsShowGuide(startType) && isForGuideLevel()) ShowStep();
+}
+
+bool GuideManager::isForGuideLevel() const {
+    const int progress = HighestOpenLevel();
+    if (Cell("level_out") != -1 && Cell("level_out") > progress) return false;
+    return GlobalData::levelNum() >= Cell("level");
+}
+
+void GuideManager::GuideSkip(int skip) {
+    // The first two kinds are numbered the other way round from their modes.
+    const int mode = skip == 1 ? 2 : skip == 2 ? 1 : skip;
+    if (!GetGuideModeStatus(mode)) return;
+    SetCurrentID(GetNextOrderCurrentID());
+    SaveManager::Instance().saveGuide(kResumeEntry, m_guideStep);
+}
+
+bool GuideManager::GetIsShowGuide(int startType) {
+    const auto others = engine::Split(guide::Instance().get(m_guideStep - 1, "together"), '|');
+    if (Cell("guide_step") > 1 || others.front() == "-1") return Cell("conditions_start") == startType;
+
+    const int match = FirstStep(1, [&](int step) {
+        const int order = CellOf(step, "guide_order");
+        const bool inGroups = order == Cell("guide_order") || std::ranges::count(others, std::to_string(order)) > 0;
+        return inGroups && CellOf(step, "level") == Cell("level") && CellOf(step, "conditions_start") == startType;
+    });
+    if (match != -1) SetCurrentID(match);
+    return match != -1;
+}
+
+void GuideManager::ShowStep() {
+    HideGuide();
+    const std::string& sound = guide::Instance().get(m_guideStep - 1, "musicId");
+    if (sound != "-1") AudioMusicManager::PlayEffectByID(sound);
+    if (Cell("god_state") == 1) {
+        PlayerDataManager::GetInstance().m_gameState = E_GameState::E_God;
+        m_madeInvulnerable = true;
+    }
+    LevelLockManager::Instance().unLockUIButton(Cell("start_UI"), m_giftsGiven.insert(m_guideStep).second);
+
+    engine::Node* overlay = engine::Instantiate("items/guideSystem");
+    if (!overlay) return;
+    m_guideSystem = overlay->GetInChildren<GuideEffectManager>();
+    m_guideSystem->showGuide();
+}
+
+void GuideManager::GuideFinish(int finishType) {
+    if (IsOver() || finishType != Cell("conditions_finish")) return;
+    PayRewards();
+    GuideNext();
+}
+
+void GuideManager::PayRewards() const {
+    constexpr int kGunForThisBattle = 1;
+    if (Cell("wpn_ID") != -1) Send(EventName::SENDGUIDEAWARD, kGunForThisBattle, Cell("wpn_ID"));
+    if (Cell("send_diamond") != -1) PlayerDataManager::GetInstance().DiamondsChange(Cell("send_diamond"));
+}
+
+void GuideManager::GuideNext() {
+    SaveGuide();
+    SetCurrentID(m_guideStep + 1);
+    if (Cell("conditions_start") == kStartAtOnce) Send(EventName::GUIDE_START, kStartAtOnce);
+}
+
+void GuideManager::skipNext() {
+    if (Cell("skipNext") == kSkipBasics) {
+        setNextLevelID();
+        for (int control = 1; control <= 4; ++control) LevelLockManager::Instance().unLockUIButton(control);
+    } else if (Cell("skipNext") == 1) {
+        GuideNext();
+    }
+}
+
+void GuideManager::setNextLevelID() {
+    SetCurrentID(kStepAfterBasics);
+}
+
+void GuideManager::SaveGuide() {
+    const int next = m_guideStep + 1;
+    const int order = CellOf(next, "guide_order");
+    if (std::exchange(m_guideOrder, order) != order) SaveManager::Instance().saveGuide(kResumeEntry, next);
+}
+
+void GuideManager::SaveCurrentStep() {
+    m_guideOrder = Cell("guide_order");
+    SaveManager::Instance().saveGuide(kResumeEntry, m_guideStep);
+}
+
+void GuideManager::returnGuide() {
+    SetCurrentID(SaveManager::Instance().loadGuide(kResumeEntry));
+}
+
+void GuideManager::HideGuide() {
+    EndGodState();
+    if (GuideEffectManager* overlay = std::exchange(m_guideSystem, nullptr)) overlay->Close();
+}
+
+void GuideManager::EndGodState() {
+    E_GameState& state = PlayerDataManager::GetInstance().m_gameState;
+    if (std::exchange(m_madeInvulnerable, false) && state == E_GameState::E_God) state = E_GameState::E_GamePlay;
+}
+
+bool GuideManager::GetGuideModeStatus(int mode) const {
+    if (const char* key = ModeFlagKey(mode)) return engine::SettingsStore::Get().GetInt(key) == 1;
+    if (mode == 4) return BuyManager::GetInstance().IsHavedByKindId(EN_KindType::e_YellowAK46);
+    return mode == 5 && BuyManager::GetInstance().IsHavedByKindId(EN_KindType::e_VIPPre);
+}
+
+void GuideManager::SetGuideModeStatus(int mode) {
+    if (const char* key = ModeFlagKey(mode)) engine::SettingsStore::Get().SetInt(key, 1);
+}
+
+}  // namespace game

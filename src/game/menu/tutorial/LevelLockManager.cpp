@@ -1,0 +1,101 @@
+#include "game/menu/tutorial/LevelLockManager.h"
+
+#include "engine/scene/Scene.h"
+#include "game/core/EventName.h"
+#include "game/hud/controls/AddBulletButtonPress.h"
+#include "game/hud/controls/AddHpButton.h"
+#include "game/hud/controls/CrouchButtonPress.h"
+#include "game/hud/controls/DirectionButtonPress.h"
+#include "game/hud/controls/FireButtonPress.h"
+#include "game/hud/controls/Joystick.h"
+#include "game/hud/controls/SpecialBulletButtonPress.h"
+#include "game/menu/tutorial/GuideManager.h"
+#include "game/player/guns/HeroWeaponData.h"
+#include "game/player/items/ThrowGrenades.h"
+#include "game/player/role/PlayerData.h"
+#include "game/profile/ItemManager.h"
+#include "game/profile/SpecialBulletItem.h"
+
+namespace game {
+
+using engine::EventBus::Send;
+
+namespace {
+
+template <class Control>
+Control* FindControl(const char* name) {
+    const engine::Node* node = engine::Scene::Find(name);
+    return node ? node->Get<Control>() : nullptr;
+}
+
+template <class Control>
+void SetStatus(const char* name, bool isShow = true) {
+    if (Control* control = FindControl<Control>(name)) control->SetButtonStatus(isShow);
+}
+
+void UnshadeBoardEntry(int entry) {
+    engine::Node* shade = engine::Scene::Find("itemChooseBoard_" + std::to_string(entry) + "/greyShader");
+    if (shade) shade->SetActive(false);
+}
+
+void UnlockAirstrike(bool withGift) {
+    constexpr int kAirstrikeItem = 901;
+    if (withGift) ItemManager::Instance().AddItem(kAirstrikeItem, 1);
+    Send(EventName::PLAYSKILLUPDATE);
+    Send(EventName::SHOW_BIG_SKILL);
+}
+
+}  // namespace
+
+LevelLockManager& LevelLockManager::Instance() {
+    static LevelLockManager instance;
+    return instance;
+}
+
+bool LevelLockManager::GetInterfaceIsLock(int interfaceType) const {
+    const GuideManager& tutorial = GuideManager::Instance();
+    return !tutorial.IsOver() && tutorial.Cell("unlock_UI") < interfaceType;
+}
+
+void LevelLockManager::unLockUIButton(int startUI, bool withGift) {
+    switch (startUI) {
+        case 1: return SetStatus<Joystick>("joyStickControl");
+        case 2: return SetStatus<FireButtonPress>("fireButton");
+        case 3: return SetStatus<CrouchButtonPress>("crouchButton");
+        case 4: return SetStatus<AddBulletButtonPress>("addBulletButton");
+        case 5: return SetStatus<RightDirectionButtonPress>("rightDirection");
+        case 6: return SetStatus<LeftDirectionButtonPress>("leftDirection");
+        case 7: return UnshadeBoardEntry(4);
+        case 8: return SetStatus<ThrowGrenades>("item_2");
+        case 9: return setMedikitButton(true);
+        case 10: return setBazookaButton(true);
+        case 12: return UnshadeBoardEntry(2);
+        case 13: return UnshadeBoardEntry(3);
+        case 14: return UnshadeBoardEntry(1);
+        case 16: return UnlockAirstrike(withGift);
+        case 17: return UnlockSpecialBullets(withGift);
+        default: return;
+    }
+}
+
+void LevelLockManager::UnlockSpecialBullets(bool withGift) {
+    const PlayerData* player = engine::EventBus::Ask(EventName::GETPLAYERDATA);
+    if (!player) return;
+    if (withGift) ItemManager::Instance().AddItem(player->WeaponData()->BulletItem()->item_ID, 1);
+    setReloadSpecialBullet(true);
+    Send(EventName::UPDATESPECIALBULLET);
+}
+
+void LevelLockManager::setReloadSpecialBullet(bool isShow) {
+    if (auto* button = FindControl<SpecialBulletButtonPress>("ReloadSpecialBullet")) button->SetIsVisiable(isShow);
+}
+
+void LevelLockManager::setMedikitButton(bool isShow) {
+    SetStatus<AddHpButton>("item_3", isShow);
+}
+
+void LevelLockManager::setBazookaButton(bool isShow) {
+    SetStatus<ThrowGrenades>("item_1", isShow);
+}
+
+}  // namespace game

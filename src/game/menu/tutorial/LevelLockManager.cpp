@@ -40,7 +40,7 @@ void UnshadeBoardEntry(int entry) {
 
 void UnlockAirstrike(bool withGift) {
     constexpr int kAirstrikeItem = 901;
-    if (withGift) ItemManager::Instance().AddItem(kAirstrikeItem, 1);
+    if (withGift) ItemManager::instance().AddItem(kAirstrikeItem, 1);
     Send(EventName::PLAYSKILLUPDATE);
     Send(EventName::SHOW_BIG_SKILL);
 }
@@ -59,29 +59,45 @@ bool LevelLockManager::GetInterfaceIsLock(int interfaceType) const {
 
 void LevelLockManager::unLockUIButton(int startUI, bool withGift) {
     switch (startUI) {
-        case 1: return SetStatus<Joystick>("joyStickControl");
-        case 2: return SetStatus<FireButtonPress>("fireButton");
-        case 3: return SetStatus<CrouchButtonPress>("crouchButton");
-        case 4: return SetStatus<AddBulletButtonPress>("addBulletButton");
-        case 5: return SetStatus<RightDirectionButtonPress>("rightDirection");
-        case 6: return SetStatus<LeftDirectionButtonPress>("leftDirection");
-        case 7: return UnshadeBoardEntry(4);
-        case 8: return SetStatus<ThrowGrenades>("item_2");
-        case 9: return setMedikitButton(true);
-        case 10: return setBazookaButton(true);
-        case 12: return UnshadeBoardEntry(2);
-        case 13: return UnshadeBoardEntry(3);
-        case 14: return UnshadeBoardEntry(1);
-        case 16: return UnlockAirstrike(withGift);
-        case 17: return UnlockSpecialBullets(withGift);
-        default: return;
+        case 1:
+            return SetStatus<Joystick>("joyStickControl");
+        case 2:
+            return SetStatus<FireButtonPress>("fireButton");
+        case 3:
+            return SetStatus<CrouchButtonPress>("crouchButton");
+        case 4:
+            return SetStatus<AddBulletButtonPress>("addBulletButton");
+        case 5:
+            return SetStatus<RightDirectionButtonPress>("rightDirection");
+        case 6:
+            return SetStatus<LeftDirectionButtonPress>("leftDirection");
+        case 7:
+            return UnshadeBoardEntry(4);
+        case 8:
+            return SetStatus<ThrowGrenades>("item_2");
+        case 9:
+            return setMedikitButton(true);
+        case 10:
+            return setBazookaButton(true);
+        case 12:
+            return UnshadeBoardEntry(2);
+        case 13:
+            return UnshadeBoardEntry(3);
+        case 14:
+            return UnshadeBoardEntry(1);
+        case 16:
+            return UnlockAirstrike(withGift);
+        case 17:
+            return UnlockSpecialBullets(withGift);
+        default:
+            return;
     }
 }
 
 void LevelLockManager::UnlockSpecialBullets(bool withGift) {
     const PlayerData* player = engine::EventBus::Ask(EventName::GETPLAYERDATA);
     if (!player) return;
-    if (withGift) ItemManager::Instance().AddItem(player->WeaponData()->BulletItem()->item_ID, 1);
+    if (withGift) ItemManager::instance().AddItem(player->WeaponData()->BulletItem()->item_ID, 1);
     setReloadSpecialBullet(true);
     Send(EventName::UPDATESPECIALBULLET);
 }

@@ -61,16 +61,16 @@ GUNS = [
 # What a family shares. `feel` holds the columns of the camera, the crosshair and the tracer.
 FAMILIES = {
     11: dict(kind=1, name="Assault Rifle", icon="carbine", combat=25, crit=0.05, headshot=2, penetrate=0.3,
-             feel=dict(accuracy_angle=1.0, stability_angle=0, max_value=2.5, up_value=0.45, down_value=0.25,
-                       shake_value=0.18, back_speed=0.05, aim_fov=32, aim_angle=40, para_1=4, para_2=1.0,
+             feel=dict(accuracy_angle=0.8, stability_angle=0, max_value=1.0, up_value=0.44, down_value=0.24,
+                       shake_value=0.18, back_speed=0.022, aim_fov=30, aim_angle=36, para_1=3, para_2=1.0,
                        is_ballistic=1, spark_rate=2, increase_spped=1.4, decrease_speed=0.7)),
     12: dict(kind=2, name="Sniper Rifle", icon="sniper", combat=5.5, crit=0.1, headshot=2.5, penetrate=0.6,
-             feel=dict(accuracy_angle=0.4, stability_angle=0.15, max_value=3, up_value=1.8, down_value=1.3,
+             feel=dict(accuracy_angle=0.4, stability_angle=0.3, max_value=3, up_value=1.8, down_value=1.3,
                        shake_value=0.1, back_speed=0.05, aim_fov=12, aim_angle=15, para_1=1, para_2=2.0,
                        is_ballistic=1, spark_rate=1, increase_spped=1.0, decrease_speed=1.0)),
     13: dict(kind=3, name="Machine Gun", icon="autocannon", combat=30, crit=0.03, headshot=1.8, penetrate=0.4,
-             feel=dict(accuracy_angle=1.1, stability_angle=0, max_value=2.5, up_value=0.4, down_value=0.2,
-                       shake_value=0.25, back_speed=0.05, aim_fov=36, aim_angle=42, para_1=4, para_2=1.0,
+             feel=dict(accuracy_angle=0.8, stability_angle=0, max_value=1.0, up_value=0.4, down_value=0.2,
+                       shake_value=0.25, back_speed=0.025, aim_fov=34, aim_angle=40, para_1=3, para_2=1.0,
                        is_ballistic=1, spark_rate=2, increase_spped=1.5, decrease_speed=0.6)),
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/economy/EconomyComponents.h"
 #include "game/enemy/EnemyComponents.h"
 #include "game/player/PlayerComponents.h"
 
@@ -10,6 +11,7 @@ namespace game {
 void RegisterGame() {
     RegisterCoreComponents();
     RegisterBattleComponents();
+    RegisterEconomyComponents();
     RegisterPlayerComponents();
     RegisterEnemyComponents();
 }

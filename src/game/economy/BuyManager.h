@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/GameDefine.h"
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
@@ -79,21 +84,94 @@ struct KindsInfo {
     std::vector<GameDefine::ObjectInfo> objList;
 };
 
+/// The enumerator's spelling, for the log.
+std::string KindName(EN_KindType kind);
+
 /// Knows the goods packs, and performs every purchase of one.
+///
+/// A real-money purchase ends with `SDKPAYHANDLE`: inside the call in a build without a payment layer, otherwise when
+/// the phone answers. Only one runs at a time.
 class BuyManager {
 public:
     using EN_KindType = game::EN_KindType;
     using KindsInfo = game::KindsInfo;
 
+    /// The values of `OnceUpgrade`.
+    static constexpr int kUpgradeNothing = 0, kUpgradeGunPart = 1, kUpgradeEquipment = 2;
+
     static BuyManager& GetInstance();
 
+    /// A kind without a row gives -1 in every number, and no contents.
     KindsInfo GetKindsById(EN_KindType kindId) const;
     /// Whether a pack that is sold only once is owned.
     bool IsHavedByKindId(EN_KindType kindId) const;
-    /// Starts buying that pack; without a payment service it is granted at once.
-    void ShopBuy(int kindId);
-    /// Queues a purchase that completes by itself after a diamond top-up.
+    /// What this player pays for a price in diamonds: less for a VIP, and rounded down.
+    static int DiamondPrice(float price);
+    /// Whether the balance covers a price in gold or diamonds.
+    static bool CanPay(const KindsInfo& info);
+
+    // ---- Buying
+
+    /// Buys a pack at its own price. A shortage opens the matching offer.
+    void GoodBuy(EN_KindType kindId);
+    /// Starts a real-money purchase.
+    void ShopBuy(EN_KindType kindId) { ShopBuy1(kindId, nullptr); }
+    /// The same from a pop-up, which is closed when the purchase succeeds.
+    void ShopBuy1(EN_KindType kindId, engine::Node* pre);
+    /// Grants the pack and takes the price. The caller has made sure of the balance.
+    void ShopBuy(EN_KindType kindId, GameDefine::EN_UnitType type, float price);
+    /// True, with a dialog that says so, when the pack would take gold or diamonds past their limit.
+    bool IsOutUpLine(EN_KindType kindId) const;
+    /// Like `CanPay`, but opens the gold or diamond offer on a shortage.
+    bool MoneyCheck(const KindsInfo& info) const;
+    void SubMoney(EN_KindType kindId, GameDefine::EN_UnitType type, float price);
+
+    // ---- Granting
+
+    /// Grants a bought pack, counts the purchase and shows the success board.
+    void AddObject(EN_KindType kindId);
+    void AddObject(const std::string& buyId) { AddObject(static_cast<EN_KindType>(GetKindIdByBuyId(buyId))); }
+    /// Closes the pop-up that sold the pack first, keeping the queued purchases that its closing would drop.
+    void CloseAndAddObject(engine::Node* popUp, EN_KindType kindId);
+    /// Only the contents.
+    void AddItem(const KindsInfo& info);
+    /// One reward of a redeem code; `type` is a `GameDefine::EN_ObjectType`. A negative count grants nothing.
+    void AddObjByCdkey(int type, int id, int num);
+    /// Forgets the upgrade chosen for a purchase that has failed.
+    void ClearOnceUpgrade();
+
+    // ---- Purchases that wait for diamonds
+
+    /// Queues a purchase that completes by itself after the next pack is granted. `action` runs if it does.
     void ReturnSuccessBuy(const KindsInfo& info, std::function<void()> action);
+    void BuyReturn();
+    void ClearReturnBuy();
+
+    // ---- Pay ids
+
+    std::string GetBuyIdBuKindId(EN_KindType kindId) const { return std::to_string(static_cast<int>(kindId)); }
+    /// 0 for an id that is not a number.
+    int GetKindIdByBuyId(const std::string& buyId) const;
+
+    /// What `e_OnceMaxLevel` is bought for. Set it just before the purchase: the gun and part, or the equipment slot,
+    /// selected at that moment is upgraded when the payment arrives.
+    static inline int OnceUpgrade = kUpgradeNothing;
+    EN_KindType CurBuyKindType = EN_KindType::e_Null;  ///< Of the last real-money purchase started.
+
+private:
+    struct Upgrade {
+        int target = kUpgradeNothing;
+        int gunId = 0;
+        int partOrSlot = 0;
+    };
+
+    static Upgrade SelectedUpgrade();
+    void ApplyOnceUpgrade();
+    void ApplyPackEffect(EN_KindType kindId, int purchases);
+
+    std::optional<Upgrade> m_boughtUpgrade;
+    std::vector<KindsInfo> m_goodList;
+    std::function<void()> m_successBack;
 };
 
 }  // namespace game

@@ -19,8 +19,6 @@ using Pop = PopUiManager::EN_PopType;
 using Pack = EN_KindType;
 
 constexpr const char* kPackOffer = "common/PresentModel";
-constexpr int kShowAsPicture = 1;
-constexpr int kShowAsGiftBoard = 2;
 constexpr int kOffersLockId = 11;
 // The highest prices that the two smaller diamond packs are offered for.
 constexpr float kBigDiamondCovers = 660;
@@ -129,10 +127,7 @@ engine::Node* PopUiManager::CreatePopUI(std::string_view path, EN_KindType kind)
     if (!popUp && holdsPause) PauseGameManager::Instance().ResumeGame();
     if (!popUp || kind == Pack::e_Null) return popUp;
 
-    const KindsInfo pack = BuyManager::GetInstance().GetKindsById(kind);
-    const engine::Handle offer = popUp->GetInChildren<PresentModel>();
-    if (pack.showType == kShowAsGiftBoard) offer->ShowGift(pack);
-    if (pack.showType == kShowAsPicture) offer->CreateSingleModel(pack);
+    popUp->Require<PresentModel>()->Show(BuyManager::GetInstance().GetKindsById(kind));
     return popUp;
 }
 

@@ -124,7 +124,9 @@ public:
     bool WeaponPartUpgrade(int partID);
     /// Pays diamonds, and cannot fail otherwise.
     bool QuickPartUpgrade(int partID);
-    void OnceUpgradeMax(int partID);
+    void OnceUpgradeMax(int partID) { OnceUpgradeMax(getWeaponId(), partID); }
+    /// Of any gun: the payment may arrive after the screen has moved on.
+    void OnceUpgradeMax(int weaponID, int partID);
     void OnceUpgradeAllMax();
     /// These two *charge* the price; false when it could not be paid.
     bool IsMoneyEnough();

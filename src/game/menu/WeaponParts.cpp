@@ -129,8 +129,8 @@ bool WeaponDataManager::QuickPartUpgrade(int partID) {
     return true;
 }
 
-void WeaponDataManager::OnceUpgradeMax(int partID) {
-    SetCurWeaponPartLevel(partID - 1, std::max(kTopLevel - LevelOf(GetPartTrueID(partID)), 0));
+void WeaponDataManager::OnceUpgradeMax(int weaponID, int partID) {
+    AddPartLevel(weaponID, partID - 1, std::max(kTopLevel - LevelOf(GetPartConfigID(weaponID, partID)), 0));
     CountUpgrade();
     SaveManager::Instance().saveWeaponLevel();
 }

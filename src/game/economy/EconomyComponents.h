@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the shop, the pop-ups that sell things, the redeem window and the bridges to the phone and the network.
+void RegisterEconomyComponents();
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/economy/shop/BottomBoard.h"
+
+#include "engine/scene/ComponentType.h"
+#include "engine/services/Scheduler.h"
+#include "game/core/AudioMusicManager.h"
+#include "game/core/EventName.h"
+#include "game/economy/shop/GoodScollManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kGunTab = static_cast<int>(GameDefine::EN_GoodType::GoodWeapen);
+constexpr int kGiftTab = static_cast<int>(GameDefine::EN_GoodType::GoodPresent);
+
+// The tutorial's codes.
+constexpr int kStartOnGiftTab = 36;
+constexpr int kFinishOnGunTab = 31;
+constexpr int kStartOnGunTab = 37;
+
+}  // namespace
+
+void BottomBoard::Describe(engine::ComponentType<BottomBoard>& type) {
+    type.Field("m_strips", &BottomBoard::m_strips);
+    type.Operation("ClickIcon", &BottomBoard::ClickIcon);
+}
+
+void BottomBoard::OnCreate() {
+    Listen(EventName::SCOLLCLICK, &BottomBoard::ClickIcon);
+    Listen(EventName::LOCATIONGOODS, &BottomBoard::OnLocationGoods);
+}
+
+void BottomBoard::OnEnable() {
+    ShowCurrentScoll(kGiftTab);
+}
+
+void BottomBoard::ClickIcon(int iconId) {
+    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    ShowCurrentScoll(iconId);
+}
+
+void BottomBoard::OnLocationGoods(int type, EN_KindType kindID) {
+    ShowCurrentScoll(type);
+    m_strips->Center(type - 1, kindID);
+}
+
+void BottomBoard::ShowCurrentScoll(int iconId) {
+    if (iconId < 1 || iconId > ShopManager::kTabs) return;
+    for (int tab = 1; tab <= ShopManager::kTabs; ++tab) {
+        GetNode()->Require("bottmBg/Board" + std::to_string(tab))->SetActive(tab == iconId);
+    }
+    m_strips->ShowCurrentScoll(iconId);
+
+    if (iconId == kGiftTab) StartLessonLater(0.5f, kStartOnGiftTab);
+    if (iconId == kGunTab) {
+        engine::EventBus::Send(EventName::GUIDE_FINISH, kFinishOnGunTab);
+        StartLessonLater(0.8f, kStartOnGunTab);
+    }
+}
+
+void BottomBoard::StartLessonLater(float delay, int code) {
+    engine::Scheduler::After(this, "StartShopLesson", delay,
+                             [code] { engine::EventBus::Send(EventName::GUIDE_START, code); });
+}
+
+}  // namespace game

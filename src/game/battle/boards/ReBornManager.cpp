@@ -89,7 +89,7 @@ void ReBornManager::Buy(int kind, Button& pressed) {
     m_isBuyIng = FunctionSwitch::SDK() != 0;
     pressed.SetInteractable(false);
     PlayerDataManager::GetInstance().m_IsGameOver = false;
-    BuyManager::GetInstance().ShopBuy(kind);
+    BuyManager::GetInstance().ShopBuy(static_cast<EN_KindType>(kind));
     BattleInput::Block(false);
 }
 

@@ -21,6 +21,15 @@ inline constexpr engine::Color kShown{1, 1, 1, 1};
 inline constexpr engine::Color kDimmed{1, 1, 1, 0.3f};
 inline constexpr engine::Color kHidden{1, 1, 1, 0};
 
+/// The tutorial decides whether a control is shown, and the battle whether it is available.
+constexpr engine::Color LookOf(bool shown, bool available) {
+    return !shown ? kHidden : available ? kShown : kDimmed;
+}
+
+// The arguments of `RELOADCLIP` and `UIADDBULLET`.
+inline constexpr int kNormalReload = 0;
+inline constexpr int kSpecialReload = 1;
+
 /// The panel above a control. Ask on creation, since the tutorial later lifts controls out of it.
 engine::Node& Of(const engine::Component& control);
 

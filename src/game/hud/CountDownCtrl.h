@@ -16,6 +16,7 @@ public:
     explicit CountDownData(float seconds);
 
     void Tick(float seconds);
+    void Close() { m_timeOver = true; }
     bool HasRunOut() const { return m_curTime <= m_minTime; }
 
     float m_curTime;

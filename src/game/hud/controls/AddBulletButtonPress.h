@@ -32,6 +32,8 @@ public:
     void SelectBullet(bool select);
     /// Puts the present magazine away and takes that of another take type.
     void changeWeaponBullet(int weaponType);
+    /// Another gun has taken that slot, with a full magazine.
+    void ReplaceMagazine(int weaponType, int size);
     void cancelAddBullet() {}
 
 private:

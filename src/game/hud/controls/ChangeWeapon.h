@@ -69,7 +69,7 @@ private:
     void CrossHailChangeFinish();
     void openSnipeCamera(bool isOpen);
     void GuideAward(int awardType, int wpnId);
-    void TakeAwardedGun();
+    void TakeAwardedGun(int wpnId);
 
     std::array<WeaponInfo, e_Max> m_BattleWeapons;                 ///< By take type.
     std::array<engine::Handle<engine::Image>, e_Max> m_WeaponPos;  ///< By place.
@@ -86,7 +86,6 @@ private:
     engine::Handle<BattleUIManager> m_BattleUIManager;
     bool m_isChangeWeapon = true;        ///< More than one gun is carried.
     bool m_isChangeWeaponFinish = true;  ///< No swap has only just begun.
-    int m_changeType = e_Null;           ///< The take type asked for.
     int m_WeaponNum = 0;
     int m_TextMaxNum = 0;
     int m_TextCurnum = 0;

@@ -10,7 +10,6 @@ class Image;
 namespace game {
 
 class EnemyModel;
-class PlayerData;
 
 /// The plate over an enemy's head. It shows only the icon of its role, and opens while the enemy is aimed at or nearly
 /// dead. In a dark-kill battle it opens, with a mark, once the enemy has been scanned through a sniper's scope.
@@ -36,6 +35,7 @@ private:
     bool IsDarkKill() const;
     bool CanScan() const;
     bool IsTarget() const;
+    ScanEnemyUI& ScanPanel();
     void Scan(bool aimed);
     void ScanDone();
     void ShowScanBytype(EnemyState state);
@@ -51,7 +51,6 @@ private:
     engine::Vec3 m_Rotate{0, 180, 0};
     int m_lastAimed = 0;
     int m_CurMode = 0;
-    engine::Handle<PlayerData> m_PlayerData;
     engine::Handle<ScanEnemyUI> m_ScanUI;
     bool m_IsScanDone = false;
     EnemyState m_enemyState = EnemyState::T_None;

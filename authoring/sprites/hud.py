@@ -34,6 +34,22 @@ def controls():
     yield Sprite(
         "hud/button_fire", 160, 160, control_backing(160) + core + notches + shadowed(glyph("fire", 80, 80, 88))
     )
+    for name in ("reload", "special", "crouch", "left", "right"):
+        yield Sprite(f"hud/button_{name}", 96, 96, control_backing(96) + shadowed(glyph(name, 48, 48, 56)))
+    yield Sprite("hud/button_swap", 56, 56, control_backing(56, CYAN, 0.8) + glyph("swap", 28, 28, 32))
+    yield Sprite("hud/button_pause", 56, 56, control_backing(56) + glyph("pause", 28, 28, 32))
+    yield Sprite("hud/select_normal", 96, 96, ring(48, 48, 44, CYAN, 3))
+    yield Sprite("hud/select_special", 128, 128, glowing(ring(64, 64, 44, AMBER, 4), AMBER, 6))
+    yield Sprite("hud/cooldown", 96, 96, circle(48, 48, 43, INK, opacity=0.72) + ring(48, 48, 44, CYAN, 4))
+    yield Sprite("hud/combo_ring", 96, 96, ring(48, 48, 43, AMBER, 7))
+    yield Sprite("hud/combo_dial", 96, 96, control_backing(96, AMBER, 0.25) + text("COMBO", 48, 73, 15, AMBER))
+    yield Sprite("hud/aim_pad", 144, 144, aim_pad())
+
+
+def aim_pad():
+    arrows = around(line("M63 27 L72 18 L81 27", TEXT, 3.5), 4, 72)
+    well = circle(72, 72, 68, INK, opacity=0.2) + ring(72, 72, 68, TEXT, 2, opacity=0.35)
+    return well + faded(shadowed(arrows + glyph("aim", 72, 72, 48)), 0.65)
 
 
 def scope():
@@ -111,6 +127,14 @@ def threats():
     )
 
 
+def wave_banner():
+    def band(colour, opacity):
+        return linear((0, colour, 0), (0.3, colour, opacity), (0.7, colour, opacity), (1, colour, 0), to=(1, 0))
+
+    edges = "".join(rect(0, y, 720, 2, band(AMBER, 1)) for y in (0, 110))
+    return rect(0, 0, 720, 112, band(INK, 0.85)) + edges + text("WAVE", 360, 34, 26, TEXT)
+
+
 def marks():
     def token(colour, mark):
         return circle(50, 50, 47, lit(darker(colour, 0.15)), stroke=WHITE, width=5) + mark
@@ -131,6 +155,7 @@ def marks():
         192,
         glowing(ring(96, 96, 74, width=4) + around(path("M96 6 L100 22 H92Z"), 12, 96), WHITE, 4, 0.6),
     )
+    yield Sprite("hud/wave_banner", 720, 112, wave_banner())
     streak = linear((0, RED, 0), (0.45, "#C82A1E", 0.75), (1, AMBER, 0.9), to=(1, 0))
     yield Sprite(
         "hud/combo", 200, 64, path("M14 10 H198 L184 54 H0Z M44 3 H200 L199 6 H43Z M20 58 H183 L182 61 H19Z", streak)

@@ -4,6 +4,7 @@
 #include "game/core/CoreComponents.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/enemy/EnemyComponents.h"
+#include "game/hud/HudComponents.h"
 #include "game/player/PlayerComponents.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGame() {
     RegisterEconomyComponents();
     RegisterPlayerComponents();
     RegisterEnemyComponents();
+    RegisterHudComponents();
 }
 
 }  // namespace game

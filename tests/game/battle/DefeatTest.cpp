@@ -1,0 +1,136 @@
+// Losing a battle, the revival, and the ways out.
+
+#include "BattleTest.h"
+#include "game/profile/EnergyMgr.h"
+#include "game/profile/HeroData.h"
+#include "game/profile/ItemManager.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+const WaveRow kKidnapping{.kind = Kind::Kidnapper, .spawn = 3, .person = Kind::Hostage, .personPlaces = "45"};
+
+class DefeatTest : public BattleTest {
+protected:
+    void LoseByTheClock() {
+        EventBus::Send(EventName::GAMEFAIL_NODEAD);
+        Game().UntilShown("resultFailImage");
+        Game().Wait(0.1f);
+    }
+
+    void ExpectOneLossAndARunningMenu() {
+        Game().UntilShown("resultFailImage");
+        Game().Wait(6);
+        EXPECT_EQ(playtest::FindAll("resultFailImage").size(), 1u);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(seen["won"], 0);
+        Game().Tap("resultFailImage/exit");
+        Game().UntilScene("MenuScene");
+        EXPECT_EQ(Save().loadFailNum(), 1);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+};
+
+TEST_F(DefeatTest, AShotHostageLosesOnceEvenIfTheLastEnemyFallsToo) {
+    Begin({kKidnapping}, Mode::SAVE_PEOPLE);
+    ASSERT_TRUE(UntilLoaded(Person(1)));
+    Shoot(Head(Person(1)));
+    Kill(Enemy(1));
+    Game().UntilShown("featureText");
+    EXPECT_EQ(Game().TextOf("featureText"), "Hostages die, game fails");
+    ExpectOneLossAndARunningMenu();
+}
+
+TEST_F(DefeatTest, AWonBattleCannotBeLost) {
+    Begin({kKidnapping}, Mode::SAVE_PEOPLE);
+    Kill(Enemy(1));
+    Shoot(Head(Person(1)));
+    EventBus::Send(EventName::GAMEFAIL_NODEAD);
+    Game().UntilShown("awardNode_1");
+    EXPECT_EQ(seen["fail board"], 0);
+}
+
+TEST_F(DefeatTest, TwoEscapesLoseOnce) {
+    Begin({{Kind::Fugitive, 1, "41|42"}, {Kind::Fugitive, 2, "45|44"}}, Mode::DARK_KILL);
+    ASSERT_TRUE(Until([] { return Shows("featureText"); }, 60));
+    EXPECT_EQ(Game().TextOf("featureText"), "Assassination target reaches the end, the game fails");
+    ExpectOneLossAndARunningMenu();
+}
+
+TEST_F(DefeatTest, TheBombKillsEveryoneAndOffersNoRevival) {
+    Begin({{Kind::Bomber, 1, "22"}}, Mode::BUST);
+    mortal = true;
+    ASSERT_TRUE(UntilSeen("no revival"));
+    EXPECT_EQ(Role().Hero_CurHP(), 0);
+    EXPECT_FALSE(Game().WaitFor([] { return Shows("ReBornPresent(Clone)"); }, 5));
+    ExpectOneLossAndARunningMenu();
+}
+
+TEST_F(DefeatTest, ARetryCostsEnergyKeepsTheBuffAndWithoutEnergyOpensTheOffer) {
+    Begin({kLatecomer});
+    EnergyMgr& energy = EnergyMgr::Instance();
+    energy.UseEnergy(energy.getCurrentEnergy() - kEnergy - 1);
+    Profile().m_battlebuffID = 603;
+
+    LoseByTheClock();
+    EXPECT_EQ(Game().TextOf("Energy/Text"), "-5");
+    Game().Tap("retry");
+    Game().UntilScene("loading");
+    Game().UntilScene("PlayScene_Range");
+    Game().Wait(4);
+    EXPECT_EQ(energy.getCurrentEnergy(), 1);
+    EXPECT_EQ(Profile().m_battlebuffID, 603);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    LoseByTheClock();
+    Game().Tap("retry");
+    Game().UntilShown("BuyEnergyBoard(Clone)");
+    EXPECT_EQ(Scene::Name(), "PlayScene_Range");
+}
+
+TEST_F(DefeatTest, TheShortcutsOpenFromLevelFiveAndUseUpTheBuff) {
+    level = 4;
+    Begin({kLatecomer});
+    LoseByTheClock();
+    EXPECT_FALSE(IsUsable("gotoShopButton"));
+    Game().Tap("resultFailImage/exit");
+    Game().UntilScene("MenuScene");
+
+    level = 5;
+    Begin({kLatecomer});
+    Profile().m_battlebuffID = 603;
+    LoseByTheClock();
+    Game().Tap("gotoWeaponButton");
+    EXPECT_TRUE(GlobalData::m_exitToWeapon);
+    EXPECT_EQ(Profile().m_battlebuffID, 0);
+    Game().UntilScene("MenuScene");
+}
+
+TEST_F(DefeatTest, TheFirstRevivalIsCheaperAndAnIgnoredOfferClosesAfterNineSeconds) {
+    Begin({kLatecomer});
+    const int full = Role().Hero_CurHP();
+    const int medkits = ItemManager::instance().getItemNumById(GameDefine::IntCURE_ID);
+    Die();
+    EXPECT_EQ(Game().TextOf("clockTime"), "0 0 : 0 9 Auto Off");
+    EXPECT_FALSE(Shows("ButtonReborn"));
+    Game().Tap("ButtonFirstReborn");
+    ASSERT_TRUE(Game().WaitFor([] { return !Shows("ReBornPresent(Clone)"); }, 1));
+
+    // While getting up the role must be safe, or this would kill it with no offer to follow.
+    HurtRole(1e6f);
+    Game().Wait(8);
+    EXPECT_EQ(Role().Hero_CurHP(), full);
+    EXPECT_EQ(ItemManager::instance().getItemNumById(GameDefine::IntCURE_ID), medkits + 2);
+    EXPECT_TRUE(Game().Reachable("fireButton"));
+
+    Die();
+    EXPECT_TRUE(Shows("ButtonReborn") && !Shows("ButtonFirstReborn"));
+    Game().Wait(8.5f);
+    EXPECT_FALSE(Shows("resultFailImage"));
+    Game().UntilShown("resultFailImage", 1);
+    ExpectOneLossAndARunningMenu();
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// Winning a battle, and what its board stores and pays.
+
+#include "BattleTest.h"
+#include "engine/render/Camera.h"
+#include "game/battle/GameStatistics.h"
+#include "game/battle/MissionInfo.h"
+#include "game/economy/LuckBagManager.h"
+#include "game/economy/live/RankManager.h"
+#include "game/profile/EnergyMgr.h"
+#include "game/profile/HeroData.h"
+#include "game/profile/ItemManager.h"
+#include "game/profile/VipManage.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+constexpr int kMaterial = 301;
+
+class VictoryTest : public BattleTest {
+protected:
+    /// Kills the only enemy with a blast, which leaves no loot of its own, and waits for the board.
+    void Win() {
+        ASSERT_TRUE(UntilLoaded(Enemy(1)));
+        Hurt(Enemy(1), 1e6f, DamageType::EnemyFireGround);
+        Game().UntilShown("resultSucessImage");
+    }
+
+    static void Drop(int id, int count) { EventBus::Send(EventName::DROPITEM, DropItem{id, count}); }
+    static int Materials() { return ItemManager::instance().getItemNumById(kMaterial); }
+    static int StoredLuckBags() { return SettingsStore::Get().GetInt("LuckBagNumber"); }
+
+    /// Drags the view towards the unit's chest and taps the fire button, as a player would, until it has no HP left.
+    void ShootDead(const EnemyModel& unit) {
+        ASSERT_TRUE(UntilLoaded(unit));
+        const Vec2 middle{640, 360};
+        for (int tries = 0; tries < 300 && unit.Enemy_CurrentHp() > 0; ++tries) {
+            const Vec3 chest = Head(unit).Position() - kUp * 0.3f;
+            const Vec2 miss = Vec2(Camera::Main()->WorldToScreen(chest)) - middle;
+            if (glm::length(miss) > 20) {
+                Game().Drag(middle, middle + glm::normalize(miss) * std::clamp(glm::length(miss) / 3, 12.f, 100.f), 0.1f);
+            } else {
+                Game().Tap("fireButton");
+            }
+            Wait(0.05f);
+        }
+        ASSERT_EQ(unit.Enemy_CurrentHp(), 0);
+    }
+
+    EnemyModel& EndlessEnemy(int number) {
+        const std::string id = std::to_string(number) + "_1";
+        if (!Until([&] { return Spawner().GetEnemy(id) && Spawner().GetEnemy(id)->Loaded(); })) {
+            throw playtest::Failure("no enemy " + id);
+        }
+        return *Spawner().GetEnemy(id);
+    }
+};
+
+TEST_F(VictoryTest, TheLastBulletIsRiddenAndTheLevelIsStoredAndPaid) {
+    Begin({kTarget}, Mode::NORMAL,
+          {{"obj_1_type", "1"}, {"obj_2_type", "10"}, {"obj_2_param", "3"}, {"obj_3_type", "8"}, {"obj_3_param", "900"}});
+    Save().saveLevelStatus(level, LevelData::CurrentLevel);
+    const int gold = Profile().GoldMoney();
+
+    ShootDead(Enemy(1));
+    Game().Wait(0.5f);
+    EXPECT_LT(Time::Scale(), 0.1f);
+    EXPECT_TRUE(Camera::Main()->GetNode()->IsUnder(EventBus::Ask(EventName::GETBULLET)));
+    EXPECT_FALSE(Enemy(1).IsDead());
+
+    Game().UntilShown("resultSucessImage");
+    EXPECT_TRUE(Enemy(1).IsDead());
+    Game().Wait(4.3f);
+    EXPECT_TRUE(Shows("awardNode_1") && !Shows("awardNode_2") && Shows("awardNode_3"));
+    EXPECT_EQ(Game().TextOf("award_text_2"), "Using a grenade 3 times");
+    EXPECT_EQ(Profile().GoldMoney(), gold);
+    EXPECT_FALSE(IsUsable("nextLevel"));
+
+    TapWhenReady("nextLevel");
+    Game().UntilScene("MenuScene");
+    Save().LoadModeData();
+    EXPECT_EQ(Save().loadLevelStatusForLevel(level), LevelData::FinishLevel);
+    EXPECT_EQ(Save().loadLevelStarForLevel(level), 2);
+    EXPECT_EQ(Save().loadLevelStatusForLevel(level + 1), LevelData::CurrentLevel);
+    EXPECT_EQ(Save().LoadPlayerInfo().m_GoldMoney, gold + kGold);
+    EXPECT_EQ(Save().LoadPlayerData().m_curExp, 10);
+    EXPECT_EQ(Save().loadSuccessNum(), 1);
+    EXPECT_EQ(GameStatistics::GetKillEnemyCount(), 0);
+
+    // The pooled enemy can be hit again, and a worse result leaves the stars alone.
+    Begin({kTarget}, Mode::NORMAL, {{"obj_3_type", "10"}});
+    ASSERT_TRUE(UntilLoaded(Enemy(1)));
+    Shoot(Head(Enemy(1)));
+    Game().UntilShown("awardNode_1");
+    EXPECT_EQ(Save().loadLevelStarForLevel(level), 2);
+}
+
+TEST_F(VictoryTest, BonusesRaiseThePayButOnlyActivitiesAndTheBuffAreShown) {
+    Begin({kTarget});
+    VipManage::GetInstance().SetIsBuyVip(true);
+    GlobalData::m_dropRatio = 2;
+    Profile().m_battlebuffID = 605;
+    Profile().m_battlebuffValue = 1;
+    const int gold = Profile().GoldMoney(), diamonds = Profile().Diamonds(), materials = Materials();
+    Drop(kMaterial, 1);
+    Drop(GameDefine::LUCKBAG_ID, 3);
+    Drop(GameDefine::DIAMOND_ID, 5);
+    Drop(kMaterial, 3);
+
+    Win();
+    Game().Wait(4.6f);
+    EXPECT_EQ(Game().TextOf("coin_value"), "1000");
+    EXPECT_EQ(Game().TextOf("goldPercent/vipValue"), "+20%");
+    EXPECT_EQ(Game().TextOf("expCount"), "20");
+    EXPECT_EQ(Game().TextOf("SucDropItem(Clone)/num"), "8");
+    EXPECT_EQ(playtest::FindAll("SucDropItem(Clone)").size(), 2u);
+
+    EXPECT_EQ(Profile().GoldMoney(), gold + 1200);
+    EXPECT_EQ(Profile().Diamonds(), diamonds + 20);
+    EXPECT_EQ(Profile().P_playerData.m_curExp, 30);
+    EXPECT_EQ(Materials(), materials + 8);
+    EXPECT_EQ(StoredLuckBags(), 3);
+}
+
+TEST_F(VictoryTest, ExperienceThatExactlyFillsTheBarOpensThePopUp) {
+    Game().UntilScene("TitleScene");
+    Begin({kTarget}, Mode::NORMAL, {{"reward_exp", std::to_string(int(Profile().m_playerData->hero_MaxEXP))}});
+    Win();
+    Game().UntilShown("PlayerLvUpUi(Clone)");
+    EXPECT_EQ(Game().TextOf("lvBG/lvNumber"), "2");
+    EXPECT_EQ(Save().LoadPlayerData().m_curExp, 0);
+}
+
+TEST_F(VictoryTest, LeavingWhileTheBarStillFillsLosesNoExperienceAndStopsAtTheTopLevel) {
+    Begin({kTarget}, Mode::NORMAL, {{"reward_exp", "9999999"}});
+    Win();
+    TapWhenReady("exitButtonFirst");
+    Game().UntilScene("MenuScene");
+
+    EXPECT_EQ(Save().LoadPlayerData().m_level, 40);
+    const EnergyData& energy = *EnergyMgr::Instance().m_myData;
+    EXPECT_EQ(energy.m_recoverLimit, energy.m_recoverLimitBase + int(Profile().m_playerData->hero_Energy_max));
+}
+
+TEST_F(VictoryTest, OnlyTheLastOfTwoTargetsStartsTheKillCamera) {
+    const WaveRow fugitive{Kind::Fugitive, 1, "41|42|43|44|45"};
+    Begin({fugitive, {Kind::Fugitive, 2, "45|44|43|42|41"}, kLatecomer}, Mode::DARK_KILL);
+    Shoot(Head(Enemy(1)));
+    EXPECT_TRUE(Enemy(1).IsDead());
+    EXPECT_EQ(seen["won"], 0);
+
+    Shoot(Head(Enemy(2)));
+    EXPECT_FALSE(Enemy(2).IsDead());
+    Game().UntilShown("resultSucessImage");
+    EXPECT_EQ(seen["won"], 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(VictoryTest, TheBossesDeathWinsThoughHisTroopsLive) {
+    Begin({{Kind::Cowboy, 9, "25"}, kTarget}, Mode::BOSS);
+    ASSERT_TRUE(Until([] { return Enemy(1).Loaded() && Enemy(1).State() == EnemyModel::E_ENEMY_STATE::Normal; }));
+    Wait(8);
+    Shoot(Head(Enemy(1)));
+    EXPECT_FALSE(Enemy(1).IsDead());
+    Game().UntilShown("resultSucessImage");
+    EXPECT_FALSE(Enemy(2).IsDead());
+}
+
+TEST_F(VictoryTest, AnEndlessRunIgnoresTheLastStoryRuleAndIsScoredAndPaidWhicheverWayItEnds) {
+    Begin({{Kind::Fugitive, 1, "41|45"}}, Mode::DARK_KILL);
+    for (const bool dies : {true, false}) {
+        SCOPED_TRACE(dies);
+        RankManager::Instance().Reset();
+        BeginEndless();
+        mortal = false;
+        for (int number : {1, 2}) {
+            EnemyModel& enemy = EndlessEnemy(number);
+            Shoot(Head(enemy));
+            ASSERT_TRUE(enemy.IsDead()) << "no kill camera";
+        }
+        EndlessEnemy(3);
+        Drop(GameDefine::LUCKBAG_ID, 100);
+        const int gold = Profile().GoldMoney(), luckBags = StoredLuckBags();
+
+        if (dies) {
+            Die();
+            Game().UntilShown("resultSucessImage2", 10);
+            EXPECT_TRUE(Profile().m_IsGameOver);
+            EXPECT_EQ(Game().TextOf("endCounts/headCount"), "Headshot : 2");
+            TapWhenReady("resultSucessImage2/ok");
+        } else {
+            Game().Tap("pauseButton");
+            Game().Wait(0.5f);
+            Game().Tap("returnChoose");
+        }
+        Game().UntilScene("MenuScene");
+        EXPECT_EQ(Profile().GoldMoney(), gold + 100);
+        EXPECT_GE(StoredLuckBags(), luckBags + 100);
+        EXPECT_GE(RankManager::Instance().PlayerRankData.m_weekScore, 2 * (20 + 150));
+        EXPECT_EQ(Save().loadFailNum(), 0);
+    }
+}
+
+TEST_F(VictoryTest, ObjectivesAreJudgedByTheirOwnCounters) {
+    Begin({kLatecomer});
+    GameStatistics::addHitHeadCount(2, EnemyModel::SNIPE);
+    GameStatistics::addHitHeadCount(1, EnemyModel::CURE);
+    GameStatistics::setMaxCommboCount(4);
+    GameStatistics::setMaxCommboCount(2);
+    GameStatistics::setHpPercent(50);
+
+    using M = MissionInfo;
+    const std::tuple<int, float, bool> cases[] = {
+        {M::KillAll, 0, false},         {M::HeadShots, 3, true},          {M::HeadShots, 4, false},
+        {M::SniperHeadShots, 2, true},  {M::MedicHeadShots, 1, true},     {M::MedicHeadShots, 2, false},
+        {M::GunnerHeadShots, 1, false}, {M::Combo, 4, true},              {M::HealthLeft, 50, true},
+        {M::HealthLeft, 51, false},     {M::TimeLimit, 60, false},        {M::OneGun, 1, true},
+        {M::OneGun, 2, false},          {15, 0, false},                   {-1, -1, false}};
+    for (const auto& [type, value, met] : cases) EXPECT_EQ(M::isFinishMission(type, value), met) << type << " " << value;
+
+    GameStatistics::setOnlyUseWeapon(false);
+    EXPECT_FALSE(M::isFinishMission(M::OneGun, 1));
+    GameStatistics::ResetData();
+    EXPECT_FALSE(M::isFinishMission(M::SniperHeadShots, 1));
+}
+
+}  // namespace

@@ -137,7 +137,7 @@ void RsetScene::GuideFinish() {
     } else {
         guide.SetCurrentID(isPass ? guide.GetNextOrderCurrentID() : guide.GetCurrentOrderCurrentID());
     }
-    guide.SaveGuide();
+    guide.SaveCurrentStep();
 }
 
 }  // namespace game

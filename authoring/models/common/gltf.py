@@ -122,6 +122,20 @@ def write_pieces(path, pieces, markers):
     document.save(path)
 
 
+def write_faceted(path, meshes):
+    """Flat-shaded meshes, stored small and without normals. `meshes` maps a name to (points, colours, triangles)."""
+    document = _Document()
+    for name, (points, colours, triangles) in meshes.items():
+        attributes = {"POSITION": document.accessor(points.round(3) * MIRROR, target=_VERTICES, bounded=True)}
+        if colours is not None:
+            attributes["COLOR_0"] = document.accessor((colours.clip(0, 1) * 65535).round(), "uint16", _VERTICES)
+            document.json["accessors"][-1]["normalized"] = True
+        indices = document.accessor(triangles[:, ::-1].ravel(), "uint16", _INDICES)
+        mesh = document.append("meshes", {"name": name, "primitives": [{"attributes": attributes, "indices": indices}]})
+        document.node({"name": name, "mesh": mesh})
+    document.save(path)
+
+
 def _continuous(quaternions):
     """Keeps neighbours in one hemisphere, so that blending between them takes the short way."""
     for index in range(1, len(quaternions)):

@@ -17,9 +17,10 @@ def _sphere_directions(count):
     return np.column_stack([radii * np.cos(angles), heights, radii * np.sin(angles)])
 
 
-def _surface_samples(corners):
+def surface_samples(corners, cell=CELL):
+    """For each triangle, points on it that lie less than a cell apart."""
     for a, b, c in corners:
-        steps = int(max(np.linalg.norm(b - a), np.linalg.norm(c - a)) / CELL * 1.5) + 2
+        steps = int(max(np.linalg.norm(b - a), np.linalg.norm(c - a)) / cell * 1.5) + 2
         u, v = np.meshgrid(np.linspace(0, 1, steps), np.linspace(0, 1, steps))
         inside = u + v <= 1
         yield a + np.outer(u[inside], b - a) + np.outer(v[inside], c - a)
@@ -27,7 +28,7 @@ def _surface_samples(corners):
 
 def openness(triangle_corners, points, normals):
     """For each point, the share (0 to 1) of its hemisphere that the triangles leave open."""
-    surface = np.concatenate(list(_surface_samples(triangle_corners)))
+    surface = np.concatenate(list(surface_samples(triangle_corners)))
     margin = REACH + 2 * LIFT
     origin = surface.min(axis=0) - margin
 

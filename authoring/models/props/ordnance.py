@@ -42,11 +42,13 @@ def airstrike_bomb(shape):
 
 
 def bullet(shape):
-    profile = [(-3, 0.55), (-2.3, 0.72), (0, 0.72), (0.9, 0.66), (1.7, 0.52), (2.3, 0.34)]
-    shape.lathe(profile, COPPER, sides=20)
-    shape.lathe([(2.3, 0.34), (2.7, 0.18), (3, 0.02)], STEEL, sides=20)
-    for z in (-1.8, -1.2):
-        shape.tube((z, z + 0.25), 0.74, BRASS, sides=20)
+    """Seen close from behind by the kill camera; the grooves show its spin."""
+    shape.lathe([(-3.05, 0.02), (-3.05, 0.46), (-2.95, 0.5)], paint("#3A3E46"), sides=20)
+    shape.lathe([(-3, 0.56), (-2.3, 0.72), (-0.4, 0.72), (0.6, 0.65), (1.5, 0.5)], GOLD, sides=20)
+    shape.lathe([(1.5, 0.5), (2.4, 0.3), (3.4, 0.02)], paint("#D8DEE6"), sides=20)
+    shape.tube((-0.5, -0.3), 0.735, COPPER, sides=20)
+    for x, y in ((0.66, 0), (0, 0.66), (-0.66, 0), (0, -0.66)):
+        shape.tube((-2.25, -0.7), 0.1, paint("#8A5A20"), y, x, 6)
 
 
 def grenade(shape):

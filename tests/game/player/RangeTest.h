@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Ui.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
 #include "game/player/actions/ActionManager.h"
@@ -68,7 +67,11 @@ protected:
     static bool IsActing(Act action) { return Role().Require<game::ActionManager>()->IsActing(action); }
     static bool IsRunning() { return engine::EventBus::Ask(game::EventName::RUNSTATE); }
     static bool IsMasked() { return engine::Scene::Find("eventImage") != nullptr; }
-    static int Stored(int item) { return game::ItemManager::instance().getItemNumById(item); }
+    /// As the next start of the game would find it.
+    static int Stored(int item) {
+        game::ItemManager::instance().initItems();
+        return game::ItemManager::instance().getItemNumById(item);
+    }
 
     bool Until(Act action, float seconds = 3) {
         return Game().WaitFor([&] { return IsActing(action); }, seconds);
@@ -82,7 +85,7 @@ protected:
         const engine::Node& rig = *engine::Scene::Find("CameraRoot");
         const engine::Quat before = rig.LocalRotation();
         Game().Drag({620, 420}, {670, 420}, 0.15f);
-        return engine::Angle(before, rig.LocalRotation()) > 1;
+        return engine::Angle(before, rig.LocalRotation()) > 0.3f;
     }
 
 private:

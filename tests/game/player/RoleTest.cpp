@@ -2,6 +2,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/AudioMusicManager.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/guns/HitScanBullet.h"
 #include "game/player/guns/Shoot.h"
@@ -160,11 +161,32 @@ TEST_F(RoleTest, CrouchingDuringASwapLeavesTheViewWide) {
     EXPECT_EQ(Fov(), 45);
 }
 
-TEST_F(RoleTest, HealingPastTheMaximumDoesNotHurt) {
+TEST_F(RoleTest, SwapsLeaveNoEffectsBehind) {
+    Begin();
+    const auto countRenderers = [] {
+        int count = 0;
+        for (const Node* root : Scene::Roots())
+            count += root->GetAllInChildren<Renderer>(Search::IncludeInactive).size();
+        return count;
+    };
+    Record().P_weapondata[1].m_weaponID = 1204001;
+    const int before = countRenderers();
+    for (int swap = 0; swap < 6; ++swap) {
+        Game().Tap("wp_change_button");
+        Game().Wait(0.3f);
+    }
+    EXPECT_EQ(countRenderers(), before);
+}
+
+TEST_F(RoleTest, MedkitsStopTheHeartbeatAndNeverHurt) {
     Begin();
     const int full = Record().Hero_CurHP();
-    Record().ChangeHp(-full / 10);
+    Record().ChangeHp(-full * 3 / 4);
+    EXPECT_TRUE(AudioMusicManager::CheckIsPlayingEffect("fight_heart"));
     const SendCount hurts(EventName::PLAYER_HURT);
+    Game().Tap("item_3");
+    EXPECT_FALSE(AudioMusicManager::CheckIsPlayingEffect("fight_heart"));
+    Game().Wait(3.1f);
     Game().Tap("item_3");
     EXPECT_EQ(Record().Hero_CurHP(), full);
     EXPECT_EQ(hurts(), 0);
@@ -230,7 +252,8 @@ TEST_F(RoleTest, NoOrderOfPressesLeavesItStuck) {
             const char* name = random.Range(0, 40) == 0 ? "BigSkill" : controls[random.Range(holdsFire ? 2 : 0, 10)];
             if (const Node* control = Game().Reachable(name)) Game().Tap(*control);
             if (random.Range(0, 2) == 0) Game().Wait(random.Range(0.f, 0.4f));
-            if (random.Range(0, 50) == 0) {
+            if (random.Range(0, 50) == 0 &&
+                PlayerDataManager::GetInstance().m_gameState != GameDefine::E_GameState::E_God) {
                 Die();
                 Game().Wait(0.6f);
                 Revive();

@@ -18,6 +18,12 @@ void DecalManager::Clear() {
     m_DecalsEffect.clear();
 }
 
+void DecalManager::HideEffects() {
+    for (Node* effect : m_DecalsEffect) {
+        if (effect) effect->SetActive(false);
+    }
+}
+
 void DecalManager::Keep(List& list, Node* node, std::size_t limit) {
     if (std::ranges::count(list, node, &Handle<Node>::Get) == 0) list.push_back(node);
     if (list.size() <= limit) return;

@@ -15,6 +15,8 @@ public:
     void AddEffect(engine::Node* eff) { Keep(m_DecalsEffect, eff, m_MaxDecalsEff); }
     /// Forgets them all, and returns none to the pool.
     void Clear();
+    /// Hides the impact effects that are playing.
+    void HideEffects();
 
 private:
     using List = std::vector<engine::Handle<engine::Node>>;

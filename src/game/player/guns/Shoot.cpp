@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
+#include "game/battle/effects/DecalManager.h"
 #include "game/battle/effects/MuzzleFireOwer.h"
 #include "game/battle/effects/MuzzleFlashOwer.h"
 #include "game/core/EventName.h"
@@ -153,6 +154,8 @@ void Shoot::ShowInstantBulletPrefab(Vec3 target) {
 void Shoot::EventLastbullet() {
     if (m_line) m_line->SetActive(false);
     if (m_Whiteline) m_Whiteline->SetActive(false);
+    // The hit has been shown already, but must wait for the bullet that the camera rides.
+    DecalManager::Instance().HideEffects();
 }
 
 }  // namespace game

@@ -27,7 +27,8 @@ GOLD_PACKS = {1: (0.99, 8000, 1888), 2: (4.99, 45000, 8888), 24: (9.99, 100000, 
 DIAMOND_PACKS = {4: (0.99, 100, 8), 5: (4.99, 600, 60), 25: (12.99, 1500, 375), 6: (24.99, 3000, 1000)}
 
 # Diamonds, by tier. A new player can pay for the tutorial's rifle, and every gun can be earned by play alone.
-GUN_PRICES = (30, 120, 240, 420, 680, 980)
+GUN_PRICES = (80, 140, 240, 420, 680, 980)
+TUTORIAL_GUN, TUTORIAL_GUN_PRICE = 1201, 30
 SOLD_GUNS = sorted((each for each in guns.GUNS if each.pack > 0), key=lambda each: each.tier)
 GUN_NAMES = {each.id: each.name for each in guns.GUNS}
 
@@ -83,7 +84,8 @@ def money_packs(packs, noun, picture, grant):
 
 
 def gun_pack(each):
-    return Pack(each.name, f"gun_{each.id}", DIAMONDS, GUN_PRICES[each.tier - 1], [gun(each.id)], each.introduce, once=True)
+    price = TUTORIAL_GUN_PRICE if each.id == TUTORIAL_GUN else GUN_PRICES[each.tier - 1]
+    return Pack(each.name, f"gun_{each.id}", DIAMONDS, price, [gun(each.id)], each.introduce, once=True)
 
 
 PAGES = {

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
+#include "game/economy/platform/SdkManager.h"
 #include "game/menu/navigation/MainFunc.h"
 
 namespace game {
@@ -22,6 +23,7 @@ ShopManager::GoodInfor ShopManager::GoodInfor::Read(int id) {
 }
 
 void ShopManager::OnEnable() {
+    GetNode()->Require("FreeNote")->SetActive(SdkManager::GetInstance().IsFree());
     ListenOn(GetNode(), EventName::MAINMENUBACK, &ShopManager::backFromShop);
 }
 

@@ -1,0 +1,198 @@
+#include "EconomyTest.h"
+#include "engine/base/Time.h"
+#include "game/menu/PopUiManager.h"
+#include "game/menu/WeaponDataManager.h"
+#include "game/menu/navigation/MainFunc.h"
+#include "game/player/role/PlayerData.h"
+#include "game/profile/EnergyMgr.h"
+#include "game/profile/VipManage.h"
+
+using namespace game;
+using Purchase = EconomyTest;
+using Unit = GameDefine::EN_UnitType;
+
+TEST_F(Purchase, EveryPackGrantsItsContentsAndCanBePaidFor) {
+    Launch();
+    for (int row = 1; row < static_cast<int>(Kind::e_Max); ++row) {
+        const KindsInfo pack = Packs().GetKindsById(static_cast<Kind>(row));
+        SCOPED_TRACE(pack.decribe);
+        SetDiamonds(10000);
+        int diamonds = 10000 - (pack.goodUnit == Unit::UnitDiamond ? BuyManager::DiamondPrice(pack.goodPrice) : 0);
+        Packs().GoodBuy(pack.kindId);
+
+        for (const GameDefine::ObjectInfo& content : pack.objList) {
+            using enum GameDefine::EN_ObjectType;
+            if (content.objectType == ObjectDiamond) diamonds += content.objectNum;
+            EXPECT_TRUE(content.objectType != ObjectItem || Held(content.objectId) >= content.objectNum);
+            EXPECT_TRUE(content.objectType != ObjectWeapen ||
+                        !WeaponDataManager::instance().IsNoHaveGunById(content.objectId));
+        }
+        EXPECT_EQ(Profile().Diamonds(), diamonds);
+        EXPECT_EQ(TimesBought(pack.kindId), 1);
+        EXPECT_EQ(Packs().IsHavedByKindId(pack.kindId), !pack.reBuy);
+    }
+    EXPECT_EQ(WeaponDataManager::instance().getWeaponHaveNum(), WeaponDataManager::WEAPONALLNUM);
+}
+
+TEST_F(Purchase, AShortageOffersAPackThatCoversThePrice) {
+    Launch();
+    for (int row = 1; row < static_cast<int>(Kind::e_Max); ++row) {
+        const KindsInfo pack = Packs().GetKindsById(static_cast<Kind>(row));
+        if (pack.goodUnit != Unit::UnitDiamond) continue;
+        SetDiamonds(static_cast<int>(pack.goodPrice) - 1);
+        Packs().GoodBuy(pack.kindId);
+        EXPECT_EQ(TimesBought(pack.kindId), 0);
+        EXPECT_GE(Packs().GetKindsById(Offered()).objList.at(0).objectNum, pack.goodPrice);
+        EXPECT_EQ(engine::Time::Scale(), 0);
+        Game().Step();
+        Game().Tap("CloseButton");
+        EXPECT_EQ(engine::Time::Scale(), 1);
+    }
+}
+
+TEST_F(Purchase, AVipPaysFourFifthsRoundedDown) {
+    Launch();
+    VipManage::GetInstance().SetIsBuyVip(true);
+    SetDiamonds(22);
+    PushManager::Instance().ShowPoint(Kind::e_AntitankPre, true);  // 28 diamonds.
+    Game().Step();
+    EXPECT_EQ(Game().TextOf("GiftBoard/BuyButton/Text"), "22");
+    Game().Tap("BuyButton");
+    EXPECT_EQ(Profile().Diamonds(), 0);
+    EXPECT_EQ(Held(GameDefine::IntGRENADE_ID), 10);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(Purchase, APackThatWouldPassTheLimitIsRefused) {
+    Launch();
+    const int room = GameDefine::MONEY_UP_LINE - Packs().GetKindsById(Kind::e_SmallGold).objList.at(0).objectNum;
+    SetGold(room + 1);
+    Packs().ShopBuy(Kind::e_SmallGold);
+    EXPECT_EQ(Profile().GoldMoney(), room + 1);
+    EXPECT_EQ(Game().TextOf("buySuccessText"), "Gold coins have reached the limit and cannot be purchased");
+    SetGold(room);
+    Packs().ShopBuy(Kind::e_SmallGold);
+    EXPECT_EQ(Profile().GoldMoney(), GameDefine::MONEY_UP_LINE);
+}
+
+TEST_F(Purchase, AQueuedPurchaseThatStaysUnaffordableReportsNothing) {
+    Launch();
+    KindsInfo dear = Packs().GetKindsById(Kind::e_AntitankPre);
+    dear.goodPrice = 100000;
+    bool reported = false;
+    PopUiManager::GetInstance().ShowDiamondGift(dear, [&] { reported = true; });
+    Game().Step();
+    Game().Tap("BuyButton");
+    EXPECT_EQ(TimesBought(Kind::e_VeryBigDiamond), 1);
+    EXPECT_EQ(Held(GameDefine::IntGRENADE_ID), 0);
+    EXPECT_FALSE(reported);
+}
+
+TEST_F(Purchase, EnergyIsSoldOrLeadsToTheDiamondOffer) {
+    Launch();
+    EnergyMgr& energy = EnergyMgr::Instance();
+    const int expected = energy.getCurrentEnergy() + energy.m_myData->m_addEnergy;
+    SetDiamonds(energy.m_myData->m_needDiamond);
+    for (const Kind offer : {Kind::e_Null, Kind::e_BigDiamond}) {
+        energy.ShowBuyBoard("Motivation");
+        Game().Step();
+        Game().Tap("BuyButton");
+        EXPECT_FALSE(IsShown("NeedDiamondText"));
+        EXPECT_EQ(energy.getCurrentEnergy(), expected);
+        EXPECT_EQ(Offered(), offer);
+    }
+}
+
+TEST_F(Purchase, OffersTakeTheLevelsEntryAndItsFirstUnownedPack) {
+    Launch();
+    PushManager& offers = PushManager::Instance();
+    offers.GetConfig(engine::Value::Parse(R"({
+        "failPush": [{"missionid": "all", "rate": 1, "payPoint": [12, 32]}, {"missionid": "all", "rate": 1, "payPoint": [2]},
+                     {"missionid": "5", "rate": 1, "payPoint": [15]}, {"missionid": "7", "rate": 0, "payPoint": [15]}]})"));
+    const std::pair<const char*, Kind> steps[] = {{"5", Kind::e_ItemPre},
+                                                  {"7", Kind::e_Null},
+                                                  {"6", Kind::e_NewBiePre},
+                                                  {"6", Kind::e_CheapGift},
+                                                  {"6", Kind::e_Null}};
+    for (const auto& [level, kind] : steps) {
+        offers.PushPoint("failPush", level, true);
+        ASSERT_EQ(Offered(), kind) << level;
+        if (kind == Kind::e_Null) continue;
+        Game().Step();
+        Game().Tap("BuyButton");
+        Game().Tap("shopSure");
+        EXPECT_EQ(engine::Time::Scale(), 1);
+    }
+}
+
+TEST_F(Purchase, TheShopOpensAtAGunAndPagesBackFromThere) {
+    Launch();
+    playtest::EnterMenu(Game());
+    Game().Wait(1);
+    MainFunc::GotoShopGood(static_cast<int>(GameDefine::EN_GoodType::GoodWeapen), Kind::e_SVD);
+    Game().Wait(0.1f);
+    EXPECT_EQ(Game().TextOf("dragEvent/page"), "3 / 4");
+    for (int turn = 0; turn < 3; ++turn) {
+        Game().Tap("shopLeftButton");
+        Game().Wait(0.6f);
+    }
+
+    Game().Tap(*engine::Scene::FindWithTag("AWP_Buy_Icon"));
+    EXPECT_FALSE(WeaponDataManager::instance().IsNoHaveGunById(1201));
+    const std::vector<engine::Node*>& cells = engine::Scene::Find("scoll3/content")->Children();
+    EXPECT_EQ(engine::Scene::FindAllWithTag("AWP_Buy_Icon"), std::vector{cells.back()->Find("buy")});
+    // The cell that had one star shows a better gun now.
+    EXPECT_TRUE(cells[1]->Find("starPanel/z_star2")->IsActive());
+    EXPECT_FALSE(cells.back()->Find("starPanel/z_star2")->IsActive());
+}
+
+class BattlePurchase : public EconomyTest {
+protected:
+    void SetUp() override {
+        Launch();
+        playtest::EnterBattle(Game(), 2);
+        ASSERT_TRUE(Game().WaitFor([&] { return Game().Reachable("BigSkill"); }, 20));
+        Game().Wait(3);
+    }
+
+    static PlayerData& Role() { return *engine::EventBus::Ask(EventName::GETPLAYERDATA); }
+};
+
+TEST_F(BattlePurchase, AnAirstrikeWaitsForTheDiamondsAndThenFlies) {
+    SetDiamonds(29);
+    Game().Tap("BigSkill");
+    Game().Tap("CurUi/buy");
+    ASSERT_EQ(Offered(), Kind::e_BigDiamond);
+    Game().Tap("BuyButton");
+    Game().Tap("shopSure");
+    EXPECT_EQ(Profile().Diamonds(), 29 + 660 - 30);
+    EXPECT_EQ(Game().TextOf("BombNumText"), "1");
+
+    Game().Tap("BigSkill");
+    EXPECT_TRUE(Game().WaitFor([] { return Held(GameDefine::IntAVATARBOMB_ID) == 0; }, 5));
+}
+
+TEST_F(BattlePurchase, SpecialAmmunitionIsSoldUntilTheBoxIsTicked) {
+    Game().Tap("ReloadSpecialBullet");
+    Game().Step();
+    SetGold(std::stoi(Game().TextOf("priceText")));
+    Game().Tap("check");
+    Game().Tap("CurUi/buy");
+    EXPECT_EQ(Profile().GoldMoney(), 0);
+    EXPECT_GT(Held(3101), 0);
+    EXPECT_FALSE(Profile().IsPopBuyUI());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(BattlePurchase, TheFirstReviveIsTheCheapOne) {
+    for (const auto& [button, kind] :
+         {std::pair{"ButtonFirstReborn", Kind::e_CheapReborn}, {"ButtonReborn", Kind::e_ReBornPre}}) {
+        Game().UntilShown(button, 170);  // The role only stands there.
+        Game().Wait(0.5f);
+        Game().Tap(button);
+        Game().Tap("shopSure");
+        Game().Wait(1);
+        EXPECT_EQ(TimesBought(kind), 1);
+        EXPECT_GT(Role().Hero_CurHP(), 0);
+    }
+}

@@ -120,6 +120,7 @@ TEST_F(DefeatTest, TheFirstRevivalIsCheaperAndAnIgnoredOfferClosesAfterNineSecon
 
     // While getting up the role must be safe, or this would kill it with no offer to follow.
     HurtRole(1e6f);
+    TapWhenReady("shopSure");
     Game().Wait(8);
     EXPECT_EQ(Role().Hero_CurHP(), full);
     EXPECT_EQ(ItemManager::instance().getItemNumById(GameDefine::IntCURE_ID), medkits + 2);

@@ -192,7 +192,7 @@ TEST_F(VictoryTest, AnEndlessRunIgnoresTheLastStoryRuleAndIsScoredAndPaidWhichev
         } else {
             Game().Tap("pauseButton");
             Game().Wait(0.5f);
-            Game().Tap("returnChoose");
+            Game().Tap("quitGame");
         }
         Game().UntilScene("MenuScene");
         EXPECT_EQ(Profile().GoldMoney(), gold + 100);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/effects/MuzzleFireOwer.h"
@@ -24,6 +25,9 @@ constexpr float kLongestStep = 0.008f;
 constexpr float kSteerInterval = 0.0075f;
 constexpr float kCameraLeavesAt = 5;  ///< Metres from the target.
 constexpr float kArrivesAt = 0.25f;
+constexpr float kToppleRate = 4;  ///< Metres a second for each metre above the victim's feet.
+constexpr float kStruckPartSpeed = 6;
+constexpr float kLiftSpeed = 2;
 
 }  // namespace
 
@@ -61,6 +65,7 @@ void BulletEffect::ShootBullet() {
     GetNode()->SetActive(true);
     SetVisible(true);
 
+    m_launchPoint = GetNode()->Position();
     m_speedFactor = kLaunchSpeed;
     m_lastDis = std::numeric_limits<float>::max();
     m_IsMoveBullet = true;
@@ -93,7 +98,20 @@ void BulletEffect::EventLastbulletEnd(const std::any& ms) {
     SetVisible(false);
     m_IsMoveBullet = false;
     EventBus::SendTo(m_EnemyObject, EventName::LASTBULLETEND, ms);
+    KnockBack();
     ReturnToMuzzle();
+}
+
+/// The camera stays for a seventh of a game second, in which an ordinary fall would hardly begin.
+void BulletEffect::KnockBack() const {
+    if (!m_EnemyObject || !m_ms.damage || !m_ms.damage->m_hit) return;
+    const Vec3 away = Normalized(m_ms.hitPos - m_launchPoint);
+    const RigidBody* struck = m_ms.damage->m_hit->hit->Body();
+    for (RigidBody* body : m_EnemyObject->GetAllInChildren<RigidBody>()) {
+        const float height = body->GetNode()->Position().y - m_EnemyObject->Position().y;
+        const float speed = height * kToppleRate + (body == struck ? kStruckPartSpeed : 0);
+        body->ApplyImpulse((away * speed + kUp * kLiftSpeed) * body->Mass());
+    }
 }
 
 void BulletEffect::ReturnToMuzzle() {

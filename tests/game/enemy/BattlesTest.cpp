@@ -313,7 +313,7 @@ TEST_F(EndlessTest, AGroupReleasedWhileThePlayerLiesDeadAppearsOnRevival) {
     EXPECT_FALSE(Next(2).Loaded());
 
     Game().Wait(1);
-    Game().Tap("reBornButton");
+    Game().Tap("ButtonFirstReborn");
     Kill(Next(2));
     EXPECT_TRUE(UntilSeen("new level"));
 }

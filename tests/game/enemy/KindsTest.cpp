@@ -113,18 +113,18 @@ TEST_P(KindsTest, ShowsItsSignature) {
     Fight(kind.rows, kind.mode);
 
     std::vector<std::string> missing = kind.acts;
-    std::map<int, std::string> pictures;  // By frame: an act looks best a moment after it begins.
+    std::multimap<int, std::string> pictures;  // By frame: an act looks best a moment after it begins.
     int frame = 0;
     Until(
         [&] {
-            if (++frame % 60 == 0) engine::EventBus::Send(game::EventName::CROUCH, false);
+            if (++frame % 60 == 0 && Shows("joyStickControl")) engine::EventBus::Send(game::EventName::CROUCH, false);
             Observe();
             std::erase_if(missing, [&](const std::string& act) {
                 if (seen[act] == 0 && !Shows(act)) return false;
-                pictures[frame + 20] = act;
+                pictures.emplace(frame + 20, act);
                 return true;
             });
-            if (const auto due = pictures.extract(frame)) Picture(std::string(kind.name) + " " + due.mapped());
+            while (const auto due = pictures.extract(frame)) Picture(std::string(kind.name) + " " + due.mapped());
             return missing.empty() && pictures.empty();
         },
         90);

@@ -4,6 +4,7 @@
 
 #include "FieldTest.h"
 #include "engine/base/Time.h"
+#include "engine/behaviour/TreeBuilder.h"
 #include "game/enemy/ai/SharedTypes.h"
 #include "game/enemy/turret/Cannon.h"
 
@@ -16,14 +17,18 @@ class TasksTest : public FieldTest {
 protected:
     /// Gives the unit of row 1 a tree that runs the tasks once, in order, and says whether all succeeded.
     bool Run(const std::string& tasks, const std::function<void(engine::BehaviourTree&)>& prepare = {}) {
-        engine::TreeAsset& asset = m_assets.emplace_back(*engine::TreeAsset::Load("N_NormalAi"));
-        asset.variables.Set("succeeded", false);
-        asset.root = engine::Value::Parse(R"({"Sequence": [{"Try": [)" + tasks +
-                                          R"(, {"Set": {"variable": "succeeded", "value": true}}]}, "Idle"]})");
-        Tree().SetAsset(&asset);
+        Give(R"({"Sequence": [{"Try": [)" + tasks +
+             R"(, {"Set": {"variable": "succeeded", "value": true}}]}, "Idle"]})");
         if (prepare) prepare(Tree());
         Game().Step();
         return Tree().Get<bool>("succeeded");
+    }
+    void Give(const std::string& root) {
+        const auto document = engine::Value::Parse(R"({"root": )" + root + "}");
+        engine::TreeAsset& asset = m_assets.emplace_back(*engine::TreeAsset::Load("N_NormalAi"));
+        asset.variables.Set("succeeded", false);
+        asset.root = engine::TreeBuilder::Read("test", document).root;
+        Tree().SetAsset(&asset);
     }
     static engine::BehaviourTree& Tree() { return *Enemy(1).m_behaviorTree; }
 
@@ -96,8 +101,7 @@ TEST_F(TasksTest, TheFirstListedSkillThatIsReadyIsChosen) {
 
 TEST_F(TasksTest, AModelThatRemovesItselfIsSkippedWhenTheBattleCloses) {
     Fight({{}, {}});
-    engine::TreeAsset asset{.name = "gone", .root = "RemoveObject"};
-    Tree().SetAsset(&asset);
+    Give(R"("RemoveObject")");
     Wait(0.1f);
     EXPECT_EQ(Spawner().GetEnemy("1"), nullptr);
 

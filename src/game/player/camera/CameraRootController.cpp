@@ -16,6 +16,7 @@
 #include "game/enemy/EnemyModel.h"
 #include "game/player/BattleInput.h"
 #include "game/player/camera/Angles.h"
+#include "game/player/camera/FPSCameraController.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerData.h"
 #include "game/profile/PlayerDataManager.h"
@@ -115,6 +116,8 @@ void CameraRootController::ReportAngles() {
 
 void CameraRootController::OnFrame() {
     if (m_isAssistSuspended || !PlayerDataManager::GetInstance().IsAssistAim()) return;
+    // A close-up turns the camera itself, and would undo each turn of the rig until the rig stood askew.
+    if (!m_camera->GetNode()->Require<FPSCameraController>()->IsEnabled()) return DropTarget();
     switch (aimStatus) {
         case AssistAimStatus::None:
             if (!once) StartRoutine(tick());

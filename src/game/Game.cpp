@@ -5,6 +5,7 @@
 #include "game/economy/EconomyComponents.h"
 #include "game/enemy/EnemyComponents.h"
 #include "game/hud/HudComponents.h"
+#include "game/menu/MenuComponents.h"
 #include "game/player/PlayerComponents.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGame() {
     RegisterBattleComponents();
     RegisterEconomyComponents();
     RegisterPlayerComponents();
+    RegisterMenuComponents();
     RegisterEnemyComponents();
     RegisterHudComponents();
 }

@@ -1,7 +1,7 @@
 #include "game/battle/effects/BufferEffect.h"
 
 #include "engine/scene/Node.h"
-#include "game/menu/ItemChooseManager.h"
+#include "game/menu/map/ItemChooseManager.h"
 
 namespace game {
 

@@ -11,6 +11,8 @@ public:
     static int SelectedSlot();
     /// Raises a slot to its top level. The payment for it may arrive when the screen is hidden or gone.
     static void OnceUpgradeMax(int slot);
+    /// Whether the player could pay for an upgrade of any piece now.
+    bool EquipCanUpgrade() const;
 };
 
 }  // namespace game

@@ -32,6 +32,8 @@ public:
     static void gotoMission() {}
     /// Opens the screen from which the battle just left was started.
     static void initEnterLevel();
+    /// Fills the registry and opens the scene's first screen, unless that has been done in this scene.
+    static void EnsureRegistry();
 
     void OnPointerDown(const engine::PointerEvent&) override;
     void OnPointerUp(const engine::PointerEvent&) override;
@@ -58,18 +60,14 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnFirstFrame() override;
+    void OnFirstFrame() override { EnsureRegistry(); }
     void OnDisable() override;
 
-    static void BuildRegistry();
     /// Prepares this button's screen, and returns it.
     engine::Node* PrepareScreen() const;
-    void OnModeChosen(EN_MODETYPE mode);
-    /// Slides the main menu out, then swaps `m_lastMenu` for the current screen.
-    void SwitchTo(engine::Node* screen);
-    void FinishSwitch();
-
-    Screen m_lastMenu;
+    static void OnModeChosen(EN_MODETYPE mode);
+    /// Makes `screen` current at once, and shows it in place of `lastMenu` when the main menu has slid out.
+    static void SlideTo(engine::Node* screen, Screen lastMenu);
 };
 
 }  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/core/EventName.h"
+
+/// What the main menu and the level map tell the tutorial. The numbers are those of the table `guide`.
+namespace game::GuideCodes {
+
+enum class Start : int {
+    StoryChosen = 1,
+    BuffRevealed = 10,
+    MapShown = 17,
+    MainMenuShown = 18,
+    ItemBoardShown = 35,
+    LevelUpSeen = 53,
+};
+
+enum class Finish : int {
+    StoryChosen = 2,
+    FirstLevelChosen = 3,
+    ItemBoardOpened = 4,
+    BattleStarted = 5,
+    BuffBought = 11,
+    SecondLevelChosen = 15,  ///< Levels 3 to 7 follow on from it.
+    SwipedToNextChapter = 21,
+    WentBack = 29,
+    ShopOpened = 30,
+    WeaponsOpened = 35,
+    EquipmentOpened = 37,
+    GrenadesBought = 42,
+    MedkitsBought = 43,
+    RocketsBought = 44,
+    DifficultChosen = 47,
+    AimAssistSwitched = 51,
+    MissionsOpened = 54,
+};
+
+inline void Send(Start code) {
+    engine::EventBus::Send(EventName::GUIDE_START, static_cast<int>(code));
+}
+
+inline void Send(Finish code) {
+    engine::EventBus::Send(EventName::GUIDE_FINISH, static_cast<int>(code));
+}
+
+}  // namespace game::GuideCodes

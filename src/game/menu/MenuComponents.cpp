@@ -1,0 +1,76 @@
+#include "game/menu/MenuComponents.h"
+
+#include "engine/scene/ComponentType.h"
+#include "game/menu/home/EnterGame.h"
+#include "game/menu/home/MainUiControl.h"
+#include "game/menu/home/MainUiTop.h"
+#include "game/menu/home/PlayerDetail.h"
+#include "game/menu/home/SelectModeUI.h"
+#include "game/menu/home/SwitchManager.h"
+#include "game/menu/home/WeaponCard.h"
+#include "game/menu/map/InfoBoardManager.h"
+#include "game/menu/map/ItemChooseManager.h"
+#include "game/menu/map/LevelCanvasManager.h"
+#include "game/menu/map/LevelManager.h"
+#include "game/menu/map/Pager.h"
+#include "game/menu/map/StartBattle.h"
+#include "game/menu/navigation/AnimationPosition.h"
+#include "game/menu/navigation/MainFunc.h"
+#include "game/menu/navigation/MainSceneControl.h"
+#include "game/menu/navigation/MenuBack.h"
+#include "game/menu/navigation/RoleUI.h"
+#include "game/menu/popups/AwardItem.h"
+#include "game/menu/popups/Notices.h"
+#include "game/menu/popups/PlayLvUp.h"
+#include "game/menu/views/GunView.h"
+#include "game/menu/views/HeroView.h"
+
+namespace game {
+
+void RegisterMenuComponents() {
+    using engine::Register;
+
+    Register<AnimationPosition>("AnimationPosition");
+    Register<MainFunc>("MainFunc");
+    Register<MainSceneControl>("MainSceneControl");
+    Register<MenuBack>("MenuBack");
+    Register<RoleUI>("RoleUI");
+
+    Register<ChangeFunc>("ChangeFunc");
+    Register<EnterGame>("EnterGame");
+    Register<MainUiControl>("MainUiControl");
+    Register<MainUiTop>("MainUiTop");
+    Register<MainWeaponData>("MainWeaponData");
+    Register<MainWeaponLevelUp>("MainWeaponLevelUp");
+    Register<MianWeaponSwitch>("MianWeaponSwitch");
+    Register<PlayerDetail>("PlayerDetail");
+    Register<SelectModeUI>("SelectModeUI");
+    Register<SwitchManager>("SwitchManager");
+
+    Register<DirectionButtonEvent>("DirectionButtonEvent");
+    Register<EnterChoose>("EnterChoose");
+    Register<InfoBoardManager>("InfoBoardManager");
+    Register<ItemChooseManager>("ItemChooseManager");
+    Register<LevelCanvasManager>("LevelCanvasManager");
+    Register<LevelManager>("LevelManager");
+    Register<LevelPointManager>("LevelPointManager");
+    Register<LevelScollManager>("LevelScollManager");
+    Register<NextLevelManager>("NextLevelManager");
+    Register<StartBattle>("StartBattle");
+
+    Register<DrogController>("DrogController");
+    Register<DrogWeaponController>("DrogWeaponController");
+    Register<SelfRotataion>("SelfRotataion");
+    Register<UIPlayerController>("UIPlayerController");
+    Register<UIPlayercameracontroller>("UIPlayercameracontroller");
+    Register<UIWeaponController>("UIWeaponController");
+
+    Register<AgeView>("AgeView");
+    Register<AwardItem>("AwardItem");
+    Register<DialogBoard>("DialogBoard");
+    Register<NetErrorBoard>("NetErrorBoard");
+    Register<PlayLvUp>("PlayLvUp");
+    Register<PrivacyView>("PrivacyView");
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/menu/popups/PlayLvUp.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/base/Strings.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Template.h"
+#include "game/menu/GuideCodes.h"
+#include "game/menu/PopUiManager.h"
+#include "game/menu/Widgets.h"
+#include "game/profile/EnergyMgr.h"
+#include "game/profile/PlayerDataManager.h"
+
+namespace game {
+
+using engine::ToText;
+
+void PlayLvUp::Describe(engine::ComponentType<PlayLvUp>& type) {
+    type.Field("m_effect", &PlayLvUp::m_effect);
+    type.Operation("RemoveSelf", &PlayLvUp::RemoveSelf);
+}
+
+void PlayLvUp::OnCreate() {
+    m_lvupEffect = engine::Instantiate(m_effect, GetNode());
+    m_lvupEffect->SetLocalPosition({17, -323, 0});
+}
+
+void PlayLvUp::OnFirstFrame() {
+    AudioMusicManager::PlayEffectByID(GameDefine::UI_levelup_hero);
+
+    PlayerDataManager& profile = PlayerDataManager::GetInstance();
+    const int after = profile.P_playerData.m_level;
+    const int before = std::exchange(PopUiManager::GetInstance().m_exeLv, after);
+    Widgets::Write(GetNode(), "lvUpBg/lvUpMatel/bmBeforeLvup", ToText(before));
+    Widgets::Write(GetNode(), "lvUpBg/lvUpMatel/bmAfterLvup", ToText(after));
+    ShowValues(before, "beforfText");
+    ShowValues(after, "afterText");
+
+    EnergyMgr::Instance().UpdateEnergyLimitUp(static_cast<int>(profile.GetHeroDataByLevel(after).hero_Energy_max));
+    m_lvupEffect->Require<engine::ParticleEmitter>()->Play();
+}
+
+void PlayLvUp::ShowValues(int level, std::string_view column) const {
+    const auto write = [&](std::string_view row, std::string value) {
+        Widgets::Write(GetNode(), fmt::format("lvUpBg/lvUpInfoBg/{}{}", row, column), std::move(value));
+    };
+    const HeroData& hero = PlayerDataManager::GetInstance().GetHeroDataByLevel(level);
+    const auto baseEnergy = static_cast<float>(EnergyMgr::Instance().m_myData->m_recoverLimitBase);
+    write("hp", ToText(hero.hero_total_HP));
+    write("defense", ToText(static_cast<int>(hero.hero_total_def)));
+    write("move", ToText(hero.hero_total_speed));
+    write("itemUp/energy", ToText(baseEnergy + hero.hero_Energy_max));
+}
+
+void PlayLvUp::RemoveSelf() {
+    GuideCodes::Send(GuideCodes::Start::LevelUpSeen);
+    PopUiManager::GetInstance().RemovePopUI(GetNode()->Parent());
+}
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "game/menu/views/HeroView.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Template.h"
+#include "engine/services/Tweens.h"
+#include "game/core/EventName.h"
+#include "game/player/guns/HeroWeaponData.h"
+#include "game/player/role/Markers.h"
+#include "game/profile/PlayerDataManager.h"
+
+namespace game {
+namespace {
+
+using engine::Tweens;
+using engine::Vec3;
+
+constexpr const char* kPoseParameter = "State";
+const Vec3 kFacingCamera{0, 180, 0};
+const Vec3 kCloseUpPosition{-230, -380, 691};
+const Vec3 kCloseUpScale{360};
+constexpr float kGlideSeconds = 0.5f;
+constexpr float kTurnSeconds = 1;
+constexpr float kZoomSeconds = 0.5f;
+
+}  // namespace
+
+void UIPlayerController::Describe(engine::ComponentType<UIPlayerController>& type) {
+    type.Field("m_state_Idle", &UIPlayerController::m_state_Idle);
+}
+
+void UIPlayerController::OnCreate() {
+    m_animator = GetNode()->GetInChildren<engine::Animator>();
+    m_UIplayerGun = GetNode()->GetInChildren<PlayerGun>(engine::Search::IncludeInactive)->GetNode();
+
+    Listen(EventName::CHANGE_UI_PLAYER_STATE, [this] { ChangeUIPlayerState(); });
+    Listen(EventName::CHANGE_UI_PLAYER_STATE_BY_ID, [this](int state) { ChangeUIPlayerState(state); });
+    Listen(EventName::WEAPONEQUIPCHANGE, &UIPlayerController::ChangeUIPlayerWeapon);
+    Listen(EventName::GOTOEQUIPUIMODEL, &UIPlayerController::ChangePlayerModel);
+    Listen(EventName::EXITEQUIPMODEL, &UIPlayerController::ResetPlayerModel);
+    Answer(EventName::GET_UI_PLAYER, [this] { return GetUIPlayer(); });
+    InitPlayerModelInfo();
+}
+
+void UIPlayerController::OnFirstFrame() {
+    ChangeUIPlayerWeapon();
+}
+
+void UIPlayerController::ChangeUIPlayerWeapon() {
+    if (m_gun) m_gun->Destroy();
+    const std::string& model = PlayerDataManager::GetInstance().m_weaponData[0]->wpn_model;
+    m_gun = engine::Instantiate("items/" + model, m_UIplayerGun->Parent());
+    m_gun->SetLocalPose(m_UIplayerGun->LocalPosition(), m_UIplayerGun->LocalRotation());
+    m_gun->SetLocalScale(m_UIplayerGun->LocalScale());
+    m_gun->SetLayerRecursively(GetNode()->Layer());
+    m_UIplayerGun->SetActive(false);
+}
+
+void UIPlayerController::ChangeUIPlayerState() {
+    if (m_animator->GetInt(kPoseParameter) != m_state_Aim) return ChangeUIPlayerState(m_state_Aim);
+    ChangeUIPlayerState(m_state_Idle);
+    GetNode()->Rotate(engine::Euler(m_rotation));
+}
+
+void UIPlayerController::ChangeUIPlayerState(int state) {
+    m_animator->SetInt(kPoseParameter, state);
+    if (state != m_state_Idle) return;
+    m_rotation = kFacingCamera;
+    GetNode()->SetLocalEulerAngles(kFacingCamera);
+}
+
+void UIPlayerController::InitPlayerModelInfo() {
+    m_initPos = GetNode()->LocalPosition();
+    m_initScale = GetNode()->LocalScale();
+}
+
+void UIPlayerController::ChangePlayerModel() {
+    GlideTo(kCloseUpPosition, kCloseUpScale);
+    Tweens::RotateLocal(*GetNode(), kFacingCamera, kTurnSeconds);
+}
+
+void UIPlayerController::ResetPlayerModel() {
+    GlideTo(m_initPos, m_initScale);
+}
+
+void UIPlayerController::GlideTo(const Vec3& position, const Vec3& scale) {
+    Tweens::Kill(*GetNode());
+    Tweens::MoveLocal(*GetNode(), position, kGlideSeconds);
+    Tweens::Scale(*GetNode(), scale, kGlideSeconds);
+}
+
+void UIPlayerController::OnDrag(const engine::PointerEvent& event) {
+    m_rotation.y = m_lastpoint.x - event.position.x;
+    m_lastpoint = event.position;
+    GetNode()->Rotate(engine::Euler(m_rotation));
+}
+
+void UIPlayerController::OnDrop() {
+    GetNode()->Rotate(engine::Euler(m_rotation));
+}
+
+void DrogController::OnFirstFrame() {
+    engine::Node* hero = engine::EventBus::Ask(EventName::GET_UI_PLAYER);
+    if (hero) m_UIPlayerController = hero->Get<UIPlayerController>();
+}
+
+void DrogController::OnDragBegin(const engine::PointerEvent& event) {
+    if (m_UIPlayerController) m_UIPlayerController->OnBeginDrag(event);
+}
+
+void DrogController::OnDrag(const engine::PointerEvent& event) {
+    if (m_UIPlayerController) m_UIPlayerController->OnDrag(event);
+}
+
+void DrogController::OnDrop(const engine::PointerEvent&) {
+    if (m_UIPlayerController) m_UIPlayerController->OnDrop();
+}
+
+void UIPlayercameracontroller::OnCreate() {
+    Listen(EventName::UI_CAMERA_MOVE_FOV, &UIPlayercameracontroller::MoveFov);
+}
+
+void UIPlayercameracontroller::MoveFov(bool narrow) {
+    StartRoutine(Zoom(narrow ? m_minfov - m_maxfov : m_maxfov - m_minfov));
+}
+
+engine::Routine UIPlayercameracontroller::Zoom(float degrees) {
+    auto* camera = GetNode()->Require<engine::Camera>();
+    float fieldOfView = camera->FieldOfView();
+    for (float left = kZoomSeconds; left > 0;) {
+        left -= engine::Time::Delta();
+        fieldOfView = std::clamp(fieldOfView + degrees * engine::Time::Delta() / kZoomSeconds, m_minfov, m_maxfov);
+        camera->SetFieldOfView(fieldOfView);
+        co_await engine::NextFrame{};
+    }
+}
+
+}  // namespace game

@@ -18,7 +18,6 @@
 #include "game/economy/PushManager.h"
 #include "game/economy/live/MissionManager.h"
 #include "game/economy/live/UDActMgr.h"
-#include "game/economy/live/UIActivity.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/Widgets.h"
@@ -211,7 +210,7 @@ void MainUiControl::ShowPresent(int preId) {
 void MainUiControl::OpenActCenter() {
     PlayClick();
     m_actTipGo->SetActive(false);
-    MainFunc::m_activityMenu->GetNode()->SetActive(true);
+    MainFunc::m_activityMenu->SetActive(true);
 }
 
 void MainUiControl::ShowNotice() {
@@ -219,8 +218,8 @@ void MainUiControl::ShowNotice() {
         GlobalData::m_firstLogin = false;
         return;
     }
-    MainFunc::m_activityMenu->GetNode()->SetActive(true);
-    MainFunc::m_activityMenu->ShowNotice();
+    MainFunc::m_activityMenu->SetActive(true);
+    MainFunc::m_activityMenu->CallOperation("ShowNotice");
 }
 
 void MainUiControl::GotoOnlineInfo() {

@@ -3,6 +3,7 @@
 #include "game/battle/BattleComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/economy/EconomyComponents.h"
+#include "game/economy/live/LiveComponents.h"
 #include "game/enemy/EnemyComponents.h"
 #include "game/hud/HudComponents.h"
 #include "game/menu/MenuComponents.h"
@@ -14,6 +15,7 @@ void RegisterGame() {
     RegisterCoreComponents();
     RegisterBattleComponents();
     RegisterEconomyComponents();
+    RegisterLiveComponents();
     RegisterPlayerComponents();
     RegisterMenuComponents();
     RegisterEnemyComponents();

@@ -1,0 +1,60 @@
+#include "game/economy/live/signin/AttendanceManager.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "game/core/GlobalData.h"
+#include "game/economy/live/RankManager.h"
+#include "game/economy/live/UDActMgr.h"
+#include "game/economy/live/signin/SignInRecord.h"
+#include "game/menu/PopUiManager.h"
+#include "game/menu/tutorial/LevelLockManager.h"
+#include "game/profile/EnergyMgr.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kResetDayKey = "DailyResetDay";
+constexpr int kMonday = 1;
+constexpr int kSignInLockId = 11;
+
+}  // namespace
+
+void AttendanceManager::OnCreate() {
+    RunDailyResets();
+    UDActMgr::Instance().ReadLocal();
+    UDActMgr::Instance().InitTaskState();
+}
+
+void AttendanceManager::RunDailyResets() {
+    engine::SettingsStore& store = engine::SettingsStore::Get();
+    const engine::DateTime now = engine::Platform::Now();
+    const std::string today = now.Format("yyyy-MM-dd");
+    if (store.GetString(kResetDayKey) == today) return;
+    store.SetString(kResetDayKey, today);
+
+    EnergyMgr::Instance().ResetBuyCount();
+    EnergyMgr::Instance().ResetEnergyTask();
+    if (now.DayOfWeek() == kMonday) RankManager::Instance().Reset();
+}
+
+void AttendanceManager::createAttendance() {
+    if (!isFirstLoginToday() || !engine::Platform::IsNetworkReachable()) return;
+    if (LevelLockManager::Instance().GetInterfaceIsLock(kSignInLockId) || PopUiManager::GetInstance().IsShowVIP())
+        return;
+    OpenAttendance();
+}
+
+bool AttendanceManager::isFirstLoginToday() {
+    return !GlobalData::m_isAttenderShow && !SignInRecord::IsSignedOn(engine::Platform::Now());
+}
+
+void AttendanceManager::OpenAttendance() {
+    if (!m_attendanceSystem) m_attendanceSystem = engine::Instantiate("items/attendace/attendanceSystem");
+    m_attendanceSystem->SetName("attendanceSystem");
+    m_attendanceSystem->SetActive(true);
+    GlobalData::m_isAttenderShow = true;
+}
+
+}  // namespace game

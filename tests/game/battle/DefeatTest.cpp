@@ -1,6 +1,7 @@
 // Losing a battle, the revival, and the ways out.
 
 #include "BattleTest.h"
+#include "engine/platform/HostBridge.h"
 #include "game/profile/EnergyMgr.h"
 #include "game/profile/HeroData.h"
 #include "game/profile/ItemManager.h"
@@ -132,6 +133,26 @@ TEST_F(DefeatTest, TheFirstRevivalIsCheaperAndAnIgnoredOfferClosesAfterNineSecon
     EXPECT_FALSE(Shows("resultFailImage"));
     Game().UntilShown("resultFailImage", 1);
     ExpectOneLossAndARunningMenu();
+}
+
+TEST_F(DefeatTest, APurchaseHoldsTheOffersClockUntilItIsCancelled) {
+    struct SilentHost : Host {
+        std::optional<Value> Call(std::string_view, std::string_view, const std::vector<Value>&) override { return Value(); }
+    };
+    options.application.host = std::make_shared<SilentHost>();
+    options.application.assetFolders.push_back(DefaultAssetFolder() + "/../tests/game/battle/paying");
+    Begin({kLatecomer});
+    Die();
+    Game().Tap("ButtonFirstReborn");
+    Game().Wait(12);
+    EXPECT_EQ(Game().TextOf("clockTime"), "0 0 : 0 9 Auto Off");
+    EXPECT_FALSE(IsUsable("ButtonFirstReborn"));
+
+    HostBridge::Post("SDKManager", "payCancel", "");
+    Game().Wait(0.1f);
+    EXPECT_TRUE(IsUsable("ButtonFirstReborn"));
+    Game().UntilShown("resultFailImage", 9);
+    EXPECT_TRUE(Profile().m_IsGameOver);
 }
 
 }  // namespace

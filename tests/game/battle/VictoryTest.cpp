@@ -190,9 +190,8 @@ TEST_F(VictoryTest, AnEndlessRunIgnoresTheLastStoryRuleAndIsScoredAndPaidWhichev
             EXPECT_EQ(Game().TextOf("endCounts/headCount"), "Headshot : 2");
             TapWhenReady("resultSucessImage2/ok");
         } else {
-            Game().Tap("pauseButton");
-            Game().Wait(0.5f);
-            Game().Tap("quitGame");
+            TapWhenReady("pauseButton");
+            TapWhenReady("quitGame");
         }
         Game().UntilScene("MenuScene");
         EXPECT_EQ(Profile().GoldMoney(), gold + 100);

@@ -21,7 +21,7 @@ KILL_BADGES = [
 def control_backing(size, edge=TEXT, opacity=0.55):
     middle = size / 2
     well = circle(
-        middle, middle, middle - 3, radial((0.5, INK, 0.5), (1, INK, 0.78)), stroke=BLACK, width=5, stroke_opacity=0.22
+        middle, middle, middle - 3, radial((0.5, INK, 0.66), (1, INK, 0.86)), stroke=BLACK, width=5, stroke_opacity=0.22
     )
     return well + ring(middle, middle, middle - 4, edge, 2.5, opacity=opacity)
 

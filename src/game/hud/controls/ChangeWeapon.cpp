@@ -126,6 +126,7 @@ void ChangeWeapon::RefreshWeaponImage() {
         const auto slot = std::ranges::find(m_BattleWeapons, place, &WeaponInfo::m_pos);
         const bool taken = slot != m_BattleWeapons.end();
         m_WeaponPos[place]->SetEnabled(taken);
+        if (place > 0) GetNode()->Require<Image>(fmt::format("wp_change_{}", place))->SetEnabled(taken);
         if (taken) m_WeaponPos[place]->SetSprite(slot->m_WeaponImage);
     }
     m_isChangeWeapon = m_WeaponNum > 1;

@@ -91,12 +91,13 @@ void NamePlate::OnLateFrame() {
     if (Time::Now() <= m_time) return;
     m_time = Time::Now() + kUpdateInterval;
 
-    if (IsDarkKill()) {
+    if (m_enemyModel->Enemy_CurrentHp() <= 0) {
+        Show(false, false);
+    } else if (IsDarkKill()) {
         UpdateDarkKill();
     } else {
         UpdateNormal();
     }
-    if (m_enemyModel->Enemy_CurrentHp() <= 0) Show(false, false);
 }
 
 void NamePlate::Place() {
@@ -119,6 +120,7 @@ void NamePlate::UpdateNormal() {
 
 void NamePlate::ChangeHP(float hp) {
     m_bloodImg->SetFillAmount(hp / m_enemyModel->enemy_HP);
+    if (hp <= 0 && IsDarkKill() && m_enemyModel->Loaded()) EndScan();
 }
 
 void NamePlate::Aimed(int aimed) {
@@ -169,6 +171,14 @@ void NamePlate::ScanDone() {
     ShowScanBytype(m_enemyState);
 }
 
+void NamePlate::EndScan() {
+    m_enemyState = EnemyState::T_Dead;
+    m_IsScanDone = true;
+    Scheduler::Cancel(this, "ScanDone");
+    ScanPanel().ShowScanUI(EnemyState::T_None);
+    if (IsTarget()) ScanPanel().ShowWarning(false);
+}
+
 void NamePlate::ShowScanBytype(EnemyState state) {
     const bool identified = state == EnemyState::T_Target || state == EnemyState::T_NotTarget;
     Show(identified, identified);
@@ -184,12 +194,7 @@ void NamePlate::UpdateDarkKill() {
         panel.ShowScanUI(EnemyState::T_None);
     }
 
-    if (m_enemyModel->Enemy_CurrentHp() <= 0) {
-        panel.ShowScanUI(EnemyState::T_None);
-        if (IsTarget()) panel.ShowWarning(false);
-    } else if (IsTarget() && PlayerDataManager::GetInstance().m_IsPlayerShoot) {
-        panel.ShowWarning(true);
-    }
+    if (IsTarget() && PlayerDataManager::GetInstance().m_IsPlayerShoot) panel.ShowWarning(true);
     panel.ShowKillNum(!CanScan());
 }
 

@@ -38,6 +38,8 @@ private:
     ScanEnemyUI& ScanPanel();
     void Scan(bool aimed);
     void ScanDone();
+    /// At the enemy's death, and only once, so that a corpse does not interrupt the next scan.
+    void EndScan();
     void ShowScanBytype(EnemyState state);
     void UpdateDarkKill();
 

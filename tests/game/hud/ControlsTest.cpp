@@ -1,0 +1,284 @@
+// The mask, looking, firing, ammunition, swapping and the medkit.
+
+#include "HudTest.h"
+#include "engine/platform/Resources.h"
+#include "engine/base/Strings.h"
+#include "game/battle/GameStatistics.h"
+#include "game/hud/controls/SpecialBulletButtonPress.h"
+#include "game/profile/SpecialBulletItem.h"
+
+namespace {
+
+using namespace game;
+using engine::Vec2;
+using engine::EventBus::Ask;
+using engine::EventBus::Send;
+namespace Input = engine::Input;
+
+constexpr int kMedkit = 403;
+
+class ControlsTest : public HudTest {
+protected:
+    static HeroWeaponData& Gun(int slot) { return *Profile().m_weaponData[slot]; }
+    static int Clip(int slot) { return Gun(slot).BulletItem()->item_ID; }
+    static int Size(int slot) { return static_cast<int>(Gun(slot).Weapon_magazine_size()); }
+    static std::string Count(int bullets, int slot) { return std::to_string(bullets) + "/" + std::to_string(Size(slot)); }
+    static float Yaw() { return engine::Scene::Find("CameraRoot")->LocalEulerAngles().y; }
+
+    void CountShots() {
+        Listen(EventName::FIRE, [this] { ++seen["shot"]; });
+    }
+    void LoadSpecial() {
+        Game().Key("e");
+        AwaitReload();
+    }
+    /// Fires a sniper rifle once, from the scope.
+    void Snipe() { Key("space", 0.1f); }
+};
+
+TEST_F(ControlsTest, TheMaskBlocksTheRunInAndObeysItsRanks) {
+    using enum BattleUIManager::HideMaskType;
+    Begin();
+    playtest::EnterBattle(Game(), level);
+    Wait(0.2f);
+    for (const char* control : {"fireButton", "pauseButton", "joystickImage"}) EXPECT_FALSE(Game().Reachable(control));
+    AwaitControls();
+
+    const struct {
+        bool hide;
+        BattleUIManager::HideMaskType rank;
+        bool masked;
+    } requests[] = {{false, E_commom, true},     {false, E_commom, true}, {true, E_commom, false},
+                    {false, E_CameraRoot, true}, {true, E_commom, true},  {false, E_Camera, true},
+                    {true, E_CameraRoot, true},  {true, E_Top, false},    {false, E_commom, true}};
+    for (const auto& request : requests) {
+        Hud().HideEventMask(request.hide, request.rank);
+        EXPECT_EQ(Shows("eventImage"), request.masked) << "request " << &request - requests;
+    }
+}
+
+TEST_F(ControlsTest, OnlyMovementBeyondTheDeadZoneTurnsAndANewFingerDoesNotJolt) {
+    Profile().SetIsAssistAim(false);
+    Begin();
+    Vec2 point{600, 450};
+    const auto turnFor = [&](float pixels) {
+        const float before = Yaw();
+        Input::FeedTouchMove(1, point += Vec2(pixels, 0));
+        Game().Step();
+        return engine::DeltaAngle(before, Yaw());
+    };
+    Input::FeedTouchDown(1, point);
+    Game().Step();
+    turnFor(10);
+    EXPECT_NEAR(turnFor(12.8f), 2, 0.01f);
+    for (int frame = 0; frame < 5; ++frame) EXPECT_NEAR(turnFor(1), 0, 1e-3f);
+    Input::FeedTouchDown(2, {900, 500});
+    EXPECT_NEAR(turnFor(30), 0, 1e-3f);
+    Hud().SetTouchEnable(false);
+    EXPECT_NEAR(turnFor(30), 0, 1e-3f);
+    Hud().SetTouchEnable(true);
+    turnFor(0);
+    EXPECT_NEAR(turnFor(-12.8f), -2, 0.01f);
+}
+
+TEST_F(ControlsTest, HeldFireStandsSpreadsEmptiesAndReloads) {
+    Begin();
+    CountShots();
+    Game().Key("space");
+    EXPECT_EQ(seen["shot"], 0) << "a crouched press only stands up";
+    Wait(0.5f);
+
+    // Two fingers fire no faster than one.
+    Game().Press("fireButton");
+    Input::FeedKey("space", true);
+    Wait(0.2f);
+    const int before = seen["shot"];
+    Wait(1);
+    EXPECT_NEAR(seen["shot"] - before, Gun(0).Weapon_fire_rate(), 1);
+    EXPECT_GT(Ask(EventName::GETCROSSHAIRDISTANCE), 0.1f);
+    EXPECT_EQ(Magazine(), Count(Size(0) - seen["shot"], 0));
+
+    ASSERT_TRUE(Until([] { return Shows("addBulletEffectImage"); }));
+    Game().Release("fireButton");
+    Input::FeedKey("space", false);
+    EXPECT_EQ(seen["shot"], Size(0));
+    Wait(Gun(0).Weapon_reload_speed() / 2);
+    Picture("reloading");
+    EXPECT_NEAR(ImageOf("addbullet_progress").FillAmount(), 0.5f, 0.06f);
+    EXPECT_FLOAT_EQ(ImageOf("crouchButton").Opacity(), 0.3f);
+    AwaitReload();
+    EXPECT_EQ(Magazine(), Count(Size(0), 0));
+    EXPECT_LE(Ask(EventName::GETCROSSHAIRDISTANCE), 0);
+}
+
+TEST_F(ControlsTest, EachGunKeepsItsCountAndTheSnipersLastRoundClosesTheScope) {
+    Begin();
+    StandUp();
+    Key("space");
+    Key("q");
+    EXPECT_EQ(Role().WeaponData()->wpn_type, 2);
+    EXPECT_TRUE(Shows("snipeCrossHairImage"));
+    Snipe();
+    Picture("scope");
+    Key("q");
+    EXPECT_EQ(Magazine(), Count(Size(2), 2));
+    EXPECT_EQ(ImageOf("weapon_1").GetSprite()->Name(), "gun_autocannon");
+    EXPECT_FALSE(Shows("snipeCrossHairImage"));
+    Key("q");
+    EXPECT_EQ(Magazine(), Count(Size(0) - 1, 0));
+    Key("q");
+    EXPECT_EQ(Magazine(), Count(Size(1) - 1, 1));
+
+    for (int round = 1; round < Size(1); ++round) Snipe();
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_TRUE(Shows("snipeCrossHairImage"));
+    AwaitReload();
+    EXPECT_FALSE(Shows("snipeCrossHairImage"));
+    EXPECT_EQ(Magazine(), Count(Size(1), 1));
+}
+
+TEST_F(ControlsTest, TheTutorialsGunBecomesTheOneShownWithItsOwnMagazine) {
+    HeroWeaponData award;
+    award.LoadDataById("1103");
+    const std::string size = std::to_string(static_cast<int>(award.Weapon_magazine_size()));
+    ASSERT_NE(size, std::to_string(Size(0)));
+    for (const bool fromSniper : {false, true}) {
+        Begin();
+        if (fromSniper) Key("q");
+        Send(EventName::SENDGUIDEAWARD, 1, 1103);
+        Wait(1);
+        EXPECT_EQ(ImageOf("weapon_1").GetSprite()->Name(), "gun_carbine");
+        EXPECT_EQ(Magazine(), size + "/" + size);
+        for (int swap = 0; swap < 3; ++swap) Key("q");
+        EXPECT_EQ(Magazine(), size + "/" + size);
+    }
+}
+
+TEST_F(ControlsTest, SpecialBulletsAreAllFiredAndThenBoughtWithoutComingBack) {
+    Store(Clip(0), 1);
+    Profile().SetIsPopBuyUI(false);
+    Profile().MoneyChange(5000);
+    Begin();
+    CountShots();
+    LoadSpecial();
+    Picture("special");
+    EXPECT_EQ(Stored(Clip(0)), 0);
+    EXPECT_TRUE(Role().WeaponData()->m_IsLoadSpecialBullet);
+
+    // A swap stores the count.
+    for (int swap = 0; swap < 3; ++swap) Key("q");
+    LoadSpecial();
+    HoldFireUntil([] { return Shows("addBulletEffectImage"); });
+    EXPECT_EQ(seen["shot"], Size(0));
+    EXPECT_FALSE(Role().WeaponData()->m_IsLoadSpecialBullet);
+    AwaitReload();
+    EXPECT_EQ(Magazine(), Count(Size(0), 0)) << "the normal bullets were not touched";
+
+    const int gold = Profile().GoldMoney();
+    const SpecialBulletItem& item = *Gun(0).BulletItem();
+    Key("e", 0.3f);
+    Picture("bought");
+    EXPECT_EQ(Profile().GoldMoney(), gold - item.item_price);
+    EXPECT_EQ(Stored(Clip(0)), item.item_number);
+    EXPECT_EQ(TextOf("bulletClipNum"), std::to_string(item.item_number));
+    EXPECT_EQ(Part("ReloadSpecialBullet").Require<SpecialBulletButtonPress>()->CurBulletnum(), 0);
+}
+
+TEST_F(ControlsTest, ASwapCancelsTheSnipersPendingRefill) {
+    Store(Clip(1), 2);
+    Store(Clip(2), 0);
+    Begin();
+    Key("q");
+    LoadSpecial();
+    StandUp();
+    for (int round = 0; round < Size(1); ++round) Snipe();
+    Key("q");
+    EXPECT_FALSE(Until([] { return Shows("addBulletEffectImage"); }, 2));
+    EXPECT_EQ(Stored(Clip(1)), 1);
+    EXPECT_EQ(TextOf("bulletClipNum"), "0");
+}
+
+TEST_F(ControlsTest, UnfiredSpecialMagazinesGoBackToTheBagOnce) {
+    for (int slot = 0; slot < 3; ++slot) Store(Clip(slot), 1);
+    Begin();
+    LoadSpecial();
+    Key("q");
+    LoadSpecial();
+    StandUp();
+    Snipe();
+    Key("q");
+    LoadSpecial();
+    Hud().GameOver();
+    Hud().GameOver();
+    EXPECT_EQ(Stored(Clip(0)), 1);
+    EXPECT_EQ(Stored(Clip(1)), 0);
+    EXPECT_EQ(Stored(Clip(2)), 1);
+}
+
+TEST_F(ControlsTest, ALockedSpecialButtonStaysHiddenThroughASwap) {
+    Store(Clip(1), 1);
+    Begin();
+    Part("ReloadSpecialBullet").Require<SpecialBulletButtonPress>()->SetIsVisiable(false);
+    Key("q");
+    Key("e");
+    EXPECT_EQ(ImageOf("ReloadSpecialBullet").Opacity(), 0);
+    EXPECT_FALSE(Shows("addBulletEffectImage"));
+}
+
+TEST_F(ControlsTest, AWoundedRoleHealsWithOneMedkitMovesDiesAndIsRevived) {
+    Store(kMedkit, 3);
+    Begin({{.spawn = 1, .places = "1"}, kLatecomer});
+    mortal = true;
+    StandUp();
+    const int full = Role().Hero_CurHP();
+    ASSERT_TRUE(Until([&] { return Role().Hero_CurHP() < full; }));
+    EXPECT_GT(ImageOf("hurtOverlay").Opacity(), 0.8f);
+    EXPECT_EQ(ImageOf("leftOneTips").Opacity() + ImageOf("leftTwoTips").Opacity(), 1);
+    Kill(Enemy(1));
+
+    Role().ChangeHp(full / 5 - Role().Hero_CurHP());
+    Wait(1);
+    EXPECT_EQ(TextOf("hpProgressText"), std::to_string(full / 5) + "/" + std::to_string(full));
+    EXPECT_TRUE(Until([] { return ImageOf("hurtOverlay").Opacity() == 1; }, 0.6f));
+    Picture("wounded");
+    Game().Tap("item_4");
+    Wait(1);
+    Key("h");
+    EXPECT_EQ(Stored(kMedkit), 2);
+    EXPECT_EQ(GameStatistics::GetHpItemCount(), 1);
+    EXPECT_EQ(TextOf("item_3/Text"), "2");
+    EXPECT_FALSE(Shows("item_4"));
+    EXPECT_EQ(ImageOf("hurtOverlay").Opacity(), 0);
+
+    const auto opacities = [] { return Vec2(ImageOf("leftDirection").Opacity(), ImageOf("rightDirection").Opacity()); };
+    EXPECT_EQ(opacities(), Vec2(0.3f, 1));
+    Key("d", 0.2f);
+    EXPECT_EQ(opacities(), Vec2(0.3f, 0.3f));
+    EXPECT_TRUE(Until([&] { return opacities() == Vec2(1, 0.3f); }, 6));
+
+    Role().ChangeHp(-full * 2);
+    EXPECT_EQ(TextOf("hpProgressText"), "0/0");
+    Game().UntilShown("ButtonFirstReborn");
+    Wait(1);
+    Game().Tap("ButtonFirstReborn");
+    ASSERT_TRUE(Until([] { return Role().Hero_CurHP() > 0; }));
+    AwaitControls();
+    HoldFireUntil([] { return Bullets() < Size(0) - 2; });
+}
+
+TEST_F(ControlsTest, EveryKeyReachesTheControlThatShowsItInAnyWindow) {
+    Begin();
+    const engine::Value keys = *engine::Resources::ReadJson(engine::Resources::kDocument, "keys");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        engine::Screen::SetSize(width, height);
+        Wait(0.1f);
+        for (const std::string& key : keys.Keys()) {
+            const std::string control = keys[key].IsText() ? keys[key].AsText() : keys[key][0].AsText();
+            SCOPED_TRACE(control + " at " + std::to_string(width));
+            EXPECT_TRUE(Game().Reachable(control));
+            EXPECT_EQ(engine::ToLower(TextOf(control + "/keyHint/key")), engine::ToLower(key));
+        }
+    }
+}
+
+}  // namespace

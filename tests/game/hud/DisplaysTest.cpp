@@ -1,0 +1,233 @@
+// Plates, kill feedback, the clock and pause, the scan, dials, the boss bar and the endless score.
+
+#include "HudTest.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/base/Time.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/battle/EndlessCalculation.h"
+#include "game/core/FunctionSwitch.h"
+#include "game/core/GlobalData.h"
+#include "game/hud/CountDownCtrl.h"
+#include "game/hud/CountDownView.h"
+#include "game/hud/enemies/BossUIMgr.h"
+
+namespace {
+
+using namespace game;
+using engine::Color;
+using engine::EventBus::Send;
+namespace Scene = engine::Scene;
+
+class DisplaysTest : public HudTest {
+protected:
+    static bool PlateShows(const EnemyModel& unit, std::string_view part) {
+        return unit.GetNode()->FindDescendant(part)->IsActive();
+    }
+    static std::vector<float> BossLayers() {
+        std::vector<float> values;
+        for (const auto* layer : Part("BossBlood").GetAllInChildren<engine::Slider>()) values.push_back(layer->GetValue());
+        return values;
+    }
+};
+
+TEST_F(DisplaysTest, ABattleIsWonByDraggingOnToEnemiesAndHoldingFire) {
+    Begin({kInTheOpen, {.kind = Kind::Medic, .spawn = 2, .places = "42", .wave = 2}});
+    ASSERT_TRUE(UntilLoaded(Enemy(1)));
+    StandUp();
+    EXPECT_FALSE(PlateShows(Enemy(1), "namePlate"));
+    ASSERT_TRUE(Track(Enemy(1), [] { return PlateShows(Enemy(1), "namePlate"); }));
+    EXPECT_EQ(ImageOf("crossFireLeft").GetColor(), (Color{1, 0, 0, 1}));
+
+    engine::Input::FeedKey("space", true);
+    ASSERT_TRUE(Track(Enemy(1), [] { return playtest::FindAll("Blood").size() >= 2; }));
+    Picture("hit");
+    ASSERT_TRUE(Track(Enemy(1), [] { return Enemy(1).IsDead(); }));
+    Wait(0.4f);
+    Picture("kill");
+    EXPECT_EQ(TextOf("comboText"), "1");
+    EXPECT_GT(ImageOf("hitHeadImg").Opacity(), 0.7f);
+
+    ASSERT_TRUE(UntilLoaded(Enemy(2)));
+    Wait(0.2f);
+    EXPECT_TRUE(PlateShows(Enemy(2), "EiconbgCav/EiconbgPanel/eicon2"));
+    Track(Enemy(2), [&] { return Enemy(2).Enemy_CurrentHp() <= 0; }, 30);
+    EXPECT_TRUE(UntilSeen("won"));
+    EXPECT_FALSE(Shows("Crosshair"));
+}
+
+TEST_F(DisplaysTest, KillsCountAsHeadShotRunsOrAComboThatLapses) {
+    Begin();
+    int forwarded = 0;
+    Listen(EventName::ENEMYDEAD_SHOW2, [&](EnemyModel*, int, int count) { forwarded = count; });
+    const struct {
+        float after;
+        int head, count;
+        const char* badge;
+    } kills[] = {{0, 1, 1, "hitHead_1"}, {10, 1, 2, "hitHead_1"}, {14, 0, 3, "hitDead_3"},
+                 {1, 1, 1, "hitHead_1"}, {16, 0, 1, "hitDead_1"}};
+    for (const auto& kill : kills) {
+        Wait(kill.after);
+        Send(EventName::ENEMYDEAD_SHOW, &Enemy(1), kill.head);
+        EXPECT_EQ(forwarded, kill.count);
+        EXPECT_EQ(ImageOf("hitHeadImg").GetSprite()->Name(), kill.badge);
+    }
+}
+
+TEST_F(DisplaysTest, AnArrowPulsesEverySecondOnTheSideOfAnEnemyBehind) {
+    Begin({kInTheOpen});
+    ASSERT_TRUE(UntilLoaded(Enemy(1)));
+    Enemy(1).Stop();
+    const engine::Node& eye = *engine::Camera::Main()->GetNode();
+    int peaks = 0;
+    Until(
+        [&] {
+            Enemy(1).GetNode()->SetPosition(eye.ToWorldPoint({2, 0, -10}));
+            peaks += ImageOf("enemyTipsRight").Opacity() == 1;
+            return false;
+        },
+        3);
+    Picture("arrow");
+    EXPECT_EQ(peaks, 3);
+    EXPECT_EQ(ImageOf("enemyTipsLeft").Opacity(), 0);
+}
+
+TEST_F(DisplaysTest, PauseStopsTheClockWhichThenRunsOutOnce) {
+    Begin({kLatecomer}, Mode::NORMAL, {{"time", "12"}});
+    Listen(EventName::GAMEFAIL_NODEAD, [this] { ++seen["time out"]; });
+    Key("p");
+    const std::string time = TextOf("timeText");
+    EXPECT_EQ(TextOf("award_1/awardText"), "Kill all enemies");
+    const int sensitivity = Profile().P_playerinfo.m_TouchSen;
+    for (int tap = 1; tap <= 10; ++tap) {
+        Game().Tap("addButton");
+        EXPECT_EQ(Profile().P_playerinfo.m_TouchSen, sensitivity + tap);
+    }
+    Wait(3);
+    Picture("paused");
+    EXPECT_EQ(TextOf("timeText"), time);
+    Game().Key("p");
+    EXPECT_TRUE(Scene::Find(FunctionSwitch::AUDIOMGR)->Require<engine::SoundSource>()->IsPlaying());
+
+    ASSERT_TRUE(UntilSeen("fail board", 12));
+    // Even if the panel came back and time went on.
+    Hud().ShowBattleUI(true);
+    engine::Time::SetScale(1);
+    Wait(3);
+    EXPECT_EQ(TextOf("timeText"), "0 : 00");
+    EXPECT_EQ(seen["time out"], 1);
+}
+
+TEST_F(DisplaysTest, ATargetIsScannedAndKilledAndCanBeScannedAgainOnARetry) {
+    Begin({{Kind::Fugitive}});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Begin({{Kind::Fugitive, 3, "45|44|42|41"}, {.kind = Kind::Fugitive, .delay = 9999}}, Mode::DARK_KILL);
+        EnemyModel& target = Enemy(1);
+        ASSERT_TRUE(UntilLoaded(target));
+        Wait(2);
+        target.Stop();
+        Track(target, [] { return false; }, 1);
+        EXPECT_TRUE(Shows("TargetKillNum"));
+        EXPECT_FALSE(Shows("Scaning")) << "only a scope scans";
+        Picture("dark_kill");
+        Key("q");
+        StandUp();
+        ASSERT_TRUE(Track(target, [] { return Shows("Scaning"); }));
+        Track(target, [] { return false; }, 1);
+        Picture("scanning");
+        EXPECT_FALSE(PlateShows(target, "eiconTarget"));
+        ASSERT_TRUE(Track(target, [] { return Shows("scanPanel/Target"); }));
+        Picture("scanned");
+        EXPECT_TRUE(PlateShows(target, "eiconTarget"));
+        Kill(target);
+        Wait(0.3f);
+        EXPECT_FALSE(Shows("scanPanel/Target"));
+        EXPECT_EQ(TextOf("TextKillNum"), "1/2");
+    }
+}
+
+TEST_F(DisplaysTest, AKidnappersDialRunsOutToACloseUpAndTheFailBoard) {
+    Begin({{.kind = Kind::Kidnapper, .spawn = 3, .person = Kind::Hostage, .personPlaces = "45"}}, Mode::SAVE_PEOPLE);
+    ASSERT_TRUE(Until([&] { return Shows("NumText") && Game().TextOf("NumText") == "7"; }));
+    Picture("dial");
+    ASSERT_TRUE(Until([] { return Shows("featureCanvas"); }));
+    Wait(1);
+    Picture("close_up");
+    EXPECT_FALSE(Shows("sceneUI"));
+    EXPECT_NE(Game().TextOf("featureText"), "");
+    ASSERT_TRUE(UntilSeen("fail board"));
+    EXPECT_FALSE(Shows("featureCanvas"));
+    EXPECT_TRUE(Shows("sceneUI"));
+}
+
+TEST_F(DisplaysTest, ADialReplacesOneOfItsNameAndOneWithoutTimeRunsOutAtOnce) {
+    Begin();
+    const auto start = [this](const std::string& which, float seconds) {
+        CountDownView& dial = *CountDownCtrl::Instance().Create(seconds, engine::kZero, "dial");
+        dial.m_onTimeover.Add(this, [=, this] { ++seen[which + " ran out"]; });
+        dial.m_onClose.Add(this, [=, this] { ++seen[which + " closed"]; });
+    };
+    seen.clear();
+    start("first", 1);
+    start("second", 0);
+    Wait(2);
+    EXPECT_EQ(seen, (decltype(seen){{"first closed", 1}, {"second ran out", 1}, {"second closed", 1}}));
+}
+
+TEST_F(DisplaysTest, ABossBarDrainsAndRefillsByLayersAndGoesWithTheBoss) {
+    for (const Kind kind : {Kind::King, Kind::Abomination}) {
+        Fight({{kind, 3, "45"}, kLatecomer}, Mode::BOSS);
+        EnemyModel& boss = Enemy(1);
+        ASSERT_TRUE(Until([] { return Shows("BossWarn"); }));
+        Wait(0.1f);
+        Picture("boss_warning");
+        ASSERT_TRUE(Until([] { return Shows("BossBlood") && !Shows("BossWarn"); }));
+        const struct {
+            float share;
+            std::vector<float> layers;
+            const char* counter;
+        } steps[] = {{0.75f, {25, 25, 25, 0}, "X2"},
+                     {0.125f, {12.5f, 0, 0, 0}, "X0"},
+                     {1.25f, {25, 25, 25, 25}, "X3"},
+                     {0.625f, {25, 25, 12.5f, 0}, "X2"}};
+        for (const auto& step : steps) {
+            boss.SetEnemy_CurrentHp(boss.enemy_HP * step.share);
+            EXPECT_EQ(BossLayers(), step.layers);
+            EXPECT_EQ(TextOf("SliderCount"), step.counter);
+        }
+        Hud().BossUIMgr()->SetAxeEff();
+        Send(EventName::RPGALERT);
+        Send(EventName::SHOW_ZOMBIE_ATTACK, &boss, 1);
+        Wait(0.3f);
+        Picture("boss");
+        Kill(boss);
+        EXPECT_TRUE(Until([] { return !Shows("BossBlood"); }, 3));
+    }
+}
+
+TEST_F(DisplaysTest, AContinuedEndlessRunScoresOnFromItsCheckpoint) {
+    GlobalData::InfiniteLevelCount = 10;
+    GlobalData::SetModeType(EN_MODETYPE::E_Infinite);
+    const std::string scene = GlobalData::m_nextScene;
+    Scene::Load("loading");
+    Game().UntilScene(scene);
+    Wait(1.2f);
+    Picture("endless_start");
+    const int checkpoint = endless_point::Instance().getIntById(10, "level_point");
+    EXPECT_EQ(TextOf("Score"), std::to_string(checkpoint));
+    EXPECT_FALSE(Shows("clock"));
+    AwaitControls();
+
+    ASSERT_TRUE(Until([] { return !Spawner().GetActiveEnemys().empty(); }));
+    Kill(*Spawner().GetActiveEnemys().front()->Require<EnemyModel>());
+    Wait(0.5f);
+    Picture("endless");
+    const float total = EndlessCalculation::Instance()->TotalScore();
+    EXPECT_GT(total, checkpoint);
+    EXPECT_EQ(Game().TextOf("ScoreDes(Clone)/Score"), std::to_string(static_cast<int>(total)));
+    Key("p");
+    Picture("endless_paused");
+    EXPECT_FALSE(Shows("award_1"));
+}
+
+}  // namespace

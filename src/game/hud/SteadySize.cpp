@@ -9,10 +9,22 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+const Camera* TopCameraSeeing(int layer) {
+    const Camera* top = nullptr;
+    for (const Camera* camera : Camera::Stack()) {
+        if (camera->Sees(layer)) top = camera;
+    }
+    return top;
+}
+
+}  // namespace
+
 void SteadySize::OnLateFrame() {
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
     Node& node = *GetNode();
+    const Camera* camera = TopCameraSeeing(node.Layer());
+    if (!camera) return;
     const Node& eye = *camera->GetNode();
     const float depth = std::abs(glm::dot(node.Position() - eye.Position(), eye.Forward()));
     const float screenUnits = Screen::Size().y / Canvas::PixelsPerUnit();

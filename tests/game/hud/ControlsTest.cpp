@@ -1,8 +1,8 @@
 // The mask, looking, firing, ammunition, swapping and the medkit.
 
 #include "HudTest.h"
-#include "engine/platform/Resources.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Resources.h"
 #include "game/battle/GameStatistics.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
 #include "game/profile/SpecialBulletItem.h"
@@ -22,7 +22,9 @@ protected:
     static HeroWeaponData& Gun(int slot) { return *Profile().m_weaponData[slot]; }
     static int Clip(int slot) { return Gun(slot).BulletItem()->item_ID; }
     static int Size(int slot) { return static_cast<int>(Gun(slot).Weapon_magazine_size()); }
-    static std::string Count(int bullets, int slot) { return std::to_string(bullets) + "/" + std::to_string(Size(slot)); }
+    static std::string Count(int bullets, int slot) {
+        return std::to_string(bullets) + "/" + std::to_string(Size(slot));
+    }
     static float Yaw() { return engine::Scene::Find("CameraRoot")->LocalEulerAngles().y; }
 
     void CountShots() {
@@ -262,6 +264,8 @@ TEST_F(ControlsTest, AWoundedRoleHealsWithOneMedkitMovesDiesAndIsRevived) {
     Wait(1);
     Game().Tap("ButtonFirstReborn");
     ASSERT_TRUE(Until([] { return Role().Hero_CurHP() > 0; }));
+    Wait(2);
+    Picture("revived");
     AwaitControls();
     HoldFireUntil([] { return Bullets() < Size(0) - 2; });
 }
@@ -273,7 +277,7 @@ TEST_F(ControlsTest, EveryKeyReachesTheControlThatShowsItInAnyWindow) {
         engine::Screen::SetSize(width, height);
         Wait(0.1f);
         for (const std::string& key : keys.Keys()) {
-            const std::string control = keys[key].IsText() ? keys[key].AsText() : keys[key][0].AsText();
+            const std::string control = keys[key].IsText() ? keys[key].AsText() : keys[key].At(0).AsText();
             SCOPED_TRACE(control + " at " + std::to_string(width));
             EXPECT_TRUE(Game().Reachable(control));
             EXPECT_EQ(engine::ToLower(TextOf(control + "/keyHint/key")), engine::ToLower(key));

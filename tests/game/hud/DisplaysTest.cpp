@@ -3,6 +3,7 @@
 #include "HudTest.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/battle/EndlessCalculation.h"
 #include "game/core/FunctionSwitch.h"
@@ -23,9 +24,14 @@ protected:
     static bool PlateShows(const EnemyModel& unit, std::string_view part) {
         return unit.GetNode()->FindDescendant(part)->IsActive();
     }
+    static void Freeze(EnemyModel& unit) {
+        unit.m_behaviorTree->SetEnabled(false);
+        unit.m_navMeshAgent->SetEnabled(false);
+    }
     static std::vector<float> BossLayers() {
         std::vector<float> values;
-        for (const auto* layer : Part("BossBlood").GetAllInChildren<engine::Slider>()) values.push_back(layer->GetValue());
+        for (const auto* layer : Part("BossBlood").GetAllInChildren<engine::Slider>())
+            values.push_back(layer->GetValue());
         return values;
     }
 };
@@ -50,7 +56,8 @@ TEST_F(DisplaysTest, ABattleIsWonByDraggingOnToEnemiesAndHoldingFire) {
     ASSERT_TRUE(UntilLoaded(Enemy(2)));
     Wait(0.2f);
     EXPECT_TRUE(PlateShows(Enemy(2), "EiconbgCav/EiconbgPanel/eicon2"));
-    Track(Enemy(2), [&] { return Enemy(2).Enemy_CurrentHp() <= 0; }, 30);
+    Track(
+        Enemy(2), [&] { return Enemy(2).Enemy_CurrentHp() <= 0; }, 30);
     EXPECT_TRUE(UntilSeen("won"));
     EXPECT_FALSE(Shows("Crosshair"));
 }
@@ -63,8 +70,11 @@ TEST_F(DisplaysTest, KillsCountAsHeadShotRunsOrAComboThatLapses) {
         float after;
         int head, count;
         const char* badge;
-    } kills[] = {{0, 1, 1, "hitHead_1"}, {10, 1, 2, "hitHead_1"}, {14, 0, 3, "hitDead_3"},
-                 {1, 1, 1, "hitHead_1"}, {16, 0, 1, "hitDead_1"}};
+    } kills[] = {{0, 1, 1, "hitHead_1"},
+                 {10, 1, 2, "hitHead_1"},
+                 {14, 0, 3, "hitDead_3"},
+                 {1, 1, 1, "hitHead_1"},
+                 {16, 0, 1, "hitDead_1"}};
     for (const auto& kill : kills) {
         Wait(kill.after);
         Send(EventName::ENEMYDEAD_SHOW, &Enemy(1), kill.head);
@@ -76,7 +86,7 @@ TEST_F(DisplaysTest, KillsCountAsHeadShotRunsOrAComboThatLapses) {
 TEST_F(DisplaysTest, AnArrowPulsesEverySecondOnTheSideOfAnEnemyBehind) {
     Begin({kInTheOpen});
     ASSERT_TRUE(UntilLoaded(Enemy(1)));
-    Enemy(1).Stop();
+    Freeze(Enemy(1));
     const engine::Node& eye = *engine::Camera::Main()->GetNode();
     int peaks = 0;
     Until(
@@ -125,15 +135,17 @@ TEST_F(DisplaysTest, ATargetIsScannedAndKilledAndCanBeScannedAgainOnARetry) {
         EnemyModel& target = Enemy(1);
         ASSERT_TRUE(UntilLoaded(target));
         Wait(2);
-        target.Stop();
-        Track(target, [] { return false; }, 1);
+        Freeze(target);
+        Track(
+            target, [] { return false; }, 1);
         EXPECT_TRUE(Shows("TargetKillNum"));
         EXPECT_FALSE(Shows("Scaning")) << "only a scope scans";
         Picture("dark_kill");
         Key("q");
         StandUp();
         ASSERT_TRUE(Track(target, [] { return Shows("Scaning"); }));
-        Track(target, [] { return false; }, 1);
+        Track(
+            target, [] { return false; }, 1);
         Picture("scanning");
         EXPECT_FALSE(PlateShows(target, "eiconTarget"));
         ASSERT_TRUE(Track(target, [] { return Shows("scanPanel/Target"); }));

@@ -43,6 +43,15 @@ class Set:
     def prop(self, model, at, rotation=(0, 0, 0)):
         self.nodes.append({"model": f"props/{model}", "position": at, "rotation": rotation})
 
+    def piece(self, name, at, yaw=0):
+        self.nodes.append({"template": "arena/piece", "with": {"piece": name, "at": at, "yaw": yaw}})
+
+    def effect(self, name, at, **emitter):
+        self.nodes.append({"template": f"fx/{name}", "position": at, "ParticleEmitter": emitter})
+
+    def lamp(self, at, colour, strength, reach):
+        self.nodes.append({"position": at, "PointLight": {"color": colour, "strength": strength, "range": reach}})
+
     def man(self, cover, unit, pose="aim", **options):
         x, y, z = self.covers[f"blindage_{cover}"]
         self.nodes.append(figure(unit, pose, [x, y, z + 1.5], 180 + x * 2, **options))

@@ -75,9 +75,9 @@ class Arena:
         """Small things on open ground, thickest near the player."""
         self.strewn.append((piece, count, size, where))
 
-    def raised(self, piece, left, right):
+    def raised(self, perch, left, right):
         """The two raised enemy places, each at (x, z[, yaw]), with their stairs towards the middle."""
-        for variant, place in ((piece, left), (piece.mirrored, right)):
+        for variant, place in ((perch(), left), (perch(mirrored=True), right)):
             self.put(variant, *place)
             self.perches.append(self.placements[-1])
 

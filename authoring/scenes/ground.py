@@ -49,11 +49,13 @@ class Ground:
 
     def paving(self, colours, low, high, tile, joint=0.0, bond=0.0, missing=0.0, layer=PAVING):
         """Slabs over a rectangle, each of its own shade. `bond` shifts every other row."""
-        (width, depth), gap = tile, joint / 2
+        width, depth = tile
         for row, z in enumerate(np.arange(low[1], high[1] - 0.01, depth)):
             for x in np.arange(low[0] - bond * width * (row % 2), high[0] - 0.01, width):
-                left, right = max(x, low[0]) + gap, min(x + width, high[0]) - gap
-                near, far = z + gap, min(z + depth, high[1]) - gap
+                # A joint seen edge-on from afar is thinner than a pixel, and would only sparkle.
+                side, end = joint / 2 * (abs(x) < 11), joint / 2 * (z < 6 + joint * 60)
+                left, right = max(x, low[0]) + side, min(x + width, high[0]) - side
+                near, far = z + end, min(z + depth, high[1]) - end
                 if self.random.random() >= missing:
                     colour = shade(self.random.choice(colours), self.random.uniform(0.93, 1.07))
                     self.polygon(colour, [(left, near), (right, near), (right, far), (left, far)], layer)
@@ -78,9 +80,9 @@ class Ground:
         for side in (-1, 1):
             self.strip(colour, path, 0.34, STAIN + 0.5, side * 0.85, ragged=0.05, step=1.2)
 
-    def patch(self, colour, x, z, radius, layer=STAIN, ragged=0.25, sides=11):
-        angles = np.linspace(0, 2 * np.pi, sides, endpoint=False)
-        reach = radius * vec([1 + self.random.uniform(-ragged, ragged) for _ in angles])
+    def patch(self, colour, x, z, radius, layer=STAIN, ragged=0.2):
+        angles = np.linspace(0, 2 * np.pi, 20 if np.hypot(x, z) < 14 else 9, endpoint=False)
+        reach = radius * (1 + sum(ragged / 1.5 * np.sin(angles * n + self.random.uniform(0, 6.3)) for n in (2, 3, 5)))
         rim = np.column_stack([x + reach * np.sin(angles) * (1 + ragged), z + reach * np.cos(angles)])
         self.polygon(colour, [(x, z), *rim, rim[0]], layer)
 

@@ -9,7 +9,7 @@ from common.space import turn, vec
 
 PLAYER_COVERS = (-5, 0, 5)
 # The camera, and the hero's own gun, at each cover.
-EYES = [eye for x in PLAYER_COVERS for eye in ((x + 0.7, 1.6, -3.9), (x, 1.45, -0.9))]
+EYES = [eye for x in PLAYER_COVERS for eye in ((x + 0.7, 2.1, -4.1), (x, 1.45, -0.9))]
 SLOTS = vec([(x, 0, 1.5) for x in (0, -1.5, 1.5)])
 COVER_FOOTPRINT = vec([(x, 0, z) for x in np.linspace(-1.5, 1.5, 7) for z in (0, 0.75, 1.5)])
 CHEST_AND_HEAD = vec([(x, y, 0) for x in (-0.2, 0.2) for y in (1.3, 1.65)])

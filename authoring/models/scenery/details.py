@@ -10,7 +10,7 @@ from .paints import shade
 # Five rows of three cells, one octal digit to a row.
 LETTERS = {
     "0": "75557", "1": "26227", "2": "71747", "3": "71717", "4": "55711", "7": "71222", "9": "75717",
-    "A": "75755", "B": "65656", "C": "74447", "D": "65556", "E": "74647", "F": "74644", "G": "74557", "H": "55755",
+    "A": "75755", "B": "75657", "C": "74447", "D": "65556", "E": "74647", "F": "74644", "G": "74557", "H": "55755",
     "I": "72227", "K": "55655", "L": "44447", "N": "75555", "O": "75557", "P": "75744", "R": "75655", "S": "74717",
     "T": "72222", "U": "55557", "Y": "55722", " ": "00000",
 }  # fmt: skip
@@ -28,11 +28,12 @@ def corners(x, z):
 
 
 def lettering(m, colour, text, at, height):
-    cell = height / 5
+    cell, onwards = height / 5, -1 if m.mirrored else 1
     for letter, x in zip(text, spread(len(text), len(text) * 4 * cell)):
         for row, digit in enumerate(LETTERS[letter]):
             for middle, width in STROKES.get(digit, []):
-                m.panel(colour, (at[0] + x + middle * cell, at[1] + (4 - row) * cell, at[2]), (width * cell, cell))
+                foot = (at[0] + (x + middle * cell) * onwards, at[1] + (4 - row) * cell, at[2])
+                m.panel(colour, foot, (width * cell, cell))
 
 
 def hazard_stripes(m, at, size, colours=("yellow", "black")):

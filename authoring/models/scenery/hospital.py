@@ -62,7 +62,7 @@ def scaffold(m):
     lettering(m, "black", "KEEP OUT", (0, 1.48, 0.57), 0.65)
     details.screen(m, "white", 2.7)
     m.roof("yellow", (0, 5.7, details.SCREEN_MIDDLE), (4.4, 0.7, 2.8))
-    m.light((0, 5.5, -0.5), "#E4FFD8", 1.5, 9)
+    m.light((0, 5.5, -0.5), "#E4FFD8", 1.0, 9)
 
 
 @piece

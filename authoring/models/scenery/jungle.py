@@ -5,7 +5,7 @@ from .details import corners, masonry, ribs, spread
 from .paints import shade
 from .piece import piece
 
-RUIN = "98998A"
+RUIN = "ABA692"
 
 
 def thatch(m, at, width, depth, rise):

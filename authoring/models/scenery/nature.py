@@ -113,7 +113,7 @@ def mound(m, colour):
 def hills(m, colour, crown, radius, height, peaks):
     """A ring of hills round the arena. The more peaks, the more jagged."""
     m.occluded = False
-    columns = 84
+    columns = 60 + 3 * peaks
     angles = np.linspace(0, 2 * np.pi, columns, endpoint=False)
     phase = m.random.uniform(0, 6)
     crest = 0.3 + 0.45 * (1 - np.abs(np.sin(angles * peaks / 2 + phase))) + 0.2 * np.sin(angles * 5 + phase) ** 2
@@ -130,5 +130,5 @@ def hills(m, colour, crown, radius, height, peaks):
         beside = here - here % columns + (here + 1) % columns
         facets += [(here, here + columns, beside), (beside, here + columns, beside + columns)]
     points = vec(points)
-    high = [points[list(facet), 1].mean() > height * 0.36 for facet in facets]
+    high = [points[list(facet), 1].mean() > height * m.random.uniform(0.15, 0.75) for facet in facets]
     m.add(lambda face: crown if high[face] else colour, Shape(points, facets), vary=0.05)

@@ -25,11 +25,13 @@ def piece(build):
     """Makes `build(piece, *options)` a function of the options alone, which gives one named piece for each set."""
 
     @functools.cache
-    def made(*options):
+    def made(*options, mirrored=False):
         kit = build.__module__.rsplit(".", 1)[-1]
         words = [build.__name__, *(str(option).lower().replace(".", "p").replace(" ", "_") for option in options)]
-        result = Piece(f"{kit}/{'_'.join(words)}")
+        result = Piece(f"{kit}/{'_'.join(words + ['mirrored'] * mirrored)}", mirrored)
         build(result, *options)
+        if mirrored:
+            result.reflect()
         return result
 
     return functools.wraps(build)(made)
@@ -58,8 +60,9 @@ def _triangles(faces):
 
 
 class Piece:
-    def __init__(self, name):
+    def __init__(self, name, mirrored):
         self.name = name
+        self.mirrored = mirrored  # It will be reflected left to right once it is built.
         self.random = random.Random(name)
         self.faces = []  # (points, colour)
         self.hull = []  # points
@@ -215,14 +218,10 @@ class Piece:
 
     # The finished piece
 
-    @functools.cached_property
-    def mirrored(self):
-        other = Piece(self.name + "_mirrored")
-        other.faces = [(points[::-1] * MIRROR, colour) for points, colour in self.faces]
-        other.hull = [points[::-1] * MIRROR for points in self.hull]
-        other.fittings = [(position * MIRROR, keys) for position, keys in self.fittings]
-        other.deck = self.deck
-        return other
+    def reflect(self):
+        self.faces = [(points[::-1] * MIRROR, colour) for points, colour in self.faces]
+        self.hull = [points[::-1] * MIRROR for points in self.hull]
+        self.fittings = [(position * MIRROR, keys) for position, keys in self.fittings]
 
     @functools.cached_property
     def hull_triangles(self):

@@ -97,7 +97,7 @@ def ship(m):
                 m.box(colour, (x + 1, 6.7 + level * 2.6, 0), (6, 2.52, 12))
                 for across in m.walls(6, 12, (x + 1, 6.7 + level * 2.6, 0)):
                     details.ribs(m, colour, across - 0.3, 0.2, 2.1, 0.9)
-    lettering(m, "white", "NORTH STAR", (8, 3.9, -7.03), 1.4)
+    lettering(m, "white", "PETREL 9", (8, 3.9, -7.03), 1.4)
 
 
 @piece

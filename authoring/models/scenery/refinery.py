@@ -36,6 +36,13 @@ def storage_tank(m, number):
 
 
 @piece
+def far_tank(m):
+    with m.loose():
+        m.round(["grey", "rust", "grey"], (0, 0, 0), [(0, 7), (5.4, 7), (6.5, 7), (9, 7), (10.2, 0.5)], 12)
+    beacon(m, (0, 10.2, 0), 3)
+
+
+@piece
 def sphere_tank(m):
     profile = [(6.5 - 5 * np.cos(a), 5 * np.sin(a)) for a in np.linspace(0.2, np.pi - 0.1, 10)]
     m.round(["silver"] * 4 + ["orange", "silver"], (0, 0, 0), profile, 14)
@@ -131,7 +138,7 @@ def pump_house(m):
     for x in (-1, 0.2):
         m.round(["steel", "orange"], (x, 6, details.SCREEN_MIDDLE), [(0, 0.3), (2 + x, 0.3), (2.4 + x, 0.34)], 8)
     beacon(m, (1.5, 6, 3.6))
-    m.light((0, 5.6, -0.5), "#FFD8A8", 1.8, 10)
+    m.light((0, 5.6, -0.5), "#FFD8A8", 1.1, 10)
 
 
 @piece

@@ -63,7 +63,7 @@ def lookout(m):
     details.perch(m, 3, "snow", "steel", "orange")
     m.box(BUNKER, details.DECK_MIDDLE, (details.DECK_WIDTH, 2.7, details.DECK_DEPTH), 0.1)
     door(m, -1.8, (1.3, 2), "orange", "steel")
-    lettering(m, "white", "B3", (1.2, 1, -0.04), 1)
+    lettering(m, "white", "03", (1.2, 1, -0.04), 1)
     details.screen(m, "silver", 2.7)
     m.box("orange", (0, 5.5, details.SCREEN_MIDDLE), (4, 0.4, 2.2))
     snow_cap(m, (0, 5.9, details.SCREEN_MIDDLE), 4, 2.2)

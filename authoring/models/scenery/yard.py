@@ -5,7 +5,7 @@ import numpy as np
 from common import shapes
 
 from .details import corners, door, hazard_stripes, ladder, lettering, railing, ribs, spread, truss, wheels, window
-from .paints import LAMP, glow, shade
+from .paints import glow, shade
 from .piece import piece
 
 
@@ -247,7 +247,7 @@ def cabin(m, colour, trim, lit=False):
     for width in m.walls(6, 3):
         ribs(m, colour, width - 0.3, 0.1, 2.4, 0.7)
         for x in (-1.9, 0) if width > 4 else (0,):
-            window(m, x, 1.2, (1.1, 0.8), trim, LAMP if lit else "glass", sill=False)
+            window(m, x, 1.2, (1.1, 0.8), trim, glow("F0C070", 0.6) if lit else "glass", sill=False)
         if width > 4:
             door(m, 1.9, (0.9, 2), trim, "iron")
 

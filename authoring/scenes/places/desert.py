@@ -35,7 +35,7 @@ def desert1(a):
     a.each(desert.booth(), (-9.5, 44), (15, 12.5, 10))
     a.put(yard.truck("teal", "canvas"), 10.5, 44, 170)
     a.put(yard.truck("olive", "canvas"), 2, 56, 80)
-    a.raised(desert.blockhouse(), (-17, 29, -14), (18, 33, 12))
+    a.raised(desert.blockhouse, (-17, 29, -14), (18, 33, 12))
     a.each(yard.watchtower("timber", "teal", "cream"), (-13, 52, 0, 1.25), (21, 21, 20))
     a.put(yard.truck("teal", "canvas"), -16.5, 13, -20)
     a.put(desert.house(8, "adobe", "room"), -23.5, 22, -50)
@@ -78,7 +78,7 @@ def desert2(a):
 
     a.put(desert.fuel_stop(), 15, 41, 20)
     a.put(yard.truck("rust", "tank"), 11.5, 36.5, 200)
-    a.raised(desert.blockhouse(), (-19, 34, -20), (16.5, 22, 28))
+    a.raised(desert.blockhouse, (-19, 34, -20), (16.5, 22, 28))
     a.put(desert.house(8, "cream", "dome"), -2, 53, 0, 1.35)
     a.put(yard.crates("plank"), -9, 46, 5, 1.3)
     a.each(desert.house(8, "adobe", "room"), (-15, 48, -10), (8, 55, 10, 1.2), (-24, 21, -60), (25, 4, 80))

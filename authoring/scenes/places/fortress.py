@@ -21,12 +21,12 @@ def base(a):
 
     a.put(nature.hills("6C8458", "8C8C84", 300, 80, 11), 0, 20)
     a.put(fortress.keep(), 0.5, 58)
-    a.each(fortress.tower(12), (-9.5, 51), (10.5, 51))
+    a.each(fortress.tower(12), (-10.5, 55), (11.5, 55))
     a.each(fortress.tower(9), (-28, 48), (29, 48), (-27, 14), (28, 14))
-    a.each(fortress.curtain_wall(), (-19, 55), (20, 55), (-8, -17, 180), (8, -17, 180))
+    a.each(fortress.curtain_wall(), (-19, 56), (20, 56), (-8, -17, 180), (8, -17, 180), (-22, -17, 180), (22, -17, 180))
     for side in (-1, 1):
         a.row(fortress.curtain_wall(), (side * 27.5, -13), (side * 29, 38), 4, side * 88)
-    a.raised(fortress.bastion(), (-17, 29, -10), (18, 31, 10))
+    a.raised(fortress.bastion, (-17, 29, -10), (18, 31, 10))
     a.each(fortress.stable(), (-17.5, 13, -25), (20.5, 22, 20))
     a.put(yard.tent("cream"), 17, 11.5, 40)
     a.put(yard.crates("timber"), -9, 45, 0, 1.3)

@@ -9,9 +9,9 @@ BEAM = "E8F8E0"
 
 def _hospital(a):
     a.air = {
-        "sunHeight": 24, "sunBearing": 215, "sunColor": "#D0D8B8", "sunStrength": 0.45, "skyLight": "#7C9498",
+        "sunHeight": 24, "sunBearing": 215, "sunColor": "#D0D8B8", "sunStrength": 0.45, "skyLight": "#808EA0",
         "groundLight": "#586860", "zenith": "#1C3038", "horizon": "#A0AC68", "clouds": 0.6, "cloudColor": "#66785C",
-        "sunGlow": 0.2, "fogColor": "#64805C", "fogStart": 18, "fogEnd": 240, "rim": 0.9,
+        "sunGlow": 0.2, "fogColor": "#587460", "fogStart": 26, "fogEnd": 260, "rim": 0.9,
     }  # fmt: skip
     a.covers = ("concrete", "sandbag", "timber")
     a.belt(yard.tower_block(16, 8, "slate", True), 14, (95, 135), (-100, 100), (0.8, 1.3))
@@ -21,8 +21,8 @@ def _hospital(a):
     a.strew(yard.litter("white"), 26)
     a.strew(nature.tuft("olive"), 30, (0.5, 1))
     ground = a.earth("585E5E", "666C6A", "70746E")
-    ground.patches("4C5252", 16, 1.3, layer=ROAD + 0.5)
-    ground.patches(glow("78A83C", 0.15), 6, 0.6, (-12, 2), (12, 14), MARKING + 1)
+    ground.patches("4C5252", 16, 1.3, layer=ROAD - 1.5)
+    ground.patches(glow("5C8438", 0.08), 4, 0.5, (-12, 2), (12, 14), MARKING + 1)
     ground.cracks("383C3C", 16)
     return ground
 
@@ -37,7 +37,7 @@ def hospital1(a):
 
     a.put(hospital.entrance(), 0, 58)
     a.each(hospital.ward(20, 3), (-16, 59), (16, 59), (-33, 36, -70), (34, 36, 70))
-    a.raised(hospital.scaffold(), (-17, 30, -12), (17.5, 30, 12))
+    a.raised(hospital.scaffold, (-17, 30, -12), (17.5, 30, 12))
     a.each(hospital.ambulance(), (-9.5, 45, -10), (15, 12, 205), (-18, 3, -60))
     a.put(hospital.washdown(), 10, 47)
     a.each(yard.tent("white", "green"), (-17, 14, -35), (22, 20, 50), (21, 3, 85))
@@ -58,8 +58,8 @@ def hospital2(a):
     a.air |= {"sunBearing": 140}
     a.shift = -1.5
     for side in (-1, 1):
-        ground.strip("566440", [(side * 19, -10), (side * 17.5, 20), (side * 19, 60)], 20, 1, ragged=0.4)
-    ground.paving(("8A908A", "7E8680"), (-6, -5), (7.5, 14.5), (1.5, 1.5), 0.05, layer=ROAD)
+        ground.strip("566440", [(side * 19, -10), (side * 17.5, 20), (side * 19, 60)], 20, 1.3, ragged=0.4)
+    ground.paving(("747A76", "6A726E"), (-6, -5), (7.5, 14.5), (1.5, 1.5), 0.05, layer=ROAD)
     ground.ring("D0B43C", 1.5, 6.5, 4.2, 0.3)
     for path in ([(0.2, 4.5), (0.2, 8.5)], [(2.8, 4.5), (2.8, 8.5)], [(0.2, 6.5), (2.8, 6.5)]):
         ground.strip("DCE0D4", path, 0.45, MARKING)
@@ -71,7 +71,7 @@ def hospital2(a):
     a.each(yard.blast_wall("yellow"), (-10.5, 47), (-17, 47), (6.5, 52), (-23, 45, -20))
     a.put(yard.watchtower("steel", "olive", "iron"), -14, 52)
     a.put(yard.truck("olive", "olive"), -3, 58, 70)
-    a.raised(hospital.scaffold(), (-19, 34, -16), (15, 22, 22))
+    a.raised(hospital.scaffold, (-19, 34, -16), (15, 22, 22))
     a.each(yard.tent("white", "green"), (-16, 12.5, -30), (-20.5, 23, -35), (-21, 2, -85), (23, 12, 60))
     a.put(hospital.washdown(), 15.5, 10.5, 35)
     a.put(hospital.ambulance(), 18, 2, 240)

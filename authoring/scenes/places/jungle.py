@@ -10,7 +10,7 @@ def _jungle(a):
     a.air = {
         "sunHeight": 46, "sunBearing": 130, "sunColor": "#FFF2C4", "sunStrength": 1.0, "skyLight": "#A8C4BC",
         "groundLight": "#84946C", "zenith": "#6CB0B4", "horizon": "#DCEBC4", "clouds": 0.3, "cloudColor": "#F6FAE4",
-        "fogColor": "#B6D4AA", "fogStart": 14, "fogEnd": 250,
+        "fogColor": "#B6D4AA", "fogStart": 24, "fogEnd": 290,
     }  # fmt: skip
     a.covers = ("timber", "sandbag")
     a.put(nature.hills("35663F", "3C7440", 150, 52, 11), 0, 20)
@@ -32,12 +32,12 @@ def jungle1(a):
     ground.strip("7E8048", track, 6.5, PAVING + 0.6, ragged=0.6, step=1.2)
     ground.strip(MUD, track, 4.4, ragged=0.4, step=1)
     ground.ruts("735A3C", track)
-    ground.patches("9DB8A4", 4, 0.7, (0, 2), (3, 10), MARKING + 1)
+    ground.patches("74846C", 4, 0.55, (0, 2), (3, 10), MARKING + 1)
 
     a.each(jungle.palisade(12), (-9.5, 48), (9.5, 48))
     a.each(jungle.palisade(6), (-16, 12.5, -20), (17, 22, 20))
     a.each(yard.watchtower("bark", "plank", "straw"), (-5, 52), (5.5, 52))
-    a.raised(jungle.platform(), (-17.5, 30, -15), (17, 32, 12))
+    a.raised(jungle.platform, (-17.5, 30, -15), (17, 32, 12))
     a.each(jungle.hut(2.2), (-13.5, 55, -10, 1.15), (16, 53, 15, 1.15), (-22, 20, -45), (21, 4, 75))
     a.put(yard.tent("olive"), 16.5, 13.5, 35)
     a.put(yard.truck("olive", "canvas"), 9.5, 44.5, 175)
@@ -71,7 +71,7 @@ def jungle2(a):
 
     a.put(jungle.temple(), 2, 65)
     a.each(jungle.stone_head(), (-8, 46, -10, 1.25), (10.5, 46, 12, 1.25), (-15, 13, -35))
-    a.raised(jungle.platform(), (-19, 35, -18), (15.5, 23, 22))
+    a.raised(jungle.platform, (-19, 35, -18), (15.5, 23, 22))
     a.each(jungle.ruined_wall(), (16.5, 11.5, 25), (-18.5, 23, -20), (19, 42, 20), (-18, 1, -75))
     a.each(jungle.pillar(6), (-4.5, 50), (7, 51), (13.5, 4), (-20, 17))
     a.each(jungle.pillar(3), (-12, 3), (17, 1.5), (-13.5, 19))

@@ -9,7 +9,7 @@ WATER = "46707E"
 
 def _port(a):
     a.air = {
-        "sunHeight": 44, "sunBearing": 140, "sunColor": "#F6F2E8", "sunStrength": 0.62, "skyLight": "#C2CCDA",
+        "sunHeight": 44, "sunBearing": 140, "sunColor": "#F6F2E8", "sunStrength": 0.72, "skyLight": "#C2CCDA",
         "groundLight": "#989CA2", "zenith": "#6C8098", "horizon": "#C4CED6", "clouds": 0.85, "cloudColor": "#D6DCE2",
         "sunGlow": 0, "fogColor": "#BAC6CE", "fogStart": 25, "fogEnd": 380,
     }  # fmt: skip
@@ -21,7 +21,7 @@ def _port(a):
     ground = a.earth("5C6064", "686C6E")
     ground.paving(SLABS, (-36, -8), (36, 58), (3, 3), 0.06)
     ground.patches("7C8084", 14, 1.2)
-    ground.patches("A9BCC8", 9, 1.0, (-12, 1), (12, 14), MARKING + 1)
+    ground.patches("8494A0", 8, 0.9, (-12, 1), (12, 14), MARKING + 1)
     ground.cracks("5C6064", 12)
     return ground
 
@@ -35,12 +35,12 @@ def port1(a):
     ground.hatching("D8AE34", (-14, 6), (-3.4, 7.2))
     ground.hatching("D8AE34", (3.4, 3), (13, 4.2))
 
-    a.put(port.ship(), 2, 78)
-    a.each(port.quay_crane(), (-24, 62, -35, 0.85), (34, 68, -140, 0.85), (-85, 66, -60))
+    a.put(port.ship(), -1, 84, 0, 0.72)
+    a.each(port.quay_crane(), (-35, 66, -25, 0.85), (40, 70, -155, 0.85), (-85, 66, -60))
     a.each(port.quay_edge(32), (-16, 57), (16, 57))
-    a.raised(port.container_deck(), (-17, 28), (19, 34))
-    a.each(port.stack(1, "rust"), (-16.5, 13, 10), (9, 46, -5), (18.5, 23, 12))
-    a.each(port.stack(2, "teal"), (17.5, 12.5, -15), (-9.5, 47, 6), (-23, 2, 90))
+    a.raised(port.container_deck, (-17, 28), (19, 34))
+    a.each(port.stack(1, "rust"), (-16.5, 13, 10), (10, 46, -5), (-10.5, 46, 6), (18.5, 23, 12))
+    a.each(port.stack(2, "teal"), (17.5, 12.5, -15), (-17, 50, 6), (-23, 2, 90))
     a.each(port.stack(3, "blue"), (-24, 19, 30), (25, 5, 90), (27, 26, -20), (-28, 38))
     a.each(port.stack(2, "blue"), (24, -2, 90), (-25, 9, 90), (29, 15, 90), (23, 48))
     a.put(yard.warehouse(20, "silver", "blue", "PIER 3"), -40, 14, -90)
@@ -68,7 +68,7 @@ def port2(a):
     a.put(port.ship(), 35, 66, 72)
     a.each(port.quay_crane(), (12, 84, 0), (12, 130, 0))
     a.each(port.quay_edge(32), (20.6, 6, 90), (20.6, 38, 90))
-    a.raised(port.container_deck(), (-15.5, 22, -12), (13, 30, 5))
+    a.raised(port.container_deck, (-15.5, 22, -12), (13, 30, 5))
     a.each(port.stack(3, "blue"), (-11, 49), (-22, 14, 20), (-24, 33), (-10, 66, 90))
     a.each(port.stack(2, "teal"), (6.5, 48), (-16.5, 11, 15), (-19, 48), (4, 64, 90))
     a.each(port.stack(2, "blue"), (-21, 4, 90), (-21, -3, 90), (-28, 24, 90), (-29, 44))

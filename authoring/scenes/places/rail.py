@@ -10,18 +10,18 @@ LENGTH = 24
 
 def _yard(a):
     a.air = {
-        "sunHeight": 15, "sunBearing": 252, "sunColor": "#FFBC80", "sunStrength": 1.35, "skyLight": "#A8A0C4",
+        "sunHeight": 19, "sunBearing": 236, "sunColor": "#FFBC80", "sunStrength": 1.5, "skyLight": "#A8A0C4",
         "groundLight": "#A0807C", "zenith": "#54589C", "horizon": "#FFB078", "clouds": 0.45, "cloudColor": "#FFC0A0",
         "fogColor": "#EBAA86", "fogStart": 30, "fogEnd": 420, "exposure": 1.1, "shadowSize": 100,
     }  # fmt: skip
     a.covers = ("timber", "concrete", "sandbag")
     a.put(nature.hills("70587C", "70587C", 260, 36, 7), 0, 20)
     a.belt(yard.tower_block(16, 5, "8A6470"), 11, (130, 170), (-90, 90), (0.8, 1.3))
-    a.put(rail.boxcar("green"), 3, -17)
+    a.put(rail.boxcar("green"), 1, -24)
     a.strew(nature.tuft("straw"), 70)
     a.strew(nature.pebbles("grey"), 40)
     ground = a.earth("84725F", "988672", "A8947A")
-    ground.patches("6E6258", 16, 1.3, layer=PAVING)
+    ground.patches("84746A", 16, 1.3, layer=PAVING)
     return ground
 
 
@@ -46,7 +46,7 @@ def rail1(a):
     right(rail.tank_wagon("iron"), 17)
 
     a.put(rail.engine_shed(3), 0.4, 64)
-    a.raised(rail.signal_box(), (-17, 30, -8), (17.5, 35, 8))
+    a.raised(rail.signal_box, (-17, 30, -8), (17.5, 35, 8))
     a.put(rail.water_tower(), -19, 52)
     a.put(rail.goods_store(3), 25, 56, 10)
     a.each(rail.goods_store(2), (29, 20, 80), (28, 2, 90), (-33, 50, -30))
@@ -64,7 +64,7 @@ def rail1(a):
 def rail2(a):
     """Sidings cross the view, under a footbridge, before the goods stores."""
     _yard(a)
-    a.air |= {"sunBearing": 108, "sunHeight": 17}
+    a.air |= {"sunBearing": 122}
     _line(a, -48, 0.5, 84, 4)(rail.boxcar("blue"), 26)
     second = _line(a, -48, 8, 84, 4)
     second(rail.tank_wagon("silver"), 29)
@@ -81,7 +81,7 @@ def rail2(a):
     ):
         far(wagon, metres)
 
-    a.raised(rail.signal_box(), (-15, 23.5, -10), (16, 32, 10))
+    a.raised(rail.signal_box, (-15, 23.5, -10), (16, 32, 10))
     a.put(yard.footbridge(30, "green"), 0, 52, -6)
     a.each(rail.goods_store(3), (-14, 64, -6), (20, 66, -6), (-32, 36, -60))
     a.put(rail.goods_store(2), 3, 66, -6)

@@ -32,7 +32,7 @@ def snow1(a):
 
     a.put(snow.radome(), 7, 56)
     a.each(snow.bunker(9), (-10, 48, -5), (18, 13, 30))
-    a.raised(snow.lookout(), (-16.5, 26, -12), (18.5, 34, 14))
+    a.raised(snow.lookout, (-16.5, 26, -12), (18.5, 34, 14))
     a.each(snow.hut(), (-22, 17, -50), (-22, 3, -80), (20, 52, 20))
     a.put(snow.snowcat(), -14.8, 11, -20)
     a.put(yard.crates("plank"), -16, 21.5, -15, 1.2)
@@ -68,7 +68,7 @@ def snow2(a):
 
     a.put(snow.hangar(), 6, 60, 5)
     a.put(snow.dish(), -16, 54, -25, 1.15)
-    a.raised(snow.lookout(), (-14.5, 22, -18), (20, 36, 15))
+    a.raised(snow.lookout, (-14.5, 22, -18), (20, 36, 15))
     a.put(snow.snowcat(), 10.5, 45, 190)
     a.put(yard.truck("steel", "white"), -7, 45.5, -10)
     a.put(snow.fuel_tank(), 16.5, 12, 20)

@@ -3,7 +3,7 @@
 from ground import ROAD
 from scenery import nature, town, yard
 
-FLAGS = ("CFC2A8", "C6B89C", "D8CDB6", "C9B294")
+FLAGS = ("BFB196", "B6A78B", "C6BAA2", "B9A184")
 COBBLES = ("A39C92", "948E88", "B0A698")
 
 
@@ -54,7 +54,7 @@ def town1(a):
     a.row(houses[2:], (19, 52), (35, 50), 3)
     a.row(houses, (-25, -3), (-28, 37), 6, -86)
     a.row(houses[::-1], (25, -3), (29, 37), 6, 86)
-    a.raised(town.terrace(), (-18, 31, -12), (18, 30, 12))
+    a.raised(town.terrace, (-18, 31, -12), (18, 30, 12))
     a.each(town.stall("terracotta"), (-15, 12, -25), (10, 46), (17, 21, 30))
     a.each(town.stall("teal"), (15, 11.5, 25), (-17.5, 21, -30))
     a.each(town.cafe_table("terracotta"), (-13, 5), (-17, 3), (-18, 7.5))
@@ -63,14 +63,13 @@ def town1(a):
     a.each(town.planter(), (3.6, 7.2), (-3.3, 4.4), (7, 6.7), (-9.5, 7), (12.5, 5), (-20, 1))
     a.put(yard.car("sky"), 18, 3, 60)
     a.put(yard.drain(), 1.2, 3)
-    a.put(town.bunting(50), 0, 24, 4)
-    a.put(town.bunting(54), 0, 40, -6, y=1)
+    a.put(town.bunting(48), 0, 11, 4, y=-0.6)
     a.grove(nature.tree("leaf"), (20, 15), (-20.5, 16), (16, 45))
     a.grove(nature.cypress(), (-14.5, 46), (-5, 51), (-22, 43), (24, 43))
 
 
 def town2(a):
-    """A market street that climbs to the old gate."""
+    """A market street that leads to the old gate."""
     ground = _town(a)
     a.air |= {"sunHeight": 48, "sunBearing": 150}
     a.shift = 1
@@ -83,11 +82,12 @@ def town2(a):
 
     houses = _houses()
     a.put(town.archway(), 1, 49)
-    a.put(town.bell_tower(), 13, 68, 20, 1.3)
-    a.put(town.town_hall(), 0, 76)
+    a.put(town.bell_tower(), 9, 62, 20, 1.15)
+    a.put(town.fountain(), 1, 66)
+    a.put(town.town_hall(), 0, 90)
     a.row(houses[2:], (-9, 51), (-25, 49), 3)
-    a.row(houses[:2], (13.5, 50), (21.5, 48), 2, 10)
-    a.raised(town.terrace(), (-14, 21, -18), (13, 36, 8))
+    a.row(houses[:2], (15, 50), (23, 48), 2, 10)
+    a.raised(town.terrace, (-14, 21, -18), (13, 36, 8))
     a.row(houses[1:], (-19, -3), (-20.5, 13), 3, -85)
     a.each(houses[3], (-23.5, 24, -60), (-20, 38, -50))
     a.row(houses[::-1], (19, -2), (24, 30), 5, 80)
@@ -100,7 +100,7 @@ def town2(a):
     a.put(yard.cases("plank"), 3.2, 8.5, -25)
     a.put(yard.car("cream"), -12.5, 4, -70)
     a.put(yard.drain(), 2, 2.5)
-    for z, span in ((14, 36), (27, 42), (40, 38)):
+    for z, span in ((13, 36), (22, 42)):
         a.put(town.bunting(span), 1, z, z % 9 - 4, y=z / 30 - 1)
     a.grove(nature.cypress(), (8, 53), (19, 38), (-15, 44))
     a.grove(nature.tree("moss"), (18, 27))

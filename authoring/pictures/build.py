@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Photographs the title, menu and chapter pictures in the arenas. Needs build/release/playtest.
+
+With no argument it makes them all; otherwise those named: title, menu, chapters, places.
+"""
+
+import sys
+
+import numpy as np
+from PIL import Image, ImageFilter
+from studio import PLAYTEST, ROOT, Set, camera, figure
+
+SPRITES = ROOT / "assets" / "sprites"
+BACKDROP = (1680, 960)  # Only the middle 1280 x 720 is sure to be seen.
+
+SUNSET = {
+    "sunHeight": 9, "sunBearing": 38, "sunColor": "#FFA858", "sunStrength": 1.7, "sunGlow": 1.5,
+    "skyLight": "#74749C", "groundLight": "#6C5458", "zenith": "#1C2450", "horizon": "#F08C50", "clouds": 0.42,
+    "cloudColor": "#B0687A", "fogColor": "#D88860", "fogStart": 20, "fogEnd": 380, "rim": 1.3,
+}  # fmt: skip
+
+# Each chapter's arena, and the camera's place, pitch and yaw.
+CHAPTERS = (
+    ("Desert1", (7, 5, 12), 1, -8),
+    ("Town1", (7, 5, 14), -1, -10),
+    ("Port2", (-8, 7, 6), 0, 22),
+    ("Jungle2", (-4, 4.5, 16), -2, 12),
+    ("Rail1", (8, 5, 16), 0, -12),
+    ("Snow1", (-5, 5.5, 14), -1, 14),
+    ("Hospital1", (7, 4.5, 16), -1, -6),
+    ("Refinery1", (-6, 5, 14), -4, 12),
+)
+SQUAD = {1: "rifleman", 3: "gunner", 4: "grenadier", 6: "rifleman", 8: "medic", 11: "rifleman", 13: "sniper"}
+
+
+def _sharp_shot(stage, view, size, **options):
+    """Drawn twice as large, for smooth edges."""
+    return stage.shoot(view, (size[0] * 2, size[1] * 2), **options).resize(size, Image.LANCZOS)
+
+
+def _vignette(picture, strength):
+    x, y = np.meshgrid(np.linspace(-1, 1, picture.width), np.linspace(-1, 1, picture.height))
+    light = 1 - strength * (x**2 * 0.6 + y**2 * 0.8).clip(0, 1)
+    return Image.fromarray((np.asarray(picture) * light[..., None]).astype(np.uint8))
+
+
+def _save(picture, sprite):
+    path = SPRITES / f"{sprite}.png"
+    path.parent.mkdir(exist_ok=True)
+    picture.save(path, optimize=True)
+
+
+def title():
+    """The hero on the fortress wall. The sky above the keep is left for the wordmark."""
+    stage = Set("Base")
+    stage.air |= SUNSET
+    stage.piece("fortress/curtain_wall", (0, 0, -4), 180)
+    stage.nodes.append(figure("hero", "aim", (-1.2, 6.5, -3.9), 62, "gun_1104", firing=True))
+    stage.lamp((0.6, 8.2, -5), "#FFB070", 1.5, 6)
+    stage.nodes.append(figure("boss_king", "roar", (6, 0, 33), 195, None, 2.2))
+    for at in ((8, 9.2, 12), (15, 11.5, 24)):
+        stage.nodes.append({"model": "units/drone", "position": at, "rotation": [14, 215, 8]})
+    for cover in range(5, 15):
+        stage.man(cover, "rifleman", firing=cover % 2 == 0)
+    stage.effect("explosion_large", (14, 0, 36), scale=1.5)
+    stage.effect("smoke_column", (-22, 3, 46), scale=1.8, tint="#403038")
+    view = camera((0.1, 7.75, -7.1), -3, 4, 52)
+    _save(_vignette(_sharp_shot(stage, view, BACKDROP), 0.45), "title/backdrop")
+
+
+def menu():
+    """The camp at dusk, out of focus, behind the menu's own hero."""
+    stage = Set("Desert1")
+    stage.air |= SUNSET | {"sunBearing": 20, "sunHeight": 6, "sunStrength": 0.9, "skyLight": "#667096"}
+    stage.piece("yard/floodlight_6_e8f8e0", (17, 0, 17), 60)
+    stage.effect("fire", (15.5, 0, 3.5), scale=1.2, headStart=1)
+    stage.lamp((15.5, 1.4, 3.5), "#FF9440", 2.5, 10)
+    stage.lamp((7, 2.5, 2), "#FFC890", 0.9, 7)
+    picture = stage.shoot(camera((3.5, 1.25, -1.5), 0, 58, 46), BACKDROP).filter(ImageFilter.GaussianBlur(3))
+    _save(_vignette(picture, 0.55), "menu/backdrop")
+
+
+def chapters():
+    for number, (arena, at, pitch, yaw) in enumerate(CHAPTERS, 1):
+        picture = _sharp_shot(Set(arena), camera(at, pitch, yaw, 50), (1280, 720))
+        _save(picture, f"chapter/chapter_{number}")
+
+
+def places():
+    """The nine places as the player sees them, for the docs."""
+    width, height = 640, 360
+    sheet = Image.new("RGB", (width * 3, height * 3))
+    for index, arena in enumerate([chapter[0] for chapter in CHAPTERS] + ["Base"]):
+        stage = Set(arena)
+        stage.nodes.append(figure("hero", "aim", (0, 0, -0.86), 0, "gun_1101"))
+        for cover, unit in SQUAD.items():
+            stage.man(cover, unit)
+        picture = _sharp_shot(stage, camera((0.68, 2.13, -4.1), 5), (width, height))
+        sheet.paste(picture, (index % 3 * width, index // 3 * height))
+    sheet.save(ROOT / "docs" / "images" / "places.jpg", quality=88)
+
+
+PICTURES = {make.__name__: make for make in (title, menu, chapters, places)}
+
+if __name__ == "__main__":
+    if not PLAYTEST.exists():
+        sys.exit(f"build {PLAYTEST} first (scripts/test does)")
+    for name in sys.argv[1:] or PICTURES:
+        PICTURES[name]()

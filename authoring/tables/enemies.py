@@ -146,7 +146,7 @@ KINDS = {
     "rocketeer": Kind(6, "Rocketeer", 6, 100, 3.7, gun="sight", item="rocket", loot="specialist", points=200,
                       manners=between("aim", 3.5, 5.5) | between("aim_delay", 2.4, 2.8)),
     "bomber": Kind(7, "Saboteur", 7, 170, 3.8, countdown=15, loot="specialist", points=200),
-    "escort": Kind(8, "Doctor Vale", 8, 900, 3.2, civilian=True, loot=None, points=0),
+    "escort": Kind(8, "Doctor Vale", 8, 700, 3.2, civilian=True, loot=None, points=0),
     "fugitive": Kind(9, "Colonel", 9, 190, 4.2, loot="specialist", points=300,
                      manners=between("idle", 2.5, 3.5) | between("gap", 14, 16)),
     "civilian": Kind(10, "Civilian", 10, 150, 3.5, civilian=True, loot=None, points=0),

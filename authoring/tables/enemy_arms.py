@@ -22,13 +22,13 @@ class Gun:
 
 
 GUNS = {
-    "rifle": Gun(20001, "Raider rifle", "enemy_rifle", 14, 5, 20, 1.5, "wpn_AK_fire", laser=1),
-    "pistol": Gun(20002, "Sidearm", "enemy_pistol", 13, 2.5, 9, 1.5, "wpn_MP5_fire"),
+    "rifle": Gun(20001, "Raider rifle", "enemy_rifle", 14, 5, 20, 1.0, "wpn_AK_fire", laser=1),
+    "pistol": Gun(20002, "Sidearm", "enemy_pistol", 13, 2.5, 9, 1.0, "wpn_MP5_fire"),
     "sniper": Gun(20003, "Marksman rifle", "enemy_sniper", 70, 1, 3, 0.08, "wpn_sniper_fire", laser=2),
-    "machine_gun": Gun(20004, "Belt gun", "enemy_machine_gun", 11, 9, 60, 2.3, "wpn_M4_fire", laser=1),
-    "shotgun": Gun(20005, "Trench gun", "enemy_shotgun", 26, 1.4, 6, 1.8, "gun_1202_fire"),
+    "machine_gun": Gun(20004, "Belt gun", "enemy_machine_gun", 11, 9, 60, 1.25, "wpn_M4_fire", laser=1),
+    "shotgun": Gun(20005, "Trench gun", "enemy_shotgun", 26, 1.4, 6, 1.4, "gun_1202_fire"),
     "sight": Gun(20006, "Launcher sight", "", 1, 1, 1, 0, "fight_rocket", laser=2),
-    "drone": Gun(20007, "Drone gun", "", 9, 6, 30, 1.7, "wpn_M4_fire"),
+    "drone": Gun(20007, "Drone gun", "", 9, 6, 30, 1.0, "wpn_M4_fire"),
     "hand_cannon": Gun(20008, "Hand cannon", "", 20, 3.5, 12, 1.3, "gun_1202_fire"),
     "phantom": Gun(20009, "Phantom rifle", "enemy_sniper", 34, 2.5, 9, 0.5, "wpn_sniper_fire", laser=2),
     "launcher": Gun(20010, "Shell launcher", "enemy_launcher", 1, 1, 1, 0, "fight_rocket"),

@@ -222,6 +222,17 @@ TEST_F(Phone, TheHostSetsTheMusicTheOffersAndTheChannel) {
     EXPECT_EQ(AdManager::Get()->switchBannerTime, 60);
 }
 
+TEST_F(Phone, SomeChannelsGetThePrivacyNotice) {
+    Send({"AdManager", "GetChannel", "2"});
+    playtest::EnterMenu(Game());
+    for (const char* control : {"BackBtn", "aboutButton", "privacybtn", "confirmbtn"}) {
+        Game().Wait(1);
+        Game().Tap(control);
+    }
+    EXPECT_TRUE(Game().Reachable("privacybtn"));
+    EXPECT_FALSE(IsShown("moregamesbtn"));
+}
+
 TEST_F(Phone, AnalyticsReachTheHost) {
     MakerDataAnalyse::custom(std::nullopt, std::nullopt);
     MakerDataAnalyse::custom("won", std::map<std::string, std::string>{{"level", "3"}});

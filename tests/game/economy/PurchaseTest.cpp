@@ -187,7 +187,9 @@ TEST_F(BattlePurchase, SpecialAmmunitionIsSoldUntilTheBoxIsTicked) {
 TEST_F(BattlePurchase, TheFirstReviveIsTheCheapOne) {
     for (const auto& [button, kind] :
          {std::pair{"ButtonFirstReborn", Kind::e_CheapReborn}, {"ButtonReborn", Kind::e_ReBornPre}}) {
-        Game().UntilShown(button, 170);  // The role only stands there.
+        Game().Wait(6);  // A revived role cannot be hurt at first.
+        Role().SetHero_CurHP(1);
+        Game().UntilShown(button, 60);
         Game().Wait(0.5f);
         Game().Tap(button);
         Game().Tap("shopSure");

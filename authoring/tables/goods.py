@@ -119,7 +119,7 @@ def shop_rows():
 def gift_rows():
     paid = [(kind, pack) for kind, pack in GIFTS.items() if pack.unit == MONEY]
     for number, (kind, pack) in enumerate(paid, 1):
-        yield dict(ID=number, name=pack.name, pic_popo_up=f"presentUI/{pack.picture}", describe=pack.describe,
+        yield dict(ID=number, name=pack.name, pic_popo_up=pack.picture, describe=pack.describe,
                    script=f"shop/{pack.picture}", goods_ID=kind)
 
 

@@ -1,42 +1,80 @@
-"""Reward bundles, and the features that pay them: online time, the ranking, sign-in, missions and activities."""
+"""Reward bundles, and the features that pay them: online time, the ranking, sign-in and missions."""
 
-from items import BATTLE_ITEMS, GRENADE, MEDKIT, ROCKET
-from table import DIAMOND, ENERGY, GOLD, diamonds, energy, gold, gun, item, numbered, write
+from items import AIRSTRIKE, BATTLE_ITEMS, GRENADE, MEDKIT, ROCKET
+from materials import material_id
+from table import DIAMOND, ENERGY, GOLD, GUN, diamonds, energy, gold, gun, item, numbered, write
 
-NO_REWARD = (-1, -1, 0)
+NO_REWARD = (-1, -1, -1)
 
-# Minutes played today, and the bundle.
-ONLINE = [(1, [gold(300)]), (5, [item(GRENADE, 2)]), (10, [diamonds(10)]), (20, [energy(15)]),
-          (30, [item(MEDKIT, 2), gold(1000)]), (60, [diamonds(30)])]
+# Minutes played today, and the bundle of at most two rewards.
+ONLINE = [
+    (1, [gold(300), item(GRENADE, 1)]),
+    (5, [energy(10), item(material_id("steel", 1), 2)]),
+    (10, [diamonds(10), gold(500)]),
+    (20, [energy(15), item(ROCKET, 1)]),
+    (30, [gold(1000), item(MEDKIT, 2)]),
+    (60, [diamonds(25), item(AIRSTRIKE, 1)]),
+]
 
 # Best first: lowest and highest score, the rank at the lowest score, score per rank, the bundle.
-RANKS = [(200000, 999999, 1, 0, [diamonds(300), gold(20000)]), (150000, 199999, 2, 0, [diamonds(200), gold(15000)]),
-         (100000, 149999, 3, 0, [diamonds(150), gold(10000)]), (50000, 99999, 10, 7200, [diamonds(100), gold(6000)]),
-         (10000, 49999, 100, 450, [diamonds(50), gold(3000)]), (0, 9999, 5000, 3, [])]
+# The rivals sit in the first five bands, which are one rank each, so that the board always reads in order.
+RANKS = [
+    (190000, 240000, 1, 0, [diamonds(300), gold(20000), item(AIRSTRIKE, 3)]),
+    (140000, 190000, 2, 0, [diamonds(200), gold(15000), item(AIRSTRIKE, 2)]),
+    (100000, 140000, 3, 0, [diamonds(150), gold(10000), item(AIRSTRIKE, 1)]),
+    (75000, 100000, 4, 0, [diamonds(100), gold(8000)]),
+    (50000, 75000, 5, 0, [diamonds(80), gold(6000)]),
+    (20000, 50000, 50, 667, [diamonds(50), gold(4000)]),
+    (6000, 20000, 200, 94, [diamonds(25), gold(2000)]),
+    (1000, 6000, 900, 8, [diamonds(10), gold(800)]),
+    (0, 1000, 1900, 1, []),
+]
 
-STAGES = [(2000, [gold(1000)]), (5000, [diamonds(15)]), (10000, [gold(3000), item(GRENADE, 3)]),
-          (25000, [diamonds(40), item(ROCKET, 3)]), (50000, [diamonds(80), gold(8000)])]
+STAGES = [
+    (1000, [gold(500), item(GRENADE, 2)]),
+    (3000, [diamonds(10), item(material_id("spring", 1), 4)]),
+    (6000, [gold(2000), item(MEDKIT, 2)]),
+    (12000, [diamonds(20), item(ROCKET, 2), item(material_id("gear", 1), 6)]),
+    (25000, [gold(5000), item(AIRSTRIKE, 1), item(material_id("plate", 2), 3)]),
+    (50000, [diamonds(50), gold(8000), item(material_id("steel", 2), 5)]),
+    (100000, [diamonds(100), item(AIRSTRIKE, 2), item(material_id("steel", 3), 4)]),
+]
 
 # The first id of each family of bundles. Ranks 1 and 5 pay a gun until the player owns it.
 ONLINE_BUNDLES, RANK_BUNDLES, STAGE_BUNDLES = 1001, 2001, 3001
 GUN_BUNDLES = {10100: [gun(1306)], 10500: [gun(1106)]}
 
-SIGN_IN_WEEK = [gold(1000), item(GRENADE, 3), diamonds(15), energy(20), item(MEDKIT, 3), item(ROCKET, 2), diamonds(40)]
+SIGN_IN_WEEK = [gold(1000), item(GRENADE, 3), diamonds(20), energy(20), item(MEDKIT, 3), item(ROCKET, 2), diamonds(40)]
 
-# Name, description, condition, whether progress adds up, target, reward.
+# Name, description, condition, target, rewards. Those with a target of 1 show no count.
 DAILY_MISSIONS = [
-    ("On Duty", "Fight 3 battles", 102, True, 3, gold(600)),
-    ("Sharp Eye", "Land 10 head shots", 104, True, 10, diamonds(5)),
-    ("Clean Sweep", "Defeat 40 enemies", 105, True, 40, gold(800)),
-    ("Gunsmith", "Upgrade gun parts 3 times", 106, True, 3, diamonds(5)),
-    ("Well Dressed", "Upgrade equipment 2 times", 107, True, 2, gold(500)),
-    ("Lunch Break", "Log in between 12:00 and 14:00", 109, False, 1, energy(20)),
+    ("Clean Sweep", "Defeat 30 enemies", 105, 30, [gold(800), item(GRENADE, 1)]),
+    ("On Duty", "Fight 3 battles", 102, 3, [gold(600), energy(5)]),
+    ("Sharp Eye", "Land 10 head shots", 104, 10, [diamonds(5), item(material_id("lens", 1), 2)]),
+    ("Gunsmith", "Upgrade gun parts 3 times", 106, 3, [diamonds(5), item(material_id("steel", 1), 2)]),
+    ("Well Dressed", "Upgrade equipment 2 times", 107, 2, [gold(500), item(material_id("fabric", 1), 2)]),
+    ("Full Kit", "Use 3 battle items", 108, 3, [gold(400), item(MEDKIT, 1)]),
+    ("Head Start", "Take a buff into battle", 103, 1, [diamonds(5)]),
+    ("Lunch", "Collect rations between 12:00 and 14:00", 109, 1, [energy(20)]),
+    ("Dinner", "Collect rations between 18:00 and 20:00", 110, 1, [energy(20)]),
+    ("Night Watch", "Collect rations between 21:00 and 23:00", 111, 1, [energy(20)]),
+    ("Officer's Pay", "Own the VIP Pass for its daily pay", 101, 1, [diamonds(20), gold(1000)]),
 ]
+# Name, description, condition, the targets of its steps, and the item that comes with each step's diamonds and gold.
 MISSION_CHAINS = [
-    ("Veteran", "Win {} battles", 5, (3, 15, 50)),
-    ("Promotion", "Reach level {}", 4, (5, 15, 30)),
-    ("Collector", "Own {} guns", 1, (2, 4, 8)),
+    ("Veteran", "Win {} battles", 5, (3, 10, 25, 50, 80, 150), GRENADE),
+    ("Promotion", "Reach level {}", 4, (3, 8, 15, 22, 30), MEDKIT),
+    ("Marksman", "Land {} head shots", 6, (10, 50, 200, 500, 1000), ROCKET),
+    ("Armourer", "Upgrade gun parts {} times", 2, (5, 25, 75, 150, 280), material_id("steel", 1)),
+    ("Outfitter", "Upgrade equipment {} times", 3, (5, 20, 50, 100, 180), material_id("plate", 1)),
+    ("Collector", "Own {} guns", 1, (2, 4, 7, 12, 18), GRENADE),
+    ("Advance", "Finish chapter {}", 7, (1, 2, 3, 5, 7), MEDKIT),
+    ("Against the Odds", "Finish difficult chapter {}", 8, (1, 2, 3, 5, 7), ROCKET),
 ]
+
+# The days signed altogether that earn a gun instead of the usual award, with its name.
+SIGN_IN_GUNS = {7: (1202, "Stiletto"), 30: (1302, "Thresher")}
+SIGN_IN_MILESTONES = [1, 2, 3, 5, 7, *range(10, 61, 5), *range(70, 301, 10)]
 
 
 def bundle_rows():
@@ -60,27 +98,33 @@ def reward_name(kind, reward_id):
 
 
 def sign_in_total_row(number):
-    rewards = [diamonds(20 + 5 * number), gold(1000 * number), item((GRENADE, ROCKET, MEDKIT)[number % 3], 3)]
+    day = SIGN_IN_MILESTONES[number - 1]
+    rewards = [diamonds(10 + 5 * number), gold(1000 * number), item((GRENADE, ROCKET, MEDKIT)[number % 3], 3)]
     named = [(kind, reward_id, reward_name(kind, reward_id), count) for kind, reward_id, count in rewards]
-    return {"ID": number, "day": 3 * number, "items_nub": len(rewards),
-            **numbered(("items_type{}", "items_ID{}", "items_name{}", "items_nub{}"), named, 3, None)}
+    if day in SIGN_IN_GUNS:
+        named = [(GUN, *SIGN_IN_GUNS[day], 1), named[0]]
+    return {"ID": number, "day": day, "items_nub": len(named),
+            **numbered(("items_type{}", "items_ID{}", "items_name{}", "items_nub{}"), named, 3, (-1,) * 4)}
 
 
 def sign_in_row(day):
-    kind, reward_id, count = SIGN_IN_WEEK[(day - 1) % 7]
-    return dict(ID=day, items_type=kind, items_ID=reward_id, items_nub=count, VIP_level=int(day % 3 == 0))
+    week, weekday = divmod(day - 1, 7)
+    kind, reward_id, count = SIGN_IN_WEEK[weekday]
+    return dict(ID=day, items_type=kind, items_ID=reward_id, items_nub=count + count * week // 4,
+                VIP_level=1 if day % 3 == 0 else -1)
 
 
 def mission_rows():
-    missions = [(1, 1, *mission) for mission in DAILY_MISSIONS]
-    for name, describe, condition, targets in MISSION_CHAINS:
-        missions += [(2, step, f"{name} {'I' * step}", describe.format(target), condition, False, target,
-                      diamonds(20 * step)) for step, target in enumerate(targets, 1)]
-    for number, (kind, step, name, describe, condition, adds, target, reward) in enumerate(missions, 1):
-        yield {"mission_ID": number, "mission_type": kind, "mission_main_type": step, "mission_name": name,
-               "mission_describe": describe, "mission_complete": condition, "mission_complete_type": 2 if adds else 1,
-               "mission_complete_number": target,
-               **numbered(("mission_reward_type{}", "mission_reward_ID{}", "mission_reward_number{}"), [reward], 3,
+    missions = [(1, 0, *mission) for mission in DAILY_MISSIONS]
+    for chain, (name, describe, condition, targets, extra) in enumerate(MISSION_CHAINS, 1):
+        missions += [(2, chain, f"{name} {step}", describe.format(target), condition, target,
+                      [diamonds(10 * step), gold(500 * step * step), item(extra, 1 + step)])
+                     for step, target in enumerate(targets, 1)]
+    for number, (kind, chain, name, describe, condition, target, rewards) in enumerate(missions, 1):
+        yield {"mission_ID": number, "mission_type": kind, "mission_main_type": chain, "mission_name": name,
+               "mission_describe": describe, "mission_complete": condition,
+               "mission_complete_type": 2 if target > 1 else 1, "mission_complete_number": target,
+               **numbered(("mission_reward_type{}", "mission_reward_ID{}", "mission_reward_number{}"), rewards, 3,
                           NO_REWARD)}
 
 

@@ -36,6 +36,8 @@ public:
     void ShowPlayerDetail();
     void RefreshPresentButtons();
 
+    static inline float m_beginTime = 0;  ///< Seconds since the online countdown was written.
+
 private:
     /// Positions in `m_sprite`.
     enum Look : std::size_t { VipOwned = 3, BackArrow = 4, Settings = 5 };
@@ -61,8 +63,6 @@ private:
     void changeButtonBack(int place);
     void UIReset();
     void SetLook(engine::Node* button, Look look) const;
-
-    static inline float m_beginTime = 0;  ///< Seconds since the online countdown was written.
 
     std::vector<engine::SpriteRef> m_sprite;
     std::array<bool, 3> haveArr{};  ///< Which of the gift packs are owned.

@@ -41,6 +41,7 @@ bool StartActivities(const engine::Value& document) {
 }  // namespace
 
 void UIActivity::Describe(engine::ComponentType<UIActivity>& type) {
+    type.Operation("ShowNotice", &UIActivity::ShowNotice);
     type.Operation("Close", &UIActivity::Close);
     type.Operation("OpenGift", &UIActivity::OpenGift);
     type.Operation("OpenAct", &UIActivity::OpenDocumentTab);

@@ -9,6 +9,7 @@
 #include "game/data/Tables.h"
 #include "game/economy/live/RankManager.h"
 #include "game/economy/live/ScreenParts.h"
+#include "game/menu/home/MainUiControl.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/SaveManager.h"
 
@@ -76,7 +77,7 @@ void OnlineUI::OnCreate() {
 }
 
 void OnlineUI::OnEnable() {
-    m_beginTime = 0;
+    m_beginTime = MainUiControl::m_beginTime;  // In step with the main menu's own countdown.
     RefreshRows();
 }
 

@@ -4,7 +4,7 @@ from synth import (bell, burst, clack, curve, decay, drive, fade, lowpass, mix, 
 
 
 # These repeat, so the silence at their end sets their pace.
-PACED = ("fight_heart", "fight_grenade_countdown")
+PACED = ("fight_heart", "fight_grenade_countdown", "fight_countdown", "fight_countdown_fast")
 
 
 def blast(seconds=1.8, pitch=110):
@@ -65,6 +65,8 @@ def sounds():
         "fight_grenade_throw": lambda: mix(0.5 * ring(2900, 0.05), 0.4 * clack(1900), (0.08, whoosh(0.3, 600, 2600, 900))),
         "fight_grenade_fly": lambda: spinning(0.9, 9),
         "fight_grenade_countdown": lambda: mix(beep(1320, 0.07), 0 * times(0.5)),
+        "fight_countdown": lambda: mix(beep(880, 0.05), 0.5 * clack(1500), 0 * times(1)),
+        "fight_countdown_fast": lambda: mix(beep(1175, 0.06), 0.5 * clack(1900), 0 * times(0.33)),
         "fight_rpg_waring": lambda: mix(*[(0.16 * i, beep(988 if i % 2 else 1245, 0.11)) for i in range(4)]),
         "fight_heart": lambda: mix(drive(thump(95, 48, 0.05), 2), (0.24, 0.7 * drive(thump(110, 52, 0.04), 2)), 0 * times(0.85)),
         "fight_stone_broken": lambda: room(mix(thump(140, 55, 0.07), 0.8 * burst(250, 3500, 0.07), 0.5 * rubble(0.8, 45, 500)), 0.5, 0.2),

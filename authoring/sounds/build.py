@@ -24,7 +24,7 @@ CEILING = 0.8  # Leaves room for what the encoder adds.
 # Loudness in decibels below full scale, by the start of a sound's name; the first match holds.
 LOUDNESS = (("BG_in", -19), ("BG_out", -18), ("BG_", -15), ("fight_bomb", -11), ("BOSS", -14), ("UI_button", -27),
             ("player_footstep", -31), ("Bullet_Impact", -27), ("Bullet", -22), ("hit_cover", -25), ("gun_12", -15),
-            ("wpn_", -20), ("fight_grenade", -24), ("fight_rpg", -22), ("", -18))
+            ("wpn_", -20), ("fight_grenade", -24), ("fight_countdown", -25), ("fight_rpg", -22), ("", -18))
 
 
 def loudness(sound):

@@ -78,8 +78,11 @@ TEST_F(ItemsTest, FiredRocketFliesOnAtItsOwnSpeedWhateverTheLauncherDoes) {
         launcher->initRPG(hand, DamageType::PlayerExplosion, Record().ItemData2());
         return launcher->GetNode()->GetInChildren<RPGProjectile>()->GetNode();
     };
-    arm();
-    launcher->SetflySpeed(5);
+    // Whichever rocket the pool hands out next has been slowed before.
+    for (int use = 0; use < 8; ++use) {
+        arm();
+        launcher->SetflySpeed(5);
+    }
     Node* rocket = arm();
     launcher->FireRPG({0, 20, 100});
     launcher->RPGDestoryByCustom();

@@ -207,6 +207,7 @@ TEST_F(RoleTest, RevivedRoleIsUnhurtForThreeSecondsAndFightsOn) {
     Game().Wait(3);
     Record().ChangeHp(-10);
     EXPECT_EQ(Record().Hero_CurHP(), full - 10);
+    EXPECT_LT(Length(Eye().Parent()->LocalPosition()), 0.01f);
     StandUp();
     Game().Press("fireButton");
     EXPECT_TRUE(Until(Act::E_Fire));

@@ -43,6 +43,7 @@ constexpr float kVictoryPitch = -8;
 void CameraRootController::Describe(ComponentType<CameraRootController>& type) {
     type.Field("m_limitAnglesUp", &CameraRootController::m_limitAnglesUp);
     type.Field("m_limitAnglesDown", &CameraRootController::m_limitAnglesDown);
+    type.Field("m_fallOffset", &CameraRootController::m_fallOffset);
     type.Field("yFactor", &CameraRootController::yFactor);
     type.Field("SphereRadius", &CameraRootController::SphereRadius);
     type.Field("detectDistance", &CameraRootController::detectDistance);
@@ -53,14 +54,17 @@ void CameraRootController::OnCreate() {
     const int stored = PlayerDataManager::GetInstance().P_playerinfo.m_TouchSen;
     if (stored > 0) m_cameraMoveSpeed = static_cast<float>(stored);
     m_camera = GetNode()->GetInChildren<Camera>();
+    m_restPosition = GetNode()->LocalPosition();
     m_vectoyPosition = GetNode()->Rotation() * Vec3(-0.25f, -0.45f, -1);
 
     Answer(EventName::GETCAMARE, [this] { return this; });
     Listen(EventName::SIGHTENEMY, [this](int onTarget) { m_IsAimed = onTarget == 1; });
     Listen(EventName::GAMESUCESS, [this] {
         StartRoutine(VictoryTurn());
-        StartRoutine(VictoryMove());
+        GlideTo(m_vectoyPosition);
     });
+    Listen(EventName::GAMEFAIL_ROLEDEAD, [this] { GlideTo(m_restPosition + m_fallOffset); });
+    Listen(EventName::RESURGENCE, [this] { GlideTo(m_restPosition); });
 }
 
 void CameraRootController::OnFirstFrame() {
@@ -221,9 +225,14 @@ Routine CameraRootController::VictoryTurn() {
     }
 }
 
-Routine CameraRootController::VictoryMove() {
+void CameraRootController::GlideTo(Vec3 position) {
+    StopRoutines("Glide");
+    StartRoutine(Glide(position), "Glide");
+}
+
+Routine CameraRootController::Glide(Vec3 position) {
     for (float left = 3; left > 0; left -= Time::Delta()) {
-        GetNode()->SetLocalPosition(Lerp(GetNode()->LocalPosition(), m_vectoyPosition, 3 * Time::Delta()));
+        GetNode()->SetLocalPosition(Lerp(GetNode()->LocalPosition(), position, 3 * Time::Delta()));
         co_await NextFrame{};
     }
 }

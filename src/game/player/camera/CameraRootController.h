@@ -58,7 +58,8 @@ private:
     void DropTarget();
     void ReportAngles();
     engine::Routine VictoryTurn();
-    engine::Routine VictoryMove();
+    void GlideTo(engine::Vec3 position);
+    engine::Routine Glide(engine::Vec3 position);
 
     engine::Handle<engine::Camera> m_camera;
     engine::Handle<PlayerData> m_playerData;
@@ -83,7 +84,9 @@ private:
     engine::Vec3 targetAngle{0};
     engine::Handle<engine::Node> m_TargetTransform;
 
+    engine::Vec3 m_restPosition{0};
     engine::Vec3 m_vectoyPosition{0};
+    engine::Vec3 m_fallOffset{0};  ///< How far it draws back at the role's death, to keep him in the picture.
 };
 
 }  // namespace game

@@ -264,8 +264,8 @@ TEST_F(ControlsTest, AWoundedRoleHealsWithOneMedkitMovesDiesAndIsRevived) {
     Wait(1);
     Game().Tap("ButtonFirstReborn");
     ASSERT_TRUE(Until([] { return Role().Hero_CurHP() > 0; }));
-    Wait(2);
-    Picture("revived");
+    Wait(1);
+    Game().Tap("shopSure");
     AwaitControls();
     HoldFireUntil([] { return Bullets() < Size(0) - 2; });
 }

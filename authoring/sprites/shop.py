@@ -114,7 +114,8 @@ def fan(drawing, count, size, turn=0):
 def packs():
     """Name -> (the colour of its light, its display)."""
     coin, gem, grenade, rocket, medkit = items.coin(), items.gem(), items.grenade(), items.rocket(), items.medkit()
-    money = coin_stack(30, 136, 4) + row(gem, (168, 130, 0.48, 14))
+    coins = coin_stack(30, 136, 4)
+    money = coins + row(gem, (168, 130, 0.48, 14))
     kit = row(rocket, (136, 54, 0.86, -14)) + row(grenade, (56, 58, 0.7, -22)) + row(medkit, (96, 64, 0.66, -4))
     heart = at(solid(HEART, RED, ball(RED)) + line("M12 30 H23 L28 19 L35 42 L40 30 H52", WHITE, 3.5), 50, 54, 1.75)
     crest = at(solid(SHIELD, GOLD) + at(path(SHIELD, lit("#20507E")), 32, 32, 0.82), 50, 52, 1.8) + faceted_star(
@@ -135,8 +136,8 @@ def packs():
         ),
         "vip": (PURPLE, winged(put(vip_badge(), 50, 48, 1.12), GOLD) + money),
         "items": (CYAN, supplies(OLIVE, "star", kit)),
-        "sniper": (CYAN, supplies(gear.CLOTH, "aim", gear.gun(1204, 100, 52, 200, -14)) + money),
-        "assault": (RED, supplies("#8A3A30", "fire_power", gear.gun(1104, 100, 50, 190, -14)) + money),
+        "sniper": (CYAN, supplies(gear.CLOTH, "aim", gear.gun(1204, 100, 52, 200, -14)) + coins),
+        "assault": (RED, supplies("#8A3A30", "fire_power", gear.gun(1104, 100, 50, 190, -14)) + coins),
         "revive": (AMBER, winged(heart, GOLD) + row(medkit, (52, 126, 0.54, -10), (148, 126, 0.54, 10))),
         "revive_cheap": (RED, winged(heart, SILVER) + row(medkit, (146, 124, 0.54, 10))),
         "grenade": (GREEN, supplies(OLIVE, "grenade", fan(grenade, 2, 0.8, -10))),

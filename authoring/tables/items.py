@@ -27,7 +27,7 @@ PROPS = {
 # id: text ("D%" stands for the drawn strength), weakest, strongest.
 BUFFS = {
     601: ("Health +D%", 0.1, 0.3),
-    602: ("Defence +D%", 2, 5),
+    602: ("Tougher armour", 2, 5),
     603: ("Damage +D%", 0.1, 0.25),
     604: ("Crit rate +D%", 0.05, 0.15),
     605: ("Experience +D%", 0.2, 0.5),

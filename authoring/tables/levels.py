@@ -55,9 +55,6 @@ def write_story():
         rows = waves(level, tier, 2 + (level - 1) % LEVELS_PER_CHAPTER // 2)
         write(f"level_{level}", f"The waves of level {level}",
               (dict(ID=number, **row) for number, row in enumerate(rows, 1)), WAVE_KEYS)
-    write("level_title", "Chapters; 9 to 16 are the difficult ones",
-          (dict(ID=tier, level_name=CHAPTERS[(tier - 1) % len(CHAPTERS)],
-                level_unlock="Finish the previousd%chapter to unlock", reward_number1=20 + 5 * tier) for tier in TIERS))
 
 
 def write_endless():

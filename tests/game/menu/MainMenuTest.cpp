@@ -1,0 +1,151 @@
+#include "MenuTest.h"
+#include "engine/base/Time.h"
+#include "game/menu/PopUiManager.h"
+#include "game/menu/navigation/MainFunc.h"
+#include "game/profile/EnergyMgr.h"
+
+namespace {
+
+using namespace game;
+using Pop = PopUiManager::EN_PopType;
+
+class MainMenuTest : public MenuTest {
+protected:
+    static engine::Node& Hero() { return *engine::Scene::Find("UIPlayer"); }
+
+    void ExpectMainMenu() {
+        EXPECT_EQ(MainFunc::m_currentMenu, MainFunc::m_mainMenu);
+        for (const char* control : {"SceneButton", "Imagefuc1", "Imagefuc6", "PresentVip", "PlayerDetailButton"}) {
+            EXPECT_TRUE(Game().Reachable(control)) << control;
+        }
+        EXPECT_TRUE(IsShown("UIPlayer"));
+        EXPECT_FALSE(IsShown("GunCamera") || IsShown("SettingPanel"));
+    }
+};
+
+TEST_F(MainMenuTest, EveryScreenOpensAndHasAWayBack) {
+    EnterMenu();
+    const engine::Vec3 heroPlace = Hero().LocalPosition();
+    for (const char* entry : {"SceneButton", "Imagefuc5", "Imagefuc6", "weaponCard_1"}) {
+        SCOPED_TRACE(entry);
+        TapAndWait(entry);
+        EXPECT_FALSE(IsShown("MainCanvas"));
+        EXPECT_TRUE(MainFunc::m_currentMenu->IsActive());
+        TapAndWait("BackBtn");
+        ExpectMainMenu();
+        EXPECT_EQ(Hero().LocalPosition(), heroPlace);
+    }
+}
+
+TEST_F(MainMenuTest, TapsDuringASlideLeaveOneScreenShown) {
+    EnterMenu();
+    Game().Tap("Imagefuc5");
+    Game().Tap("Imagefuc5");
+    TapAndWait("Imagefuc6");
+    EXPECT_TRUE(MainFunc::m_roleCanvas->IsActive());
+    EXPECT_FALSE(MainFunc::m_shopMenu->IsActive() || MainFunc::m_mainMenu->IsActive());
+    TapAndWait("BackBtn");
+
+    Game().Tap("PlayerDetailButton");
+    TapAndWait("BackBtn");
+    EXPECT_FALSE(IsShown("PanelInfo"));
+    ExpectMainMenu();
+}
+
+TEST_F(MainMenuTest, TheHeroDetailTurnsTheHeroAndClosesWithBack) {
+    EnterMenu();
+    Game().Tap("PlayerDetailButton");
+    Game().Wait(1);
+    EXPECT_EQ(Game().TextOf("hpInfoPanel"), std::to_string(Profile().m_playerData->hero_total_HP));
+    Game().Tap("statisTab");
+    EXPECT_EQ(Game().TextOf("maxLevelPanel"), "1-1");
+
+    Game().Drag({400, 360}, {310, 360}, 0.5f);
+    EXPECT_NEAR(Hero().LocalEulerAngles().y, 270, 15);
+    TapAndWait("BackBtn");
+    EXPECT_NEAR(Hero().LocalEulerAngles().y, 180, 0.1f);
+    ExpectMainMenu();
+}
+
+TEST_F(MainMenuTest, AShortcutFromADefeatOpensItsScreenOverTheMap) {
+    GlobalData::m_isExitFormBattle = GlobalData::m_exitToEquip = true;
+    EnterMenu();
+    EXPECT_TRUE(IsShown("EquipCanvas") && IsShown("UIPlayer"));
+    EXPECT_FALSE(IsShown("LevelCanvas") || IsShown("MainCanvas") || GlobalData::m_exitToEquip);
+}
+
+TEST_F(MainMenuTest, TheTopBarFollowsTheProfile) {
+    EnterMenu();
+    EXPECT_FALSE(IsShown("timeText"));
+    EnergyMgr::Instance().UseEnergy(10);
+    SetDiamonds(1234);
+    Game().Step();
+    const int limit = EnergyMgr::Instance().m_myData->m_recoverLimit;
+    EXPECT_EQ(Game().TextOf("TextVit"), std::to_string(limit - 10) + " / " + std::to_string(limit));
+    EXPECT_EQ(Game().TextOf("TextDiamond"), "1234");
+    EXPECT_TRUE(IsShown("timeText"));
+}
+
+using PopUpTest = MenuTest;
+
+TEST_F(PopUpTest, OffersTakeTurnsAndSuitThePrice) {
+    EnterMenu();
+    PopUiManager& popUps = PopUiManager::GetInstance();
+    const auto takeOffer = [&] {
+        const int pack = static_cast<int>(Offered());
+        popUps.RemovePopUI(engine::Scene::Find("PresentModel(Clone)"));
+        return pack;
+    };
+    const std::pair<Pop, int> turns[]{{Pop::e_OldMan, 17},           {Pop::e_OldMan, 16},
+                                      {Pop::e_OldMan, 17},           {Pop::e_AntitankProAndItem, 15},
+                                      {Pop::e_RocketProAntItem, 15}, {Pop::e_AntitankProAndItem, 26},
+                                      {Pop::e_RocketProAntItem, 27}};
+    for (const auto& [kind, pack] : turns) {
+        popUps.ShowPopUI(kind, true);
+        EXPECT_EQ(takeOffer(), pack);
+    }
+    for (const auto& [price, pack] : {std::pair{660.f, 5}, {661.f, 25}, {1875.f, 25}, {1876.f, 6}}) {
+        popUps.ShowDiamondGift(price);
+        EXPECT_EQ(takeOffer(), pack);
+    }
+}
+
+TEST_F(PopUpTest, TimeStandsUntilTheLastPausingPopUpCloses) {
+    EnterMenu();
+    PopUiManager& popUps = PopUiManager::GetInstance();
+    Save().saveVIPPresent();
+    popUps.ShowPopUI(Pop::e_Vip, true);
+    popUps.ShowPopUI(Pop::e_CustomDialog, true);
+    EXPECT_EQ(engine::Time::Scale(), 1) << "nothing opened";
+
+    popUps.ShowPopUI(Pop::e_NetError, true);
+    popUps.ShowPopUI(Pop::e_FailBuyBoard, true);
+    popUps.ShowPresentPopUI(Pop::e_CustomDialog, "Please check the network");
+    EXPECT_EQ(Game().TextOf("DialogBoard(Clone)/CurUi/PanelBg/shopSuccess"), "Please check the network");
+    for (const float scaleAfter : {0.f, 0.f, 1.f}) {
+        TapAndWait("confirm");
+        EXPECT_EQ(engine::Time::Scale(), scaleAfter);
+    }
+}
+
+TEST_F(PopUpTest, ALevelUpShowsBothLevelsAndRaisesTheEnergyLimit) {
+    EnterMenu();
+    PopUiManager& popUps = PopUiManager::GetInstance();
+    const int healthBefore = Profile().m_playerData->hero_total_HP;
+    const int limitBefore = EnergyMgr::Instance().m_myData->m_recoverLimit;
+    while (Profile().GetPlayerLevel() < 10) Profile().AddExp(Profile().m_playerData->hero_MaxEXP);
+
+    popUps.ShowPopUI(Pop::e_LevelUp, false);
+    Game().Wait(kSlideSeconds);
+    EXPECT_EQ(Game().TextOf("bmBeforeLvup"), "1");
+    EXPECT_EQ(Game().TextOf("bmAfterLvup"), "10");
+    EXPECT_EQ(Game().TextOf("hpbeforfText"), std::to_string(healthBefore));
+    EXPECT_EQ(Game().TextOf("hpafterText"), std::to_string(Profile().m_playerData->hero_total_HP));
+    const int limit = EnergyMgr::Instance().m_myData->m_recoverLimit;
+    EXPECT_GT(limit, limitBefore);
+    EXPECT_EQ(Game().TextOf("energyafterText"), std::to_string(limit));
+    Game().Tap("confirm");
+    EXPECT_FALSE(IsShown("lvUpBg"));
+}
+
+}  // namespace

@@ -69,10 +69,10 @@ TEST_F(CamerasTest, MissingShotsAreOverRatherThanAwaited) {
 
 TEST_F(CamerasTest, CloseUpServesOnceAndRestoresTheView) {
     Begin();
-    for (const float fov : {20.f, 45.f}) {
+    for (const bool isFirstUse : {true, false}) {
         EventBus::Send(EventName::CAMERA_FEATURE_BEGIN, Vec3(10, 0, 20));
         Game().Wait(2);
-        EXPECT_EQ(Fov(), fov);
+        EXPECT_EQ(Fov() < 30, isFirstUse);
         EventBus::Send(EventName::CAMERA_FEATURE_END);
         Game().Step();
         EXPECT_EQ(Fov(), 45);

@@ -7,11 +7,15 @@
 
 #include "engine/base/Value.h"
 #include "playtest/Session.h"
+#include "playtest/bot/Battle.h"
 
 namespace playtest {
 
 /// `file` "-" is standard input. With `level` above 0 the script begins inside that battle.
 bool RunScript(const SessionOptions& options, const std::string& file, int level, engine::Value& report);
+
+/// Succeeds on a win, or with an idle bot on a loss.
+bool PlayLevel(SessionOptions options, int level, const FightOptions& fight, engine::Value& report);
 
 bool CheckAssets(const SessionOptions& options, engine::Value& report);
 

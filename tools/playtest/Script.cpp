@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "playtest/Session.h"
+#include "playtest/bot/Battle.h"
 
 namespace playtest {
 
@@ -120,6 +121,10 @@ void Tree(Session& session, Words& words) {
     for (const Node* root : Scene::Roots()) PrintTree(*root, 0);
 }
 
+void RunBot(Session& session, Words&) {
+    if (Fight(session).outcome == Outcome::Stuck) throw Failure("the battle did not end");
+}
+
 const std::map<std::string, void (*)(Session&, Words&)> kCommands{
     {"wait", [](Session& session, Words& words) { session.Wait(words.Number()); }},
     {"until", Until},
@@ -131,6 +136,7 @@ const std::map<std::string, void (*)(Session&, Words&)> kCommands{
     {"type", [](Session& session, Words& words) { session.Type(words.Rest()); }},
     {"date", SetDate},
     {"focus", [](Session& session, Words& words) { session.SetFocus(words.Next() == "on"); }},
+    {"bot", RunBot},
     {"expect", Expect},
     {"print", PrintSetting},
     {"set", Set},

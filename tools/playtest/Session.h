@@ -47,6 +47,8 @@ public:
     explicit Session(const SessionOptions& options);
     ~Session();
 
+    const SessionOptions& Options() const { return m_options; }
+
     void Step();
     void Wait(float seconds);
     /// Steps until `done`; false when the time runs out first.

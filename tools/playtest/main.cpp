@@ -62,7 +62,19 @@ void AddRun(CLI::App& app, Command& chosen, SessionOptions& common) {
     run->add_option("FILE", file, "The script, or - for standard input")->required();
     run->add_option("--scene", common.scene, "Start in this scene");
     run->add_option("--level", level, "Start inside this story level");
-    run->callback([&] { chosen = [](auto& options, Value& report) { return RunScript(options, file, level, report); }; });
+    run->callback(
+        [&] { chosen = [](auto& options, Value& report) { return RunScript(options, file, level, report); }; });
+}
+
+void AddLevel(CLI::App& app, Command& chosen) {
+    static int level = 0;
+    static FightOptions fight;
+    CLI::App* command = app.add_subcommand("level", "The bot plays a story level");
+    command->add_option("N", level)->required()->check(CLI::Range(1, 80));
+    command->add_flag("--idle", fight.idle, "Never act");
+    command->add_option("--shots", fight.shots, "A folder for screenshots");
+    command->callback(
+        [&] { chosen = [](auto& options, Value& report) { return PlayLevel(options, level, fight, report); }; });
 }
 
 void AddCheck(CLI::App& app, Command& chosen) {
@@ -79,6 +91,7 @@ int main(int argc, char** argv) {
     Command command;
     AddRun(app, command, flags.options);
     AddCheck(app, command);
+    AddLevel(app, command);
     CLI11_PARSE(app, argc, argv);
 
     Value report = Value::Object();

@@ -1,0 +1,31 @@
+#include <fmt/format.h>
+
+#include "game/battle/GameModeManager.h"
+#include "game/profile/SaveManager.h"
+#include "playtest/Commands.h"
+#include "playtest/Shortcuts.h"
+
+namespace playtest {
+
+bool PlayLevel(SessionOptions options, int level, const FightOptions& fight, engine::Value& report) {
+    constexpr const char* kModeNames[] = {"", "NORMAL", "BUST", "SAVE_PEOPLE", "DARK_KILL", "GUARD", "BOSS"};
+    constexpr float kBoardSeconds = 8;
+
+    options.tutorial = false;
+    Session session(options);
+    EnterBattle(session, level);
+    const FightResult result = Fight(session, fight);
+    session.Wait(kBoardSeconds);
+
+    report.Set("level", level);
+    report.Set("mode", kModeNames[game::GameModeManager::GameMode()]);
+    report.Set("outcome", NameOf(result.outcome));
+    report.Set("stars", game::SaveManager::Instance().loadLevelStarForLevel(level));
+    report.Set("seconds", static_cast<int>(result.seconds));
+    report.Set("lowest_health", static_cast<int>(result.lowestHealth * 100));
+    report.Set("errors", static_cast<int>(session.Errors().size()));
+    report.Set("state_hash", fmt::format("{:016x}", result.stateHash));
+    return session.Errors().empty() && result.outcome == (fight.idle ? Outcome::Lost : Outcome::Won);
+}
+
+}  // namespace playtest

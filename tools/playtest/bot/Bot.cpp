@@ -1,0 +1,168 @@
+#include "playtest/bot/Bot.h"
+
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/core/EventName.h"
+#include "game/enemy/EnemyBornManager.h"
+#include "game/enemy/EnemyModel.h"
+#include "game/hud/controls/AddBulletButtonPress.h"
+#include "game/hud/controls/ChangeWeapon.h"
+#include "game/hud/controls/CrouchButtonPress.h"
+#include "game/player/guns/HeroWeaponData.h"
+#include "game/player/role/PlayerData.h"
+#include "game/profile/HeroData.h"
+#include "game/profile/ItemManager.h"
+#include "game/profile/PlayerDataManager.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kReactionTime = 0.3f;
+constexpr float kLookPeriod = 0.15f;
+constexpr float kTapPeriod = 0.3f;
+constexpr float kWobbleDegrees = 0.3f;
+constexpr float kTargetHalfWidth = 0.55f;  ///< Metres off the aim point within which it is worth firing.
+constexpr float kHealBelow = 0.4f;
+constexpr float kReloadBelow = 0.6f;
+constexpr float kPatienceWithHiding = 7;
+constexpr int kMedkit = 403;
+
+float Now() {
+    return Time::RealNow();
+}
+
+/// The carried automatic gun that does the most damage a second.
+int BestGun() {
+    const PlayerDataManager& profile = PlayerDataManager::GetInstance();
+    const auto strength = [&](int slot) {
+        const auto& gun = profile.m_weaponData[slot];
+        return profile.P_weaponData[slot].m_weaponID > 0 ? gun->Weapon_fire_power() * gun->Weapon_fire_rate() : 0;
+    };
+    return strength(ChangeWeapon::e_Autocannons) > strength(ChangeWeapon::e_Carbine) ? ChangeWeapon::e_Autocannons
+                                                                                     : ChangeWeapon::e_Carbine;
+}
+
+}  // namespace
+
+Bot::Bot(Session& session, std::uint64_t seed)
+    : m_right(session), m_left(session), m_random(seed), m_lastExposed(Now()) {}
+
+void Bot::Act() {
+    if (!FindControls() || !m_magazine->GetNode()->IsActive() || m_player->Hero_CurHP() <= 0) return Rest();
+    Look();
+    Aim();
+    if (EventBus::Ask(EventName::RUNSTATE)) return m_right.Lift();
+    if (Defend() || ChooseGun()) return;
+    if (Now() - m_lastExposed < 1 && m_target) {
+        Attack();
+    } else {
+        Wait();
+    }
+}
+
+void Bot::Rest() {
+    m_right.Lift();
+    m_left.Lift();
+}
+
+bool Bot::FindControls() {
+    if (!m_guns) {
+        m_player = EventBus::Ask(EventName::GETPLAYERDATA);
+        m_magazine = Scene::FindComponent<AddBulletButtonPress>();
+        m_crouch = Scene::FindComponent<CrouchButtonPress>();
+        m_guns = Scene::FindComponent<ChangeWeapon>();
+    }
+    return m_player && m_guns && Camera::Main() && EnemyBornManager::Instance();
+}
+
+void Bot::Look() {
+    EnemyModel* followed = m_target ? m_target->enemy.Get() : nullptr;
+    m_target = LookAt(followed);
+    if (Now() >= m_nextLook) {
+        m_nextLook = Now() + kLookPeriod;
+        m_wobble = Vec2(m_random.InsideUnitSphere()) * kWobbleDegrees;
+        m_target = ChooseTarget(followed);
+        if (m_target && m_target->enemy != followed) m_reactsAt = Now() + kReactionTime;
+        const Danger danger = LookForDanger();
+        if (std::exchange(m_danger, danger) != danger) m_dangerSince = Now();
+    }
+    if (m_target && m_target->exposed) m_lastExposed = Now();
+}
+
+void Bot::Aim() {
+    if (!m_target || Now() < m_reactsAt) return;
+    const Vec3 rig = m_player->m_cureentOrAngles;
+    m_left.Turn(TurnTo(m_target->point) + m_wobble, {DeltaAngle(0, rig.y), -DeltaAngle(0, rig.x)});
+}
+
+bool Bot::Defend() {
+    const bool hurt = m_player->Hero_CurHP() < kHealBelow * m_player->HeroData1()->GetHeroMaxHP();
+    if (hurt && Now() >= m_nextHeal && ItemManager::instance().getItemNumById(kMedkit) > 0 && Tap("item_3")) {
+        m_nextHeal = Now() + 4;
+        return true;
+    }
+    if (Now() < m_dangerSince + kReactionTime) return false;
+    if (m_danger == Danger::Storm) {
+        m_right.Lift();
+        if (!m_crouch->getCrouchStatus()) Tap("crouchButton");
+        return true;
+    }
+    // With a dial running there is no time to dodge.
+    const int kind = m_target ? m_target->enemy->enemy_type : 0;
+    return m_danger == Danger::Incoming && kind != EnemyModel::BUST && kind != EnemyModel::KIDNAP && ChangeCover();
+}
+
+bool Bot::ChooseGun() {
+    if (m_guns->GetCurWeaponType() == BestGun() || Now() < m_nextSwap || !Tap("wp_change_button_1")) return false;
+    m_nextSwap = Now() + 1.5f;
+    return true;
+}
+
+void Bot::Attack() {
+    if (m_magazine->getAddBulletStatus() || Now() < m_nextTap) return m_right.Lift();
+    const float miss = glm::length(TurnTo(m_target->point));
+    // Standing up takes a moment, so it begins while the aim is still on its way.
+    if (m_crouch->getCrouchStatus()) return void(miss < 8 && Tap("fireButton"));
+
+    const float allowed =
+        std::atan2(kTargetHalfWidth, RangeTo(m_target->point)) * kRadToDeg * (m_right.IsDown() ? 2 : 1);
+    if (!m_target->exposed || miss > allowed || IsCivilianInTheWay()) return m_right.Lift();
+    if (m_guns->GetCurWeaponType() == ChangeWeapon::e_Snipe) {
+        Tap("fireButton");
+    } else {
+        m_right.Hold("fireButton");
+    }
+}
+
+void Bot::Wait() {
+    m_right.Lift();
+    if (m_magazine->getAddBulletStatus()) return;
+    if (m_magazine->getCurrentBullet() < kReloadBelow * m_guns->CurrentWeapon().m_TotalBullet) {
+        Tap("addBulletButton");
+    } else if (m_target && Now() - m_lastExposed > kPatienceWithHiding) {
+        ChangeCover();
+    } else if (!m_crouch->getCrouchStatus()) {
+        Tap("crouchButton");
+    }
+}
+
+bool Bot::ChangeCover() {
+    if (Now() < m_nextMove || !Tap(m_goingRight ? "rightDirection" : "leftDirection")) return false;
+    m_nextMove = Now() + 5;
+    m_goingRight = !m_goingRight;
+    return true;
+}
+
+bool Bot::Tap(const char* control) {
+    if (Now() < m_nextTap) return false;
+    m_nextTap = Now() + kTapPeriod;
+    return m_right.Tap(control);
+}
+
+}  // namespace playtest

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Random.h"
+#include "playtest/bot/Eyes.h"
+#include "playtest/bot/Thumbs.h"
+
+namespace game {
+class AddBulletButtonPress;
+class ChangeWeapon;
+class CrouchButtonPress;
+class PlayerData;
+}  // namespace game
+
+namespace playtest {
+
+/// Fights the present battle as a fair player would: by touches alone, at a person's turning speed, after a person's
+/// reaction time and with an unsteady hand.
+class Bot {
+public:
+    Bot(Session& session, std::uint64_t seed);
+
+    /// Decides this frame's touches.
+    void Act();
+    /// Takes both thumbs off the screen.
+    void Rest();
+
+private:
+    bool FindControls();
+    void Look();
+    bool Defend();
+    bool ChooseGun();
+    void Aim();
+    void Attack();
+    void Wait();
+    bool ChangeCover();
+    bool Tap(const char* control);
+
+    ButtonThumb m_right;
+    LookThumb m_left;
+    engine::RandomStream m_random;
+
+    engine::Handle<game::PlayerData> m_player;
+    engine::Handle<game::AddBulletButtonPress> m_magazine;
+    engine::Handle<game::CrouchButtonPress> m_crouch;
+    engine::Handle<game::ChangeWeapon> m_guns;
+
+    std::optional<Sighting> m_target;
+    Danger m_danger = Danger::None;
+    engine::Vec2 m_wobble{0};  ///< Degrees by which the hand is off.
+    bool m_goingRight = true;
+
+    // Unscaled times.
+    float m_nextLook = 0;
+    float m_reactsAt = 0;  ///< To the present target.
+    float m_dangerSince = 0;
+    float m_nextTap = 0;
+    float m_nextMove = 0;
+    float m_nextHeal = 0;
+    float m_nextSwap = 0;
+    float m_lastExposed = 0;
+};
+
+}  // namespace playtest

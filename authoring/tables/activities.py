@@ -91,7 +91,7 @@ ENTRIES = [
     activity(3, "Glacier Deal", LIMIT, [([(OWNS_1205, 1)], [diamonds(80), gold(8000), material("lens", 2, 5)])],
              PictureID="presentUI/gun_1205", Description="Cold and steady at any range.&&The Glacier sniper rifle ends "
              "a fight before it starts.", Tips="Own the Glacier to claim these rewards:"),
-    activity(6, "Diamond Rebate", RETURN, REBATE, Title="Spend diamonds, and get something back.",
+    activity(6, "Big Spender", RETURN, REBATE, Title="Spend diamonds, and get something back.",
              Tips="Diamonds spent on anything count."),
     activity(7, "Long March", RETURN, LONG_MARCH, Title="The further you go, the more energy comes back.",
              Tips="Every story battle spends energy."),

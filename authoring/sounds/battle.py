@@ -77,6 +77,7 @@ def sounds():
         "hit_cover2": lambda: stone_hit(0.2),
         "BOSS_warning": siren,
         "BOSS_dw_axe_fly": lambda: spinning(1.2, 7),
+        "BOSS_dw_blade-2": lambda: mix(body_hit(110), 0.6 * clack(1800), 0.45 * ring(1250, 0.14)),
         "BOSS_dw_defense_1": shield_hum,
         "BOSS_dw_defense_2": lambda: room(mix(ring(240, 0.22), 0.7 * clack(900), thump(150, 60, 0.06)), 0.7, 0.3),
         "BOSS_dw_pound": lambda: mix(blast(0.9, 80), 0.5 * ring(140, 0.25)),

@@ -34,5 +34,6 @@ def sounds():
         "Zombie_Female_Attack01": lambda: cry(0.7, (260, 430, 380, 250), "eh", "ah", 0.85, 0.9),
         "Zombie_Female_Attack02": lambda: cry(0.6, (390, 330, 410, 220), "ah", "eh", 0.85, 0.85),
         "Zombie_Throw_Att1": lambda: mix(cry(0.45, (70, 90, 140), "oh", "eh", 1.1, 1), (0.3, 0.8 * burst(1200, 6000, 0.07, 0.02))),
-        "Zombie_Bomb_Dead": lambda: mix(blast(0.7, 170), 0.6 * rubble(0.6, 30, 300, 1500)),
+        "Zombie_Bomb_Dead1": lambda: mix(blast(0.7, 170), 0.6 * rubble(0.6, 30, 300, 1500)),
+        "Zombie_Bomb_Dead2": lambda: mix(blast(0.55, 210), 0.8 * rubble(0.7, 40, 400, 2200)),
     }

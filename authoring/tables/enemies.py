@@ -125,7 +125,7 @@ class Kind:
     skills: tuple = ()  # When several are ready, the first is used.
     loot: str = "common"
     points: int = 100
-    civilian: bool = False  # His HP keeps up with the enemies' damage, not with the player's.
+    hunted: bool = False  # His HP keeps up with the enemies' damage, not with the player's.
 
 
 def king_skills(harm_share):
@@ -146,11 +146,11 @@ KINDS = {
     "rocketeer": Kind(6, "Rocketeer", 6, 100, 3.7, gun="sight", item="rocket", loot="specialist", points=200,
                       manners=between("aim", 3.5, 5.5) | between("aim_delay", 2.4, 2.8)),
     "bomber": Kind(7, "Saboteur", 7, 170, 3.8, countdown=15, loot="specialist", points=200),
-    "escort": Kind(8, "Doctor Vale", 8, 700, 3.2, civilian=True, loot=None, points=0),
+    "escort": Kind(8, "Doctor Vale", 8, 700, 3.2, hunted=True, loot=None, points=0),
     "fugitive": Kind(9, "Colonel", 9, 190, 4.2, loot="specialist", points=300,
                      manners=between("idle", 2.5, 3.5) | between("gap", 14, 16)),
-    "civilian": Kind(10, "Civilian", 10, 150, 3.5, civilian=True, loot=None, points=0),
-    "hostage": Kind(11, "Hostage", 11, 150, 3.5, civilian=True, loot=None, points=0),
+    "civilian": Kind(10, "Civilian", 10, 240, 3.5, loot=None, points=0),
+    "hostage": Kind(11, "Hostage", 11, 240, 3.5, loot=None, points=0),
     "kidnapper": Kind(12, "Kidnapper", 12, 100, 4.0, gun="pistol", countdown=14, loot="specialist", points=200),
     "king": Kind(13, "Shield King", 13, 2600, 3.0, armour=3, skills=king_skills(1), loot="boss", points=1500),
     "cowboy": Kind(14, "Dust Marshal", 14, 2400, 5.5, armour=2, gun="hand_cannon", item="rocket", loot="boss",
@@ -243,7 +243,7 @@ def enemy_row(key, kind, tier):
     item_id, item_power = carried_item(kind, tier)
     return dict(
         enemy_ID=enemy_id(key, tier), enemy_name=kind.name, enemy_LV=shown_level(tier), enemy_type=kind.type,
-        enemy_model=kind.type, enemy_HP=round(kind.hp * (harm(tier) if kind.civilian else toughness(tier))),
+        enemy_model=kind.type, enemy_HP=round(kind.hp * (harm(tier) if kind.hunted else toughness(tier))),
         enemy_def=round(kind.armour * toughness(tier), 1), enemy_speed=kind.speed,
         enemy_atk=round(kind.claw * harm(tier)), enemyAI_ID=enemy_id(key, tier),
         wpn_all_ID=gun_level_id(kind.gun, tier) if kind.gun else -1, item_ID=item_id, item_power=item_power,

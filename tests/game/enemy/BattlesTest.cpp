@@ -1,6 +1,7 @@
 // Waves, deaths, battle rules and the reuse of pooled units, in whole battles.
 
 #include "FieldTest.h"
+#include "engine/base/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Text.h"
 #include "game/battle/ColliderCache.h"
@@ -67,6 +68,19 @@ TEST_F(WaveTest, AHitMakesASoldierFlinchAndACorpseFallsAndGoes) {
     EXPECT_NEAR(soldier.m_hitPoint->GetNode()->Position().y, 0.4f, 0.8f);
     Wait(2);
     EXPECT_EQ(soldier.GetNode()->Position(), EnemyModel::kParked);
+}
+
+TEST_F(WaveTest, PooledEnemiesCanBeShotWithTheFireButtonBattleAfterBattle) {
+    for (int battle = 0; battle < 2; ++battle) {
+        // Straight ahead and without covers to run to, so that aim assist is enough.
+        Fight({{Kind::Gunner, 9, "-1"}});
+        Wait(2);
+        Game().Press("fireButton");
+        ASSERT_TRUE(Until([] { return Enemy(1).IsDead(); }));
+        Game().Release("fireButton");
+        ASSERT_TRUE(Until([] { return engine::Time::Scale() == 1; })) << "the kill camera ends";
+        EXPECT_EQ(seen["won"], 1);
+    }
 }
 
 TEST_F(WaveTest, AReusedModelTakesAllOfItsNewRow) {

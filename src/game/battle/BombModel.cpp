@@ -39,6 +39,8 @@ void BombModel::OpenFlash() {
 
 void BombModel::OpenExplode() {
     m_falsh->SetActive(false);
+    GetNode()->Require("case")->SetActive(false);
+    GetNode()->Require("Blast")->SetActive(true);
 
     const auto charge = std::make_shared<ItemUseData>();
     charge->Item_type = static_cast<int>(GameDefine::EN_ITEM_TYPE::E_OIL);

@@ -10,6 +10,7 @@
 #include "game/battle/effects/PlayEffectView.h"
 #include "game/battle/effects/ShockScreenCtrl.h"
 #include "game/core/ResoucesLoading.h"
+#include "game/profile/ItemManager.h"
 
 namespace {
 
@@ -81,6 +82,17 @@ TEST_F(EffectsTest, TheBiggerShakeIsShownAndTheSmallerResumesAfterIt) {
     EXPECT_TRUE(!Shows("BigShake") && Shows("SmallShake"));
     shakes.RemoveShock(2);
     EXPECT_FALSE(Shows("SmallShake"));
+}
+
+TEST_F(EffectsTest, TheAirstrikeShakesTheCameraAndLeavesItWhereItWas) {
+    const Node& camera = *Scene::Find("Main Camera");
+    Game().Wait(2);
+    const Vec3 rest = camera.LocalPosition();
+    ItemManager::instance().AddItem(GameDefine::IntAVATARBOMB_ID, 1);
+    TapWhenReady("BigSkill");
+    EXPECT_TRUE(Game().WaitFor([&] { return std::abs(camera.LocalPosition().y - rest.y) > 0.06f; }, 1.5f));
+    Game().Wait(4);
+    EXPECT_LT(Distance(camera.LocalPosition(), rest), 0.001f);
 }
 
 TEST_F(EffectsTest, TheSixthImpactSendsTheFirstBackToThePool) {

@@ -39,7 +39,8 @@ protected:
             const Vec3 chest = Head(unit).Position() - kUp * 0.3f;
             const Vec2 miss = Vec2(Camera::Main()->WorldToScreen(chest)) - middle;
             if (glm::length(miss) > 20) {
-                Game().Drag(middle, middle + glm::normalize(miss) * std::clamp(glm::length(miss) / 3, 12.f, 100.f), 0.1f);
+                Game().Drag(middle, middle + glm::normalize(miss) * std::clamp(glm::length(miss) / 3, 12.f, 100.f),
+                            0.1f);
             } else {
                 Game().Tap("fireButton");
             }
@@ -58,8 +59,9 @@ protected:
 };
 
 TEST_F(VictoryTest, TheLastBulletIsRiddenAndTheLevelIsStoredAndPaid) {
-    Begin({kTarget}, Mode::NORMAL,
-          {{"obj_1_type", "1"}, {"obj_2_type", "10"}, {"obj_2_param", "3"}, {"obj_3_type", "8"}, {"obj_3_param", "900"}});
+    Begin(
+        {kTarget}, Mode::NORMAL,
+        {{"obj_1_type", "1"}, {"obj_2_type", "10"}, {"obj_2_param", "3"}, {"obj_3_type", "8"}, {"obj_3_param", "900"}});
     Save().saveLevelStatus(level, LevelData::CurrentLevel);
     const int gold = Profile().GoldMoney();
 
@@ -193,11 +195,12 @@ TEST_F(VictoryTest, AnEndlessRunIgnoresTheLastStoryRuleAndIsScoredAndPaidWhichev
             TapWhenReady("pauseButton");
             TapWhenReady("quitGame");
         }
-        Game().UntilScene("MenuScene");
+        Game().UntilScene("loading");
         EXPECT_EQ(Profile().GoldMoney(), gold + 100);
         EXPECT_GE(StoredLuckBags(), luckBags + 100);
         EXPECT_GE(RankManager::Instance().PlayerRankData.m_weekScore, 2 * (20 + 150));
         EXPECT_EQ(Save().loadFailNum(), 0);
+        Game().UntilScene("MenuScene");
     }
 }
 
@@ -210,13 +213,23 @@ TEST_F(VictoryTest, ObjectivesAreJudgedByTheirOwnCounters) {
     GameStatistics::setHpPercent(50);
 
     using M = MissionInfo;
-    const std::tuple<int, float, bool> cases[] = {
-        {M::KillAll, 0, false},         {M::HeadShots, 3, true},          {M::HeadShots, 4, false},
-        {M::SniperHeadShots, 2, true},  {M::MedicHeadShots, 1, true},     {M::MedicHeadShots, 2, false},
-        {M::GunnerHeadShots, 1, false}, {M::Combo, 4, true},              {M::HealthLeft, 50, true},
-        {M::HealthLeft, 51, false},     {M::TimeLimit, 60, false},        {M::OneGun, 1, true},
-        {M::OneGun, 2, false},          {15, 0, false},                   {-1, -1, false}};
-    for (const auto& [type, value, met] : cases) EXPECT_EQ(M::isFinishMission(type, value), met) << type << " " << value;
+    const std::tuple<int, float, bool> cases[] = {{M::KillAll, 0, false},
+                                                  {M::HeadShots, 3, true},
+                                                  {M::HeadShots, 4, false},
+                                                  {M::SniperHeadShots, 2, true},
+                                                  {M::MedicHeadShots, 1, true},
+                                                  {M::MedicHeadShots, 2, false},
+                                                  {M::GunnerHeadShots, 1, false},
+                                                  {M::Combo, 4, true},
+                                                  {M::HealthLeft, 50, true},
+                                                  {M::HealthLeft, 51, false},
+                                                  {M::TimeLimit, 60, false},
+                                                  {M::OneGun, 1, true},
+                                                  {M::OneGun, 2, false},
+                                                  {15, 0, false},
+                                                  {-1, -1, false}};
+    for (const auto& [type, value, met] : cases)
+        EXPECT_EQ(M::isFinishMission(type, value), met) << type << " " << value;
 
     GameStatistics::setOnlyUseWeapon(false);
     EXPECT_FALSE(M::isFinishMission(M::OneGun, 1));

@@ -69,9 +69,9 @@ TEST_F(ItemBoardTest, AFreeOfferCostsNothingEvenToAPlayerWithDiamonds) {
 }
 
 TEST_F(ItemBoardTest, AVipPaysTheDiscountRoundedDownAndAShortageOpensTheOffer) {
+    OpenBoard();
     SetCell(item_shop::Instance(), 2, "out_price", 16);
     VipManage::GetInstance().SetIsBuyVip(true);
-    OpenBoard();
     SetDiamonds(23);
     EXPECT_EQ(Game().TextOf("itemChooseBoard_2/buy"), "12.8");
 

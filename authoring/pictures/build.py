@@ -14,7 +14,7 @@ SPRITES = ROOT / "assets" / "sprites"
 BACKDROP = (1680, 960)  # Only the middle 1280 x 720 is sure to be seen.
 
 SUNSET = {
-    "sunHeight": 9, "sunBearing": 38, "sunColor": "#FFA858", "sunStrength": 1.7, "sunGlow": 1.5,
+    "sunHeight": 12, "sunBearing": 31, "sunColor": "#FFA858", "sunStrength": 1.7, "sunGlow": 1.5,
     "skyLight": "#74749C", "groundLight": "#6C5458", "zenith": "#1C2450", "horizon": "#F08C50", "clouds": 0.42,
     "cloudColor": "#B0687A", "fogColor": "#D88860", "fogStart": 20, "fogEnd": 380, "rim": 1.3,
 }  # fmt: skip
@@ -54,17 +54,16 @@ def title():
     """The hero on the fortress wall. The sky above the keep is left for the wordmark."""
     stage = Set("Base")
     stage.air |= SUNSET
-    stage.piece("fortress/curtain_wall", (0, 0, -4), 180)
-    stage.nodes.append(figure("hero", "aim", (-1.2, 6.5, -3.9), 62, "gun_1104", firing=True))
-    stage.lamp((0.6, 8.2, -5), "#FFB070", 1.5, 6)
-    stage.nodes.append(figure("boss_king", "roar", (6, 0, 33), 195, None, 2.2))
-    for at in ((8, 9.2, 12), (15, 11.5, 24)):
-        stage.nodes.append({"model": "units/drone", "position": at, "rotation": [14, 215, 8]})
-    for cover in range(5, 15):
-        stage.man(cover, "rifleman", firing=cover % 2 == 0)
-    stage.effect("explosion_large", (14, 0, 36), scale=1.5)
-    stage.effect("smoke_column", (-22, 3, 46), scale=1.8, tint="#403038")
-    view = camera((0.1, 7.75, -7.1), -3, 4, 52)
+    for x in (-3.9, 1.5):
+        stage.piece("fortress/parapet", (x, 5, 7))
+    stage.nodes.append(figure("hero", "aim", (-0.68, 5, 6.3), 58, "gun_1104", firing=True))
+    stage.lamp((0.4, 6.9, 5.5), "#FFB070", 2.2, 4)
+    stage.lamp((0, 5, 46), "#FF9048", 2.2, 24)
+    stage.nodes.append({"model": "units/drone", "position": (4.6, 8.2, 13), "rotation": [14, 225, 8]})
+    stage.nodes.append({"model": "units/drone", "position": (11, 9.4, 27), "rotation": [14, 215, -8]})
+    stage.effect("explosion_large", (15, 4.5, 40), scale=2.2)
+    stage.effect("smoke_column", (-34, 3, 52), scale=1.6, tint="#403038")
+    view = camera((0.05, 6.32, 4.1), -8, 4, 52)
     _save(_vignette(_sharp_shot(stage, view, BACKDROP), 0.45), "title/backdrop")
 
 
@@ -72,11 +71,10 @@ def menu():
     """The camp at dusk, out of focus, behind the menu's own hero."""
     stage = Set("Desert1")
     stage.air |= SUNSET | {"sunBearing": 20, "sunHeight": 6, "sunStrength": 0.9, "skyLight": "#667096"}
-    stage.piece("yard/floodlight_6_e8f8e0", (17, 0, 17), 60)
-    stage.effect("fire", (15.5, 0, 3.5), scale=1.2, headStart=1)
-    stage.lamp((15.5, 1.4, 3.5), "#FF9440", 2.5, 10)
-    stage.lamp((7, 2.5, 2), "#FFC890", 0.9, 7)
-    picture = stage.shoot(camera((3.5, 1.25, -1.5), 0, 58, 46), BACKDROP).filter(ImageFilter.GaussianBlur(3))
+    stage.effect("fire", (16.5, 0, 1.5), scale=1.2, headStart=1)
+    stage.lamp((16.5, 1.4, 1.5), "#FF9440", 2.5, 10)
+    stage.lamp((10.5, 2.5, 1), "#FFC890", 0.9, 7)
+    picture = stage.shoot(camera((7.5, 1.25, -3), 0, 46, 50), BACKDROP).filter(ImageFilter.GaussianBlur(3))
     _save(_vignette(picture, 0.55), "menu/backdrop")
 
 

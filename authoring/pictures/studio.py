@@ -16,7 +16,7 @@ def figure(unit, pose, at, yaw=180, gun="enemy_rifle", size=1, firing=False):
     node = {"name": unit, "model": f"units/{unit}", "position": at, "rotation": [0, yaw, 0], "scale": size}
     held = {"name": "Gun", "model": f"guns/{gun}"}
     if firing:
-        flash = {"template": "fx/muzzle_flash_heavy", "ParticleEmitter": {"repeat": 0.03}}
+        flash = {"template": "fx/muzzle_flash_heavy", "ParticleEmitter": {"repeat": 0.03, "scale": 0.55}}
         held["overrides"] = {"muzzle": {"children": [flash]}}
     arms = {"overrides": {"socket_gun_r": {"children": [held]}}} if gun else {}
     return node | arms | {"Animator": {"controller": f"pose_{pose}"}}
@@ -37,8 +37,8 @@ class Set:
         self.nodes = [nodes[key] for key in ("Air", "Ground", "Scenery", "Ambience")]
         for cover in nodes["barrier"]["children"] + nodes["blindage"]["children"][:-1]:
             self.prop(f"cover_{cover['with']['kind']}", cover["position"], cover.get("rotation", [0, 180, 0]))
-        for drum in nodes["Drums"]["children"]:
-            self.prop("oil_drum", drum["position"])
+        for prop in nodes["Props"]["children"]:
+            self.prop(prop["template"].removeprefix("arena/"), prop["position"])
 
     def prop(self, model, at, rotation=(0, 0, 0)):
         self.nodes.append({"model": f"props/{model}", "position": at, "rotation": rotation})

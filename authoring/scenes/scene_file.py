@@ -6,7 +6,6 @@ import numpy as np
 
 from stations import PLAYER_COVERS
 
-DRUM = "arena/oil_drum"
 TURRETS = ((-8.3, 0, 1.2), (8.6, 0, 1.2))
 PIECE = {"piece": "$piece", "at": "$at", "yaw": "$yaw", "size": "$size"}
 DEBRIS = {"concrete": "#D4CCBE", "sandbag": "#CDB68A", "timber": "#A87F50"}
@@ -102,7 +101,7 @@ def _battle(arena, stations):
         {"name": "blindage", "children": [*enemy_covers, _markers("blindage", stations.open, layer="Empty")]},
         {"name": "bornPoint", "children": [_markers("spawnPoint", stations.spawns)]},
         {"name": "cannons", "children": turrets},
-        {"name": "Drums", "children": [{"template": DRUM, "position": at} for at in stations.drums]},
+        {"name": "Props", "children": [{"template": f"arena/{kind}", "position": at} for kind, at in stations.props]},
     ]
 
 

@@ -13,7 +13,7 @@ EYES = [eye for x in PLAYER_COVERS for eye in ((x + 0.7, 2.1, -4.1), (x, 1.45, -
 SLOTS = vec([(x, 0, 1.5) for x in (0, -1.5, 1.5)])
 COVER_FOOTPRINT = vec([(x, 0, z) for x in np.linspace(-1.5, 1.5, 7) for z in (0, 0.75, 1.5)])
 CHEST_AND_HEAD = vec([(x, y, 0) for x in (-0.2, 0.2) for y in (1.3, 1.65)])
-OUTLINE = vec([(x, y, 0) for x in (-0.9, 0, 0.9) for y in (0.7, 1.4, 2.1)])
+OUTLINE = vec([(x, y, 0) for x in (-0.7, -0.35, 0, 0.35, 0.7) for y in (0.5, 1.0, 1.5, 2.0)])
 
 # The first number, the nearest and furthest z, and each place's x.
 COVER_ROWS = (
@@ -25,7 +25,7 @@ OPEN_ROWS = ((21, (10, 16), (-6, 0, 6)), (24, (20, 30), (-7.5, 0, 7.5)), (41, (1
 DRONE_CIRCUIT = ((-6, 4.5, 15), (-5, 6.5, 26), (6, 6, 25), (6, 4.2, 16))
 DRONE_SPAWN = (0, 22, 42)  # Above the top of the view.
 BOSS = (0, 0, 26)
-DRUMS_BESIDE = (2, 4, 5, 7, 10)
+PROPS_BESIDE = {2: "oil_drum", 4: "oil_drum", 5: "oil_drum", 7: "oil_drum", 10: "oil_drum", 1: "crate", 8: "crate"}
 LONGEST_ENTRANCE = 14
 
 
@@ -36,7 +36,7 @@ class Stations:
         self.covers = {}  # By number: (position, yaw)
         self.open = {}  # By number: position
         self.spawns = {}
-        self.drums = []
+        self.props = []  # (kind, position)
         self._taken = []
 
         self.boss = self._nearest("the boss", vec(BOSS), (22, 30), self._fits_open)
@@ -50,7 +50,7 @@ class Stations:
         self._find_entrances()
         self._man_perches()
         self.spawns |= {9: self.boss, 10: vec(DRONE_SPAWN)}
-        self._stand_drums()
+        self._stand_props()
 
     def _row(self, first, depths, xs, fits, keep=False):
         found, dice = [], self.arena.random
@@ -99,7 +99,7 @@ class Stations:
         spots = self.survey.spots(np.isfinite(metres), start[1])
         spots = spots[allowed(spots) & (spots[:, 0] % 0.5 == 0) & (spots[:, 2] % 0.5 == 0)]
         for spot in spots[np.argsort(self.survey.at(metres, spots), kind="stable")]:
-            if _apart(spot, self.spawns.values(), 3) and self.survey.blocked(EYES, spot + OUTLINE * (0.8, 1, 1)).all():
+            if _apart(spot, self.spawns.values(), 3) and self.survey.blocked(EYES, spot + OUTLINE).all():
                 self.spawns[number] = spot
                 return
         raise ValueError(f"{self.arena.name} hides nobody near {start} (spawn point {number})")
@@ -119,13 +119,14 @@ class Stations:
             self.covers[13 + index] = (at, 180 + perch.yaw)
             self._hiding_place(7 + index, self.survey.walkable(slots[0]), slots[0], lambda spots: spots[:, 1] > 0)
 
-    def _stand_drums(self):
+    def _stand_props(self):
         places = [*self.open.values(), *(at for at, _ in self.covers.values())]
         used = [self.boss, *self.open.values(), *(at + slot for at in places for slot in SLOTS)]
-        for number in DRUMS_BESIDE:
+        for number, kind in PROPS_BESIDE.items():
             beside = [self.covers[number][0] + (x, 0, z) for z in (0, -0.6) for x in (1.8, -1.8)]
             free = [at for at in beside if self.survey.at(self.walkable, at) and _apart(at, used, 1.2)]
-            self.drums += free[:1]
+            self.props += [(kind, at) for at in free[:1]]
+            used += free[:1]
 
 
 def _overlap(spots, cover):

@@ -69,6 +69,16 @@ def bastion(m):
 
 
 @piece
+def parapet(m):
+    for course in range(4):
+        for index, x in enumerate(spread(9, 5.4)):
+            if course < 3 or index % 3 < 2:
+                tone = shade("stone", m.random.uniform(0.7, 1.1))
+                at = (x + 0.3 * (course % 2), course * 0.27, m.random.uniform(-0.02, 0.02))
+                m.box(tone, at, (0.59, 0.28, 0.55), 0.035)
+
+
+@piece
 def stable(m):
     m.box("cream", (0, 0, 0), (7, 3.2, 4))
     m.roof("slate", (0, 3.2, 0), (7.8, 2, 5.2))

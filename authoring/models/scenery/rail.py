@@ -20,7 +20,7 @@ def track(m, length):
 
 def underframe(m, length):
     m.box("iron", (0, 0.85, 0), (length, 0.3, 2.6))
-    m.box("black", (0, 0.2, 0), (length - 1.6, 0.7, 1.2))
+    m.box("black", (0, 0.15, 0), (length - 0.3, 0.75, 1.5))
     wheels(m, [side * (length / 2 - inset) for side in (-1, 1) for inset in (1.2, 2.4)], 0.95, 0.46, "rust")
     for x, z in corners(length / 2 + 0.15, 0.85):
         m.box("black", (x, 0.82, z), (0.4, 0.3, 0.3))

@@ -18,7 +18,7 @@ def sandbags(m, length, colour="khaki"):
                 with m.moved((x, row * 0.25, 0), m.random.uniform(-7, 7)):
                     bag = shapes.tube([(0, 0.33, 0.21), (0.13, 0.43, 0.3), (0.28, 0.33, 0.2)], 6, 4, (False, True))
                     m.add(shade(colour, m.random.uniform(0.85, 1.12)), bag)
-    m.block(shapes.tube([(0, length / 2, 0.25), (0.75, length / 2, 0.25)], 4, 30))
+    m.box(shade(colour, 0.5), (0, 0, 0), (length - 0.7, 0.72, 0.3))
 
 
 @piece

@@ -31,6 +31,7 @@ def base(a):
     a.put(yard.tent("cream"), 17, 11.5, 40)
     a.put(yard.crates("timber"), -9, 45, 0, 1.3)
     a.put(yard.crates("plank"), 10, 45, 0, 1.3)
+    a.each(fortress.parapet(), (-18, 0, -70), (17, 0.5, 70))
     a.put(fortress.well(), -15, 4)
     a.each(fortress.cannon(), (6.6, 7, -140), (14, 3, -110))
     a.each(fortress.brazier(), (-4.6, 7), (11, 8), (-3, 47), (4, 47))

@@ -22,6 +22,7 @@
 #include "game/menu/popups/AwardItem.h"
 #include "game/menu/popups/Notices.h"
 #include "game/menu/popups/PlayLvUp.h"
+#include "game/menu/tutorial/TextPopEffect.h"
 #include "game/menu/views/GunView.h"
 #include "game/menu/views/HeroView.h"
 
@@ -71,6 +72,7 @@ void RegisterMenuComponents() {
     Register<NetErrorBoard>("NetErrorBoard");
     Register<PlayLvUp>("PlayLvUp");
     Register<PrivacyView>("PrivacyView");
+    Register<TextPopEffect>("TextPopEffect");
 }
 
 }  // namespace game

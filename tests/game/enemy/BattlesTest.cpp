@@ -231,8 +231,11 @@ TEST_F(BossTest, TheFirstKingFleesBelowATenthOfHisHp) {
         const engine::Node* words = Scene::Find("fadeImage/Text");
         return words && words->Require<engine::Text>()->GetText() == "Shield King escaped and continued to pursue!";
     }));
+    Picture("the king has fled");
     EXPECT_FALSE(king.IsDead());
     EXPECT_TRUE(SaveManager::Instance().IsGuidSpecial(GameDefine::GUID_BOSS_1_1_1));
+    Game().UntilScene("MenuScene");
+    EXPECT_TRUE(SaveManager::Instance().Progress(EN_MODETYPE::E_Adventure).GetlevelIsUnlock(1));
 
     level = 2;
     Fight({{Kind::King, 10, "25"}});

@@ -1,6 +1,6 @@
 #pragma once
 
-// The tasks that trees can name, by theme. docs/content/enemies.md says how the trees use them.
+// The tasks that trees can name, by theme.
 namespace game {
 
 void RegisterStateTasks();

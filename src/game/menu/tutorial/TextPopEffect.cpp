@@ -1,0 +1,59 @@
+#include "game/menu/tutorial/TextPopEffect.h"
+
+#include "engine/scene/Node.h"
+#include "engine/services/Scheduler.h"
+#include "engine/ui/Text.h"
+#include "game/battle/boards/RsetScene.h"
+#include "game/core/GlobalData.h"
+#include "game/economy/PushManager.h"
+#include "game/menu/tutorial/GuideManager.h"
+#include "game/profile/SaveManager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTyping = "RefreshTextContent";
+constexpr float kReadingSeconds = 1.5f;
+
+}  // namespace
+
+void TextPopEffect::ShowTextContent(const std::string& showContent) {
+    m_text = GetNode()->Require<engine::Text>("Text");
+    m_showContent = showContent;
+    m_showContentLength = 1;
+    CallRepeating(kTyping, 0.2f, 0.1f, &TextPopEffect::RefreshTextContent);
+}
+
+void TextPopEffect::OnClick(const engine::PointerEvent&) {
+    if (IsCallPending(kTyping)) FinishTyping();
+}
+
+void TextPopEffect::RefreshTextContent() {
+    if (m_showContentLength > m_showContent.size()) return FinishTyping();
+    m_text->SetText(m_showContent.substr(0, m_showContentLength++));
+}
+
+void TextPopEffect::FinishTyping() {
+    CancelCalls(kTyping);
+    m_text->SetText(m_showContent);
+    CallLater("DestorySelf", kReadingSeconds, &TextPopEffect::DestorySelf);
+}
+
+void TextPopEffect::DestorySelf() {
+    const int pack = GuideManager::Instance().getLastItemID();
+    if (pack != -1) PushManager::Instance().ShowPoint(pack, true);
+    // Game time, so it waits for as long as the offer pauses the game.
+    engine::Scheduler::After(this, "DestorySelf2", kReadingSeconds, [this] { DestorySelf2(); });
+}
+
+void TextPopEffect::DestorySelf2() {
+    constexpr int kAllStars = 3;
+    ModeData& story = SaveManager::Instance().Progress(EN_MODETYPE::E_Adventure);
+    story.LevelStates[0] = LevelData::FinishLevel;
+    story.LevelStars[0] = kAllStars;
+    story.LevelStates[1] = std::max<int>(story.LevelStates[1], LevelData::CurrentLevel);
+    SaveManager::Instance().SaveModeData();
+    RsetScene::DirectorReturn();
+}
+
+}  // namespace game

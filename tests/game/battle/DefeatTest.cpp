@@ -103,8 +103,8 @@ TEST_F(DefeatTest, TheShortcutsOpenFromLevelFiveAndUseUpTheBuff) {
     Begin({kLatecomer});
     Profile().m_battlebuffID = 603;
     LoseByTheClock();
-    Game().Tap("gotoWeaponButton");
-    EXPECT_TRUE(GlobalData::m_exitToWeapon);
+    Game().Tap("gotoShopButton");
+    EXPECT_TRUE(GlobalData::m_exitToShop);
     EXPECT_EQ(Profile().m_battlebuffID, 0);
     Game().UntilScene("MenuScene");
 }
@@ -137,7 +137,9 @@ TEST_F(DefeatTest, TheFirstRevivalIsCheaperAndAnIgnoredOfferClosesAfterNineSecon
 
 TEST_F(DefeatTest, APurchaseHoldsTheOffersClockUntilItIsCancelled) {
     struct SilentHost : Host {
-        std::optional<Value> Call(std::string_view, std::string_view, const std::vector<Value>&) override { return Value(); }
+        std::optional<Value> Call(std::string_view, std::string_view, const std::vector<Value>&) override {
+            return Value();
+        }
     };
     options.application.host = std::make_shared<SilentHost>();
     options.application.assetFolders.push_back(DefaultAssetFolder() + "/../tests/game/battle/paying");

@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "engine/ui/Image.h"
+#include "game/menu/map/InfoBoardManager.h"
 #include "game/menu/map/Pager.h"
 #include "game/menu/navigation/MainFunc.h"
 #include "game/profile/EnergyMgr.h"
@@ -136,6 +137,13 @@ TEST_F(LevelMapTest, UnmetConditionsAreListedAndCoverTheWayToTheBattle) {
     EXPECT_FALSE(Game().Reachable("battleStart"));
     Game().Tap("level_1");
     EXPECT_TRUE(Game().Reachable("battleStart"));
+}
+
+TEST_F(LevelMapTest, TheLastLevelHasNoNextOneToChoose) {
+    OpenMap();
+    GlobalData::SetLevelNum(SaveManager::m_maxLevelCount);
+    engine::Scene::Find("battleStart")->Add<NextLevelManager>()->RefreshNextLeve();
+    EXPECT_EQ(GlobalData::levelNum(), SaveManager::m_maxLevelCount);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
 TEST_F(MainMenuTest, EveryScreenOpensAndHasAWayBack) {
     EnterMenu();
     const engine::Vec3 heroPlace = Hero().LocalPosition();
-    for (const char* entry : {"SceneButton", "Imagefuc5", "Imagefuc6", "weaponCard_1"}) {
+    for (const char* entry : {"SceneButton", "InfiniteButton", "Imagefuc4", "Imagefuc5", "Imagefuc6", "weaponCard_1"}) {
         SCOPED_TRACE(entry);
         TapAndWait(entry);
         EXPECT_FALSE(IsShown("MainCanvas"));
@@ -34,6 +34,20 @@ TEST_F(MainMenuTest, EveryScreenOpensAndHasAWayBack) {
         TapAndWait("BackBtn");
         ExpectMainMenu();
         EXPECT_EQ(Hero().LocalPosition(), heroPlace);
+    }
+}
+
+TEST_F(MainMenuTest, EveryOfferButtonOpensItsPack) {
+    EnterMenu();
+    const std::pair<const char*, EN_KindType> offers[]{{"PresentVip", EN_KindType::e_VIPPre},
+                                                       {"PresentOffer", EN_KindType::e_NewBiePre},
+                                                       {"CheapGift", EN_KindType::e_CheapGift},
+                                                       {"PanelTop/Gold", EN_KindType::e_BigGOld},
+                                                       {"PanelTop/Diamond", EN_KindType::e_BigDiamond}};
+    for (const auto& [button, pack] : offers) {
+        Game().Tap(button);
+        EXPECT_EQ(Offered(), pack) << button;
+        PopUiManager::GetInstance().RemovePopUI(engine::Scene::Find("PresentModel(Clone)"));
     }
 }
 

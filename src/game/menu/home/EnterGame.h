@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Pointer.h"
+#include "game/menu/Widgets.h"
 #include "game/profile/SaveManager.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 class EnterGame : public engine::Component, public engine::ClickHandler {
 public:
     void OnClick(const engine::PointerEvent&) override {
+        Widgets::PlayClick();
         GlobalData::m_nextScene = "MenuScene";
         engine::Scene::Load("loading");
         SaveManager::Instance().checkTodayDayOfYear();

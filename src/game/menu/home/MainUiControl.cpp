@@ -18,6 +18,7 @@
 #include "game/economy/PushManager.h"
 #include "game/economy/live/MissionManager.h"
 #include "game/economy/live/UDActMgr.h"
+#include "game/economy/live/activity/UIActivity.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/Widgets.h"
@@ -210,7 +211,7 @@ void MainUiControl::ShowPresent(int preId) {
 void MainUiControl::OpenActCenter() {
     PlayClick();
     m_actTipGo->SetActive(false);
-    MainFunc::m_activityMenu->SetActive(true);
+    MainFunc::m_activityMenu->GetNode()->SetActive(true);
 }
 
 void MainUiControl::ShowNotice() {
@@ -218,8 +219,8 @@ void MainUiControl::ShowNotice() {
         GlobalData::m_firstLogin = false;
         return;
     }
-    MainFunc::m_activityMenu->SetActive(true);
-    MainFunc::m_activityMenu->CallOperation("ShowNotice");
+    MainFunc::m_activityMenu->GetNode()->SetActive(true);
+    MainFunc::m_activityMenu->ShowNotice();
 }
 
 void MainUiControl::GotoOnlineInfo() {

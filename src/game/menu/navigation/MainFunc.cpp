@@ -5,6 +5,7 @@
 #include "game/core/GlobalData.h"
 #include "game/data/Tables.h"
 #include "game/economy/PushManager.h"
+#include "game/economy/live/activity/UIActivity.h"
 #include "game/menu/GuideCodes.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/Widgets.h"
@@ -66,7 +67,7 @@ void MainFunc::EnsureRegistry() {
     m_levelMenu = FindAndHide("LevelCanvas");
     m_equipMenu = FindAndHide("EquipCanvas");
     m_rankCanvas = FindAndHide("RankCanvas");
-    m_activityMenu = FindAndHide("ActivityCanvas");
+    m_activityMenu = FindAndHide("ActivityCanvas")->Require<UIActivity>();
 
     if (GlobalData::m_isExitFormBattle) return initEnterLevel();
     SkipIgnoredGuideStep();

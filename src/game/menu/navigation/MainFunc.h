@@ -6,6 +6,7 @@
 namespace game {
 
 class AnimationPosition;
+class UIActivity;
 enum class EN_KindType : int;
 enum class EN_MODETYPE : int;
 
@@ -48,7 +49,7 @@ public:
     static inline Screen m_itemMenu;
     static inline Screen m_missionMenu;
     static inline Screen m_roleCanvas;
-    static inline Screen m_activityMenu;
+    static inline engine::Handle<UIActivity> m_activityMenu;
 
     static inline engine::Handle<engine::Node> m_effectMainButton;
     static inline engine::Handle<engine::Node> m_imageSelect;

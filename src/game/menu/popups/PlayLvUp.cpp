@@ -25,6 +25,7 @@ void PlayLvUp::Describe(engine::ComponentType<PlayLvUp>& type) {
 
 void PlayLvUp::OnCreate() {
     m_lvupEffect = engine::Instantiate(m_effect, GetNode());
+    m_lvupEffect->SetAsFirstSibling();  // Behind the board, which is there to be read.
     m_lvupEffect->SetLocalPosition({17, -323, 0});
 }
 

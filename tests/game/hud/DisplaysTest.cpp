@@ -4,6 +4,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/battle/EndlessCalculation.h"
 #include "game/core/FunctionSwitch.h"
@@ -125,6 +126,16 @@ TEST_F(DisplaysTest, PauseStopsTheClockWhichThenRunsOutOnce) {
     Wait(3);
     EXPECT_EQ(TextOf("timeText"), "0 : 00");
     EXPECT_EQ(seen["time out"], 1);
+}
+
+TEST_F(DisplaysTest, AClockWithoutALevelRowIsReportedAndStandsStill) {
+    Begin();
+    Listen(EventName::GAMEFAIL_NODEAD, [this] { ++seen["time out"]; });
+    GlobalData::SetLevelNum(999);
+    engine::Instantiate("battleui/parts/clock", Hud().GetNode());
+    Wait(3);
+    EXPECT_EQ(seen["time out"], 0);
+    expectedErrors = 1;
 }
 
 TEST_F(DisplaysTest, ATargetIsScannedAndKilledAndCanBeScannedAgainOnARetry) {

@@ -66,13 +66,13 @@ int RollBuff() {
 void ItemChooseManager::Describe(engine::ComponentType<ItemChooseManager>& type) {
     type.Field("m_coinImage", &ItemChooseManager::m_coinImage);
     type.Field("m_diamondImage", &ItemChooseManager::m_diamondImage);
-    type.Field("m_battleBuff", &ItemChooseManager::m_battleBuff);
     type.Operation("addItemNum", &ItemChooseManager::addItemNum);
     type.Operation("buyBuff", &ItemChooseManager::buyBuff);
     type.Operation("setPlayerBuffStatus", &ItemChooseManager::setPlayerBuffStatus);
 }
 
 void ItemChooseManager::OnCreate() {
+    m_battleBuff = GetNode()->Parent()->Parent()->Parent()->Require("itemBattleButton/bufferBoard");
     for (int offer = 1; offer <= kBuffOffer; ++offer) {
         engine::Node* card = GetNode()->Require(fmt::format("itemChooseBoard_{}", offer));
         m_offers[offer - 1] = {card, card->Require("buy")};

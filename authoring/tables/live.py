@@ -73,7 +73,7 @@ MISSION_CHAINS = [
 ]
 
 # The days signed altogether that earn a gun instead of the usual award, with its name.
-SIGN_IN_GUNS = {7: (1202, "Stiletto"), 30: (1302, "Thresher")}
+SIGN_IN_GUNS = {7: (1301, "Mule"), 30: (1202, "Stiletto")}
 SIGN_IN_MILESTONES = [1, 2, 3, 5, 7, *range(10, 61, 5), *range(70, 301, 10)]
 
 

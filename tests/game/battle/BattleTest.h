@@ -40,7 +40,7 @@ protected:
     void BeginEndless() {
         game::CSVReader& waves = game::endless_level_all::Instance();
         waves.DataList().clear();
-        for (const std::string id : {"1", "2", "3"}) {
+        for (const std::string id : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
             SetRow(game::endless_level::Instance(), id, {{"reward_coin", id + "00"}}, {});
             AddRows(waves, id + "_", {kTarget});
         }
@@ -49,6 +49,14 @@ protected:
         engine::Scene::Load("PlayScene_Range");
         Game().Wait(0.1f);
         WatchBattle();
+    }
+
+    game::EnemyModel& EndlessEnemy(int number) {
+        const std::string id = std::to_string(number) + "_1";
+        if (!Until([&] { return Spawner().GetEnemy(id) && Spawner().GetEnemy(id)->Loaded(); })) {
+            throw playtest::Failure("no enemy " + id);
+        }
+        return *Spawner().GetEnemy(id);
     }
 
     static game::PlayerDataManager& Profile() { return game::PlayerDataManager::GetInstance(); }

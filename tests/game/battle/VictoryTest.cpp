@@ -6,6 +6,7 @@
 #include "game/battle/MissionInfo.h"
 #include "game/economy/LuckBagManager.h"
 #include "game/economy/live/RankManager.h"
+#include "game/economy/live/signin/AttendanceManager.h"
 #include "game/profile/EnergyMgr.h"
 #include "game/profile/HeroData.h"
 #include "game/profile/ItemManager.h"
@@ -47,14 +48,6 @@ protected:
             Wait(0.05f);
         }
         ASSERT_EQ(unit.Enemy_CurrentHp(), 0);
-    }
-
-    EnemyModel& EndlessEnemy(int number) {
-        const std::string id = std::to_string(number) + "_1";
-        if (!Until([&] { return Spawner().GetEnemy(id) && Spawner().GetEnemy(id)->Loaded(); })) {
-            throw playtest::Failure("no enemy " + id);
-        }
-        return *Spawner().GetEnemy(id);
     }
 };
 
@@ -171,6 +164,7 @@ TEST_F(VictoryTest, TheBossesDeathWinsThoughHisTroopsLive) {
 
 TEST_F(VictoryTest, AnEndlessRunIgnoresTheLastStoryRuleAndIsScoredAndPaidWhicheverWayItEnds) {
     Begin({{Kind::Fugitive, 1, "41|45"}}, Mode::DARK_KILL);
+    AttendanceManager::RunDailyResets();  // As the menu would have: the clock reads Monday.
     for (const bool dies : {true, false}) {
         SCOPED_TRACE(dies);
         RankManager::Instance().Reset();

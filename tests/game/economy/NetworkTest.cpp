@@ -1,10 +1,6 @@
 // Network time and redeem codes, against a server on the loopback address.
 
-#include <httplib.h>
-
-#include <atomic>
 #include <chrono>
-#include <mutex>
 #include <thread>
 
 #include "EconomyTest.h"
@@ -12,62 +8,13 @@
 #include "engine/ui/controls/InputField.h"
 #include "game/economy/platform/NetTimeManager.h"
 #include "game/profile/EnergyMgr.h"
+#include "support/LoopbackServer.h"
 
 using namespace game;
 using namespace std::chrono_literals;
 using engine::DateTime;
 
 namespace {
-
-/// Gives every request the same reply, and keeps it waiting for as long as `isHeld`.
-class Server {
-public:
-    struct Request {
-        std::string path, key;
-    };
-
-    Server() {
-        m_http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            {
-                const std::lock_guard lock(m_mutex);
-                m_requests.push_back({request.path, request.get_param_value("key")});
-                response.status = m_status;
-                response.set_content(m_body, "text/plain");
-            }
-            while (isHeld) std::this_thread::sleep_for(1ms);
-        });
-        m_http.set_keep_alive_timeout(1);
-        address = "http://127.0.0.1:" + std::to_string(m_http.bind_to_any_port("127.0.0.1")) + "/";
-        m_thread = std::thread([this] { m_http.listen_after_bind(); });
-        while (!m_http.is_running()) std::this_thread::yield();
-    }
-    ~Server() {
-        isHeld = false;
-        m_http.stop();
-        m_thread.join();
-    }
-
-    void Reply(std::string body, int status = 200) {
-        const std::lock_guard lock(m_mutex);
-        m_body = std::move(body);
-        m_status = status;
-    }
-    std::vector<Request> Requests() {
-        const std::lock_guard lock(m_mutex);
-        return m_requests;
-    }
-
-    std::string address;
-    std::atomic<bool> isHeld = false;
-
-private:
-    httplib::Server m_http;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::string m_body;
-    int m_status = 200;
-    std::vector<Request> m_requests;
-};
 
 const std::string kHuge(3 << 20, '1');
 constexpr const char* kNetworkError = "网络连接错误";
@@ -100,7 +47,7 @@ protected:
         return Outcome();
     }
 
-    Server server;
+    LoopbackServer server;
     std::vector<bool> answers;
 
 private:
@@ -185,7 +132,7 @@ TEST_F(Network, ACodePaysOnceAndIsReported) {
     EXPECT_TRUE(Packs().IsHavedByKindId(Kind::e_QBU));
     EXPECT_TRUE(Packs().IsHavedByKindId(Kind::e_VIPPre));
 
-    const std::vector<Server::Request> requests = server.Requests();
+    const std::vector<LoopbackServer::Request> requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/cdkey_2/get_cdkey_award.php");
     EXPECT_EQ(requests[1].path, "/cdkey_2/report_cdkey_award.php");

@@ -85,6 +85,7 @@ int StarAwardPg::CurDiamand() const {
 
 void StarAwardPg::ShowBtns() {
     const int state = StateOf(m_curChapter);
+    SetPicture(*GetNode(), "Chest", state == Claimed ? "ui/chest_open" : "ui/chest_closed");
     Show(*GetNode(), "BtnStatus/NotAchieveBtn", state == NotEarned);
     Show(*GetNode(), "BtnStatus/BeReceive", state == Ready);
     Show(*GetNode(), "BtnStatus/AlReadyReceive", state == Claimed);

@@ -111,7 +111,7 @@ ENTRIES = [
     notice("Weekly Ranking", HOT, "A new race every Monday",
            ["Your best endless score of the week sets your rank.",
             "Each rank that you reach has a reward, and so does each score stage.",
-            "Ranks 1 and 5 pay guns that no shop sells.",
+            "Ranks 1 and 5 pay the finest guns, until you own them.",
             "Claim them before Monday, when the week starts afresh."],
            "Your rivals are simulated on this device."),
 ]

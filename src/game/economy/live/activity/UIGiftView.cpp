@@ -8,6 +8,7 @@
 #include "game/data/Tables.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/live/ScreenParts.h"
+#include "game/economy/platform/SdkManager.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,7 @@ void UIGiftView::Describe(engine::ComponentType<UIGiftView>& type) {
 }
 
 void UIGiftView::OnCreate() {
+    Show(*GetNode(), "FreeNote", SdkManager::GetInstance().IsFree());
     const CSVReader& table = gifts::Instance();
     for (int row = 0; row < table.num(); ++row) {
         CreateGiftItem({.m_id = table.getInt(row, "ID"),

@@ -17,6 +17,12 @@ bool RunScript(const SessionOptions& options, const std::string& file, int level
 /// Succeeds on a win, or with an idle bot on a loss.
 bool PlayLevel(SessionOptions options, int level, const FightOptions& fight, engine::Value& report);
 
+/// Succeeds when that many levels are cleared and the ranking shows the score.
+bool PlayEndless(SessionOptions options, int levels, FightOptions fight, engine::Value& report);
+
+/// Succeeds when a new player wins every level up to `lastLevel` within the allowance of battles.
+bool PlayCampaign(const SessionOptions& options, int lastLevel, engine::Value& report);
+
 bool CheckAssets(const SessionOptions& options, engine::Value& report);
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include "game/profile/SaveManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Shortcuts.h"
+#include "playtest/pilot/Pilot.h"
 
 namespace playtest {
 
@@ -13,7 +14,11 @@ bool PlayLevel(SessionOptions options, int level, const FightOptions& fight, eng
 
     options.tutorial = false;
     Session session(options);
-    EnterBattle(session, level);
+    session.UntilScene("TitleScene");
+    ClearLevelsBefore(level);
+    Pilot pilot(session);
+    pilot.ChooseLevel(level);
+    pilot.StartLevel();
     const FightResult result = Fight(session, fight);
     session.Wait(kBoardSeconds);
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GlobalData.h"
+#include "game/profile/SaveManager.h"
 #include "playtest/Session.h"
 
 namespace playtest {
@@ -11,6 +12,17 @@ using game::GlobalData;
 
 void FinishTutorial() {
     game::FunctionSwitch::OverrideGuide(false);
+}
+
+void ClearLevelsBefore(int level) {
+    game::SaveManager& save = game::SaveManager::Instance();
+    for (int earlier = 1; earlier < level; ++earlier) {
+        save.saveLevelStatus(earlier, game::LevelData::FinishLevel);
+        save.saveLevelStar(earlier, 3);
+    }
+    if (save.loadLevelStatusForLevel(level) == game::LevelData::UnfinishLevel) {
+        save.saveLevelStatus(level, game::LevelData::CurrentLevel);
+    }
 }
 
 void EnterMenu(Session& session) {

@@ -9,6 +9,9 @@ class Session;
 /// Makes the save that of a player who is past the tutorial. Call it before the first frame.
 void FinishTutorial();
 
+/// Makes the save that of a player who has won every earlier level with three stars. Call it on the title.
+void ClearLevelsBefore(int level);
+
 /// From launch, through the title, to the main menu.
 void EnterMenu(Session& session);
 

@@ -77,6 +77,24 @@ void AddLevel(CLI::App& app, Command& chosen) {
         [&] { chosen = [](auto& options, Value& report) { return PlayLevel(options, level, fight, report); }; });
 }
 
+void AddEndless(CLI::App& app, Command& chosen) {
+    static int levels = 0;
+    static FightOptions fight;
+    CLI::App* command = app.add_subcommand("endless", "The bot plays up to N endless levels");
+    command->add_option("N", levels)->required()->check(CLI::PositiveNumber);
+    command->add_option("--shots", fight.shots, "A folder for screenshots");
+    command->callback(
+        [&] { chosen = [](auto& options, Value& report) { return PlayEndless(options, levels, fight, report); }; });
+}
+
+void AddCampaign(CLI::App& app, Command& chosen) {
+    static int levels = 80;
+    CLI::App* command = app.add_subcommand("campaign", "A new player plays the story, spending only what play earns");
+    command->add_option("--levels", levels, "Stop after this level")->check(CLI::Range(1, 80));
+    command->callback(
+        [&] { chosen = [](auto& options, Value& report) { return PlayCampaign(options, levels, report); }; });
+}
+
 void AddCheck(CLI::App& app, Command& chosen) {
     app.add_subcommand("check", "Load every asset and follow every reference")->callback([&] { chosen = CheckAssets; });
 }
@@ -92,6 +110,8 @@ int main(int argc, char** argv) {
     AddRun(app, command, flags.options);
     AddCheck(app, command);
     AddLevel(app, command);
+    AddEndless(app, command);
+    AddCampaign(app, command);
     CLI11_PARSE(app, argc, argv);
 
     Value report = Value::Object();

@@ -1,0 +1,42 @@
+#include "game/battle/EndlessCalculation.h"
+#include "game/core/GlobalData.h"
+#include "game/economy/live/RankManager.h"
+#include "playtest/Commands.h"
+#include "playtest/Shortcuts.h"
+#include "playtest/pilot/Pilot.h"
+
+namespace playtest {
+
+using namespace game;
+
+bool PlayEndless(SessionOptions options, int levels, FightOptions fight, engine::Value& report) {
+    options.tutorial = false;
+    Session session(options);
+    session.UntilScene("TitleScene");
+    ClearLevelsBefore(80);
+    Pilot pilot(session);
+    pilot.StartEndless();
+
+    fight.patience *= static_cast<float>(levels);
+    fight.stopEarly = [&] { return GlobalData::InfiniteLevelCount >= levels; };
+    const FightResult result = Fight(session, fight);
+    const int cleared = GlobalData::InfiniteLevelCount;
+    report.Set("cleared", cleared);
+    report.Set("seconds", static_cast<int>(result.seconds));
+    if (result.outcome == Outcome::Stuck) throw Failure("the run is stuck");
+    // A run only ends in defeat, so the player who has had enough stops fighting.
+    if (result.outcome == Outcome::Won) Fight(session, {.idle = true});
+
+    const int score = EndlessCalculation::Instance()->FinalScore();
+    pilot.LeaveBattle();
+    pilot.OpenRanking();
+    const bool isRanked = session.TextOf("highestScore/scoreText") == std::to_string(score);
+
+    report.Set("score", score);
+    report.Set("rank", RankManager::Instance().PlayerRankData.m_rank);
+    report.Set("errors", static_cast<int>(session.Errors().size()));
+    if (!isRanked) throw Failure("the ranking does not show the score");
+    return session.Errors().empty() && cleared >= levels;
+}
+
+}  // namespace playtest

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Battle.h"
+#include "playtest/bot/TutorialFollower.h"
 
 namespace playtest {
 
@@ -125,6 +126,12 @@ void RunBot(Session& session, Words&) {
     if (Fight(session).outcome == Outcome::Stuck) throw Failure("the battle did not end");
 }
 
+void Follow(Session& session, Words& words) {
+    if (words.IsEmpty()) return FollowTutorial(session);
+    const int step = static_cast<int>(words.Number());
+    FollowTutorial(session, [&] { return PresentedStep() >= step; });
+}
+
 const std::map<std::string, void (*)(Session&, Words&)> kCommands{
     {"wait", [](Session& session, Words& words) { session.Wait(words.Number()); }},
     {"until", Until},
@@ -137,6 +144,7 @@ const std::map<std::string, void (*)(Session&, Words&)> kCommands{
     {"date", SetDate},
     {"focus", [](Session& session, Words& words) { session.SetFocus(words.Next() == "on"); }},
     {"bot", RunBot},
+    {"follow", Follow},
     {"expect", Expect},
     {"print", PrintSetting},
     {"set", Set},

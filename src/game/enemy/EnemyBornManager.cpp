@@ -25,6 +25,7 @@
 #include "game/enemy/ai/SharedTypes.h"
 #include "game/hud/BattleUIManager.h"
 #include "game/hud/CountDownCtrl.h"
+#include "game/menu/tutorial/Level15BoosAk.h"
 #include "game/menu/tutorial/LevelBoosAk.h"
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/menu/tutorial/TextPopEffect.h"
@@ -74,11 +75,16 @@ void ShowUnlockedItemButtons() {
     locks.setBazookaButton(!locks.GetInterfaceIsLock(LevelLockManager::btnId_bazooka));
 }
 
-/// Gives the tutorial a watch on the unit's HP if its row asks for one, in place of any from an earlier battle.
+/// Gives the tutorial its watches on the unit's HP, if it needs any, in place of any from an earlier battle.
 void WatchHp(EnemyModel& model) {
     if (auto* old = model.GetNode()->Get<LevelBoosAk>()) old->DestroyComponentNow();
     if (model.m_guidBlood1 != -1)
         model.GetNode()->Add<LevelBoosAk>()->setBlood(model.m_guidBlood1, model.m_guidBlood1_guide);
+
+    if (auto* old = model.GetNode()->Get<Level15BoosAk>()) old->DestroyComponentNow();
+    if (!IsEndless() && GlobalData::levelNum() == Level15BoosAk::kLevel && model.IsBoss()) {
+        model.GetNode()->Add<Level15BoosAk>();
+    }
 }
 
 }  // namespace

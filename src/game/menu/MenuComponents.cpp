@@ -22,6 +22,10 @@
 #include "game/menu/popups/AwardItem.h"
 #include "game/menu/popups/Notices.h"
 #include "game/menu/popups/PlayLvUp.h"
+#include "game/menu/tutorial/CloseUpManager.h"
+#include "game/menu/tutorial/GuideEffectManager.h"
+#include "game/menu/tutorial/Level15BoosAk.h"
+#include "game/menu/tutorial/Level3SkillGuid.h"
 #include "game/menu/tutorial/TextPopEffect.h"
 #include "game/menu/views/GunView.h"
 #include "game/menu/views/HeroView.h"
@@ -65,6 +69,11 @@ void RegisterMenuComponents() {
     Register<UIPlayerController>("UIPlayerController");
     Register<UIPlayercameracontroller>("UIPlayercameracontroller");
     Register<UIWeaponController>("UIWeaponController");
+
+    Register<CloseUpManager>("CloseUpManager");
+    Register<GuideEffectManager>("GuideEffectManager");
+    Register<Level15BoosAk>("Level15BoosAk");
+    Register<Level3SkillGuid>("Level3SkillGuid");
 
     Register<AgeView>("AgeView");
     Register<AwardItem>("AwardItem");

@@ -14,6 +14,7 @@
 #include "game/profile/HeroData.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/bot/TutorialFollower.h"
 
 namespace playtest {
 
@@ -58,10 +59,15 @@ FightResult Fight(Session& session, const FightOptions& options) {
     if (!EnemyBornManager::Instance()) throw Failure("there is no battle to fight");
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     Bot bot(session, session.Options().application.seed + Time::FrameCount());
+    TutorialFollower follower(session);
     FightResult result;
     const float start = Time::RealNow();
 
     for (int frame = 1; result.seconds < options.patience && EnemyBornManager::Instance(); ++frame) {
+        if (!options.idle && follower.WantsToAct()) {
+            bot.Rest();
+            follower.Act();
+        }
         if (!options.idle) bot.Act();
         session.Step();
         if (options.everyFrame) options.everyFrame();

@@ -27,7 +27,7 @@ struct FightResult {
 };
 
 /// The bot plays the present battle until its result board shows, or until the first level's boss has fled.
-/// It dismisses tips and never revives.
+/// It follows the tutorial, dismisses tips and never revives.
 FightResult Fight(Session& session, const FightOptions& options = {});
 
 }  // namespace playtest

@@ -1,17 +1,74 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
+#include "game/menu/tutorial/LiftedControl.h"
+
+namespace engine {
+class CanvasGroup;
+}
 
 namespace game {
 
-/// What the player sees of one tutorial step.
-class GuideEffectManager : public engine::Component {
+class CloseUpManager;
+class Joystick;
+
+/// What the player sees of one tutorial step: a shade, a highlighted control, a hand, a tip board, a close-up.
+///
+/// A step that points at a control is only presented while a finger could reach that control. Under a pop-up, the
+/// pause panel or another screen it stands aside, so the shade never shuts the player out.
+class GuideEffectManager : public engine::Component, public engine::ClickHandler {
 public:
     void showGuide();
-    /// False when the step could not be shown after all, so that its next start code may try again.
-    bool IsShowing() const;
     /// Puts the lifted control back, ends any close-up, gives up the pause and destroys the overlay.
     void Close();
+
+    int GetCurrentID() const { return m_currentID; }
+    /// False when the step could not be shown after all, so that its next start code may try again.
+    bool IsShowing() const { return m_isShowing; }
+    /// Whether it is on the screen now.
+    bool IsPresented() const { return m_isPresented; }
+    bool AcceptsTap() const { return m_isTouch; }
+    /// Null when the step points at nothing.
+    engine::Node* Highlighted() const { return m_Highlightbutton; }
+
+private:
+    void OnCreate() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+    void OnClick(const engine::PointerEvent&) override;
+
+    int Cell(std::string_view column) const;
+    bool EndsWithTap() const;
+    bool showHighlightButton();
+    void showHand();
+    void showTipsBoard();
+    void showCloseUp();
+    void resumeTouch();
+
+    void Refresh();
+    bool IsControlInReach() const;
+    void Present();
+    void StandAside();
+    void PointAtControl() const;
+
+    void showJoystickPause();
+    void showGuidePause();
+    void HighlightButtonBack() { m_lifted.PutBack(); }
+    void backGuidePause();
+
+    int m_currentID = 0;
+    bool m_isShowing = true;
+    bool m_isPresented = false;
+    bool m_isTouch = false;
+    bool m_holdsPause = false;
+    engine::Handle<engine::Node> m_Highlightbutton;
+    LiftedControl m_lifted;
+    engine::Handle<engine::CanvasGroup> m_group;
+    engine::Handle<Joystick> m_joyStick;  ///< None in the menus.
+    engine::Handle<CloseUpManager> m_closeUp;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
@@ -11,6 +11,7 @@
 #include "game/core/Logger.h"
 #include "game/data/Tables.h"
 #include "game/economy/BuyManager.h"
+#include "game/menu/map/ItemChooseManager.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/profile/PlayerDataManager.h"
@@ -28,6 +29,8 @@ constexpr int kStartAtOnce = 1;
 constexpr int kLevelsWithTutorial = 30;
 constexpr int kStepAfterBasics = 15;
 constexpr int kSkipBasics = 50;
+constexpr int kDebugStep = 42;
+constexpr std::array kItemBoardPurchases{11, 42, 43, 44};
 
 int CellOf(int step, std::string_view column) {
     return guide::Instance().getIntById(step, column);
@@ -57,6 +60,10 @@ int HighestOpenLevel() {
     return -1;
 }
 
+void RefreshItemPrices() {
+    if (const engine::Node* board = engine::Scene::Find("allItem")) board->Require<ItemChooseManager>()->RefreshPrice();
+}
+
 }  // namespace
 
 GuideManager& GuideManager::Instance() {
@@ -66,6 +73,7 @@ GuideManager& GuideManager::Instance() {
 
 GuideManager::GuideManager() {
     if (!FunctionSwitch::m_isGuide()) return;
+    if (is_guide_debug) SaveManager::Instance().saveGuide(kResumeEntry, kDebugStep);
     m_guideStep = SaveManager::Instance().loadGuide(kResumeEntry);
     m_guideOrder = Cell("guide_order");
     Listen(EventName::GUIDE_START, &GuideManager::GuideStart);
@@ -88,6 +96,10 @@ bool GuideManager::IsOver() const {
 
 bool GuideManager::isGuide() const {
     return m_guideSystem && m_guideSystem->IsShowing();
+}
+
+const GuideEffectManager* GuideManager::Overlay() const {
+    return m_guideSystem;
 }
 
 int GuideManager::GetNextOrderCurrentID() const {
@@ -126,8 +138,20 @@ bool GuideManager::getIsLevel() const {
 
 void GuideManager::GuideStart(int startType) {
     if (IsOver()) return;
+    if (!is_guide_debug) CatchUp();
     if (isForGuideLevel()) GuideSkip(Cell("skip"));
-    if (!IsOver() && !isGuide() && GetIsShowGuide(startType) && isForGuideLevel()) ShowStep();
+    if (!IsOver() && !isGuide() && GetIsShowGuide(startType) && (isForGuideLevel() || is_guide_debug)) ShowStep();
+}
+
+// A step that the player has fought his way past would wait for ever, and keep its controls locked.
+void GuideManager::CatchUp() {
+    const int progress = HighestOpenLevel();
+    const auto isAhead = [&](int step) {
+        return CellOf(step, "level_out") == -1 || CellOf(step, "level_out") >= progress;
+    };
+    if (isAhead(m_guideStep)) return;
+    SetCurrentID(FirstStep(m_guideStep, isAhead));
+    SaveCurrentStep();
 }
 
 bool GuideManager::isForGuideLevel() const {
@@ -177,6 +201,8 @@ void GuideManager::GuideFinish(int finishType) {
     if (IsOver() || finishType != Cell("conditions_finish")) return;
     PayRewards();
     GuideNext();
+    // The free offer has been taken, or is another one now.
+    if (std::ranges::count(kItemBoardPurchases, finishType) > 0) RefreshItemPrices();
 }
 
 void GuideManager::PayRewards() const {

@@ -14,6 +14,9 @@ class GuideEffectManager;
 /// Steps come in groups, and a restart resumes at the first step of the group. A step without a row means it is over.
 class GuideManager : public engine::Listener {
 public:
+    /// For work on the later steps: every launch begins at step 42, and steps show whatever the level.
+    static constexpr bool is_guide_debug = false;
+
     /// Codes sent before the first call are not heard.
     static GuideManager& Instance();
 
@@ -26,6 +29,8 @@ public:
     bool IsOver() const;
     /// Whether a step is showing. It ends with its overlay, however that goes.
     bool isGuide() const;
+    /// Null when there is none.
+    const GuideEffectManager* Overlay() const;
 
     // Searches from the current step; each gives -1 when there is no such step.
     int GetCurrentIDByLevel() const { return Cell("level"); }
@@ -66,6 +71,7 @@ private:
 
     void GuideStart(int startType);
     void GuideFinish(int finishType);
+    void CatchUp();
     bool isForGuideLevel() const;
     void GuideSkip(int skip);
     bool GetIsShowGuide(int startType);

@@ -21,6 +21,7 @@ void TextPopEffect::ShowTextContent(const std::string& showContent) {
     m_text = GetNode()->Require<engine::Text>("Text");
     m_showContent = showContent;
     m_showContentLength = 1;
+    GetNode()->Require("dressing")->SetActive(true);
     CallRepeating(kTyping, 0.2f, 0.1f, &TextPopEffect::RefreshTextContent);
 }
 

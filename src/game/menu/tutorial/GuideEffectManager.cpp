@@ -1,0 +1,213 @@
+#include "game/menu/tutorial/GuideEffectManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Scheduler.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "game/core/EventName.h"
+#include "game/core/Logger.h"
+#include "game/core/PauseGameManager.h"
+#include "game/data/Tables.h"
+#include "game/hud/controls/Joystick.h"
+#include "game/menu/tutorial/CloseUpManager.h"
+#include "game/menu/tutorial/GuideManager.h"
+#include "game/menu/tutorial/GuideTargets.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFinishOnTap = 1;
+constexpr float kSecondsBeforeTap = 0.5f;
+constexpr float kFadeInSeconds = 0.15f;
+constexpr float kRingMargin = 10;
+
+// The column `dialog`.
+constexpr int kFirstBoard = 2;
+constexpr int kFirstSmallBoard = 4;
+constexpr std::array kBoards{"guideTips/systemBoard", "guideTips/chatBoard", "normalSmallBoard",  "normalSmallBoard_1",
+                             "normalSmallBoard_2",    "normalSmallBoard_3",  "normalSmallBoard_4"};
+
+// The column `finger_ctrl`.
+enum Gesture { kTap = 1, kDrag = 2, kSwipeLeft = 3 };
+
+}  // namespace
+
+void GuideEffectManager::OnCreate() {
+    m_currentID = GuideManager::Instance().GetCurrentID();
+    m_group = GetNode()->Require<CanvasGroup>();
+    if (const Node* surface = Scene::Find("joyStickControl")) m_joyStick = surface->Get<Joystick>();
+}
+
+int GuideEffectManager::Cell(std::string_view column) const {
+    return guide::Instance().getIntById(m_currentID, column);
+}
+
+bool GuideEffectManager::EndsWithTap() const {
+    return Cell("conditions_finish") == kFinishOnTap;
+}
+
+// ---- Setting up
+
+void GuideEffectManager::showGuide() {
+    if (!showHighlightButton()) {
+        Logger::LogError("Get m_Highlightbutton Fialed!!!!");
+        return GuideManager::Instance().HideGuide();
+    }
+    GetNode()->Require("greyShade")->SetActive(Cell("masking") == 1);
+    // Without a shade, a step that waits for a deed leaves the whole screen to the player.
+    GetNode()->Require<Image>()->SetTouchable(EndsWithTap());
+    showHand();
+    showTipsBoard();
+    showCloseUp();
+    if (EndsWithTap()) Scheduler::After(this, "resumeTouch", kSecondsBeforeTap, [this] { resumeTouch(); });
+    Refresh();
+}
+
+bool GuideEffectManager::showHighlightButton() {
+    if (Cell("button") == -1) return true;
+    m_Highlightbutton = GuideTargets::FindControl(Cell("button"));
+    return m_Highlightbutton;
+}
+
+void GuideEffectManager::showHand() {
+    if (Cell("finger") != 1 || !m_Highlightbutton) return;
+    GetNode()->Require("ring")->SetActive(true);
+    GetNode()->Require("hand")->SetActive(true);
+
+    Animator& hand = *GetNode()->Require<Animator>("hand/handImage");
+    const int gesture = Cell("finger_ctrl");
+    if (gesture == kTap || gesture == kDrag) hand.SetBool("isSlider", gesture == kDrag);
+    if (gesture == kSwipeLeft) hand.SetBool("isSliderLeft", true);
+}
+
+void GuideEffectManager::showTipsBoard() {
+    const int kind = Cell("dialog");
+    if (kind < kFirstBoard || kind >= kFirstBoard + std::ssize(kBoards)) return;
+
+    Node& board = *GetNode()->Require(kBoards[kind - kFirstBoard]);
+    board.Require<Text>("boardText")->SetText(guide::Instance().getById(m_currentID, "guide_word"));
+    if (kind >= kFirstSmallBoard) board.SetLocalPosition(Vec3(Cell("dialog_X"), Cell("dialog_Y"), 0));
+    board.SetActive(true);
+}
+
+void GuideEffectManager::showCloseUp() {
+    if (Cell("camera") != 1) return;
+    Node* subject = GuideTargets::FindCloseUpSubject(Cell("camera_object"));
+    m_isShowing = subject != nullptr;
+    if (!subject) return;
+
+    m_closeUp = GetNode()->Root()->Require<CloseUpManager>("closeUp");
+    m_closeUp->GetNode()->SetActive(true);
+    m_closeUp->StartCloseUp(subject);
+}
+
+void GuideEffectManager::resumeTouch() {
+    m_isTouch = true;
+    GetNode()->Require("tapHint")->SetActive(true);
+    if (m_isPresented) showGuidePause();
+}
+
+void GuideEffectManager::OnClick(const PointerEvent&) {
+    if (m_isTouch) EventBus::Send(EventName::GUIDE_FINISH, kFinishOnTap);
+}
+
+// ---- Keeping up with the control
+
+void GuideEffectManager::OnLateFrame() {
+    Refresh();
+    if (m_isPresented) m_group->SetOpacity(std::min(1.f, m_group->Opacity() + Time::RealDelta() / kFadeInSeconds));
+}
+
+void GuideEffectManager::Refresh() {
+    const bool wanted = Cell("button") == -1 || IsControlInReach();
+    if (wanted != m_isPresented) wanted ? Present() : StandAside();
+    if (!m_isPresented || !m_Highlightbutton) return;
+    m_lifted.Follow();
+    PointAtControl();
+}
+
+bool GuideEffectManager::IsControlInReach() const {
+    const Node* place = m_lifted.StandIn() ? m_lifted.StandIn() : m_Highlightbutton.Get();
+    if (!place || !place->IsActive() || place->IsUnder(GetNode())) return false;
+
+    m_group->SetTouchable(false);
+    const Node* hit = Ui::HitTest(Ui::ScreenBox(*place).value().Center());
+    m_group->SetTouchable(m_isPresented);
+    // A mere picture, such as the crosshair, lets the finger through to the panel that it is on.
+    return hit && (hit->IsUnder(place) || place->IsUnder(hit));
+}
+
+void GuideEffectManager::Present() {
+    m_isPresented = true;
+    m_group->SetTouchable(true);
+    showJoystickPause();
+    if (m_isTouch || !EndsWithTap()) showGuidePause();
+    if (!m_Highlightbutton || Cell("masking") != 1) return;
+
+    // The control is already on the screen, and must not blink.
+    m_group->SetOpacity(1);
+    m_lifted.Lift(*m_Highlightbutton, *GetNode());
+    m_Highlightbutton->SetSiblingIndex(GetNode()->Require("ring")->SiblingIndex());
+}
+
+void GuideEffectManager::StandAside() {
+    m_isPresented = false;
+    m_group->SetTouchable(false);
+    m_group->SetOpacity(0);
+    HighlightButtonBack();
+    if (m_holdsPause) backGuidePause();
+}
+
+void GuideEffectManager::PointAtControl() const {
+    const Box pixels = Ui::ScreenBox(*m_Highlightbutton).value();
+    const Box box{GetNode()->ToLocalPoint(Vec3(pixels.min, 0)), GetNode()->ToLocalPoint(Vec3(pixels.max, 0))};
+
+    Node& ring = *GetNode()->Require("ring");
+    ring.Require<Rect>()->SetSize(box.Size() + 2 * kRingMargin);
+    ring.SetLocalPosition(Vec3(box.Center(), 0));
+
+    Node& hand = *GetNode()->Require("hand");
+    const Vec2 fingertip = box.Center() + Vec2(Cell("finger_X"), Cell("finger_Y"));
+    hand.SetLocalPosition(Vec3(fingertip, 0));
+    // At the bottom of the screen there is no room for the wrist, so the hand comes from above.
+    const float room = fingertip.y - GetNode()->Require<Rect>()->LocalBox().min.y;
+    hand.SetLocalEulerAngles({0, 0, room < hand.Require<Rect>()->Height() ? 130 : 0});
+}
+
+// ---- The pause, and the end
+
+void GuideEffectManager::showJoystickPause() {
+    if (Cell("pause") == 1 && m_joyStick) m_joyStick->m_isShowButton = false;
+}
+
+void GuideEffectManager::showGuidePause() {
+    if (Cell("pause") == 1 && !std::exchange(m_holdsPause, true)) PauseGameManager::Instance().PauseGame();
+}
+
+void GuideEffectManager::backGuidePause() {
+    m_holdsPause = false;
+    // Also without a hold of our own: this is what ends the close-up's slow motion.
+    PauseGameManager::Instance().ResumeGame();
+    if (m_joyStick) m_joyStick->m_isShowButton = true;
+}
+
+void GuideEffectManager::Close() {
+    HighlightButtonBack();
+    if (m_closeUp) m_closeUp->RestoreBattle();
+    backGuidePause();
+    GetNode()->Root()->DestroyNow();
+}
+
+void GuideEffectManager::OnDestroy() {
+    if (m_holdsPause) PauseGameManager::Instance().ResumeGame();
+}
+
+}  // namespace game

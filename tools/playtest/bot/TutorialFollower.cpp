@@ -1,0 +1,104 @@
+#include "playtest/bot/TutorialFollower.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
+#include "game/data/Tables.h"
+#include "game/enemy/EnemyBornManager.h"
+#include "game/menu/tutorial/GuideEffectManager.h"
+#include "game/menu/tutorial/GuideManager.h"
+#include "playtest/Session.h"
+#include "playtest/bot/Battle.h"
+
+namespace playtest {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr float kReadingSeconds = 1;
+constexpr float kSecondsToGiveUpWaiting = 2.5f;  ///< For a step to appear, before going on unguided.
+constexpr float kPatienceWithStep = 600;
+
+/// The ways on, from the topmost thing on the screen to the lowest.
+constexpr const char* kWaysOn[] = {
+    "shopSure",         "confirm",     "Close",       "exitButtonFirst", "resultFailImage/exit",
+    "itemBattleButton", "battleStart", "SceneButton", "BackBtn",         "startGame"};
+
+const GuideEffectManager* Overlay() {
+    const GuideEffectManager* overlay = GuideManager::Instance().Overlay();
+    return overlay && overlay->IsPresented() ? overlay : nullptr;
+}
+
+bool IsFightOn() {
+    return EnemyBornManager::Instance() && EnemyBornManager::isFade && !Scene::Find("resultSucessImage") &&
+           !Scene::Find("resultFailImage");
+}
+
+void GoOnUnguided(Session& session) {
+    for (const char* way : kWaysOn) {
+        // On the item board the way on is the start button, not the board's own cross.
+        const Node* control = session.Reachable(way);
+        if (control && control->Path().find("itemChoose") == std::string::npos) return session.Tap(*control);
+    }
+}
+
+}  // namespace
+
+int PresentedStep() {
+    return Overlay() ? Overlay()->GetCurrentID() : 0;
+}
+
+bool IsTutorialOver() {
+    const GuideManager& tutorial = GuideManager::Instance();
+    return tutorial.IsOver() || tutorial.GetCurrentID() == guide::Instance().num();
+}
+
+bool TutorialFollower::WantsToAct() {
+    if (std::exchange(m_step, PresentedStep()) != PresentedStep()) m_actsAt = Time::RealNow() + kReadingSeconds;
+    if (m_step == 0 || Time::RealNow() < m_actsAt) return false;
+
+    const Node* control = Overlay()->Highlighted();
+    return Overlay()->AcceptsTap() ||
+           (control && control->Name() != "joystickImage" && control->Name() != "fireButton");
+}
+
+void TutorialFollower::Act() {
+    m_actsAt = Time::RealNow() + 2 * kReadingSeconds;
+    if (Overlay()->AcceptsTap()) return m_session.TapAt(Screen::Size() / 2.f);
+    m_session.Tap(*Overlay()->Highlighted());
+}
+
+void FollowTutorial(Session& session, const std::function<bool()>& stop) {
+    if (Scene::Name().empty() || Scene::Name() == "SplashScene") session.UntilScene("TitleScene");
+    bool stopped = false;
+    const auto isDone = [&] { return stopped = stopped || (stop && stop()) || IsTutorialOver(); };
+
+    TutorialFollower follower(session);
+    int step = 0;
+    float stepSince = 0;
+    float idleSince = Time::RealNow();
+    while (!isDone()) {
+        const float now = Time::RealNow();
+        if (const int current = GuideManager::Instance().GetCurrentID(); std::exchange(step, current) != current)
+            stepSince = now;
+        if (now > stepSince + kPatienceWithStep) throw Failure(fmt::format("the tutorial is stuck at step {}", step));
+        if (PresentedStep() != 0 || Scene::Name() == "loading") idleSince = now;
+
+        if (IsFightOn()) {
+            Fight(session, {.everyFrame = isDone, .stopEarly = [&] { return stopped; }});
+        } else if (follower.WantsToAct()) {
+            follower.Act();
+        } else if (now > idleSince + kSecondsToGiveUpWaiting) {
+            GoOnUnguided(session);
+            idleSince = now;
+        } else {
+            session.Step();
+        }
+    }
+}
+
+}  // namespace playtest

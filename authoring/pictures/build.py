@@ -44,6 +44,12 @@ def _vignette(picture, strength):
     return Image.fromarray((np.asarray(picture) * light[..., None]).astype(np.uint8))
 
 
+def _darken_foot(picture):
+    """So that the prompt and the loading bar can be read."""
+    light = np.interp(np.linspace(0, 1, picture.height), (0.72, 0.86), (1, 0.4))
+    return Image.fromarray((np.asarray(picture) * light[:, None, None]).astype(np.uint8))
+
+
 def _save(picture, sprite):
     path = SPRITES / f"{sprite}.png"
     path.parent.mkdir(exist_ok=True)
@@ -63,8 +69,8 @@ def title():
     stage.nodes.append({"model": "units/drone", "position": (11, 9.4, 27), "rotation": [14, 215, -8]})
     stage.effect("explosion_large", (15, 4.5, 40), scale=2.2)
     stage.effect("smoke_column", (-34, 3, 52), scale=1.6, tint="#403038")
-    view = camera((0.05, 6.32, 4.1), -8, 4, 52)
-    _save(_vignette(_sharp_shot(stage, view, BACKDROP), 0.45), "title/backdrop")
+    view = camera((0.05, 6.2, 4.1), -10, 4, 52)
+    _save(_darken_foot(_vignette(_sharp_shot(stage, view, BACKDROP), 0.45)), "title/backdrop")
 
 
 def menu():
@@ -74,7 +80,7 @@ def menu():
     stage.effect("fire", (16.5, 0, 1.5), scale=1.2, headStart=1)
     stage.lamp((16.5, 1.4, 1.5), "#FF9440", 2.5, 10)
     stage.lamp((10.5, 2.5, 1), "#FFC890", 0.9, 7)
-    picture = stage.shoot(camera((7.5, 1.25, -3), 0, 46, 50), BACKDROP).filter(ImageFilter.GaussianBlur(3))
+    picture = stage.shoot(camera((7.5, 1.25, -3), 0, 46, 60), BACKDROP).filter(ImageFilter.GaussianBlur(3))
     _save(_vignette(picture, 0.55), "menu/backdrop")
 
 
@@ -82,6 +88,7 @@ def chapters():
     for number, (arena, at, pitch, yaw) in enumerate(CHAPTERS, 1):
         picture = _sharp_shot(Set(arena), camera(at, pitch, yaw, 50), (1280, 720))
         _save(picture, f"chapter/chapter_{number}")
+    _save(_sharp_shot(Set("Base"), camera((0.5, 3, 20), -5, 0, 50), (640, 360)), "chapter/endless")
 
 
 def places():

@@ -26,7 +26,7 @@ DRONE_CIRCUIT = ((-6, 4.5, 15), (-5, 6.5, 26), (6, 6, 25), (6, 4.2, 16))
 DRONE_SPAWN = (0, 22, 42)  # Above the top of the view.
 BOSS = (0, 0, 26)
 PROPS_BESIDE = {2: "oil_drum", 4: "oil_drum", 5: "oil_drum", 7: "oil_drum", 10: "oil_drum", 1: "crate", 8: "crate"}
-LONGEST_ENTRANCE = 14
+LONGEST_ENTRANCE = 13
 
 
 class Stations:
@@ -98,6 +98,7 @@ class Stations:
         metres = self.survey.walks(walkable, start, LONGEST_ENTRANCE)
         spots = self.survey.spots(np.isfinite(metres), start[1])
         spots = spots[allowed(spots) & (spots[:, 0] % 0.5 == 0) & (spots[:, 2] % 0.5 == 0)]
+        spots = spots[self.survey.blocked(EYES[2:3], spots + (0, 2, 0))[0]]  # Rules most of them out at once.
         for spot in spots[np.argsort(self.survey.at(metres, spots), kind="stable")]:
             if _apart(spot, self.spawns.values(), 3) and self.survey.blocked(EYES, spot + OUTLINE).all():
                 self.spawns[number] = spot

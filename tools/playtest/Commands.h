@@ -21,7 +21,8 @@ bool PlayLevel(SessionOptions options, int level, const FightOptions& fight, eng
 bool PlayEndless(SessionOptions options, int levels, FightOptions fight, engine::Value& report);
 
 /// Succeeds when a new player wins every level up to `lastLevel` within the allowance of battles.
-bool PlayCampaign(const SessionOptions& options, int lastLevel, engine::Value& report);
+/// At a dead end a screenshot goes to the file `failureShot`, unless that is empty.
+bool PlayCampaign(const SessionOptions& options, int lastLevel, const std::string& failureShot, engine::Value& report);
 
 bool CheckAssets(const SessionOptions& options, engine::Value& report);
 

@@ -5,12 +5,14 @@
 #include <map>
 #include <ranges>
 
+#include "game/enemy/EnemyBornManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/SaveManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Memory.h"
+#include "playtest/bot/TutorialFollower.h"
 #include "playtest/pilot/Pilot.h"
 #include "playtest/pilot/Rewards.h"
 #include "playtest/pilot/Shopping.h"
@@ -60,6 +62,17 @@ std::string DescribeGear() {
 class Campaign {
 public:
     explicit Campaign(Session& session) : m_session(session), m_pilot(session) {}
+
+    /// From launch to the main menu, by way of the tutorial and its battles.
+    void Begin() {
+        engine::Handle<EnemyBornManager> battle;
+        const auto countBattles = [&] {
+            if (!battle && (battle = EnemyBornManager::Instance())) ++m_battles;
+            return false;
+        };
+        if (m_session.Options().tutorial) FollowTutorial(m_session, countBattles);
+        m_pilot.GoHome();
+    }
 
     /// Plays the level until it is won, with a replay of an earlier one after each defeat. False when the allowance of
     /// battles runs out first.
@@ -114,15 +127,16 @@ private:
 
 }  // namespace
 
-bool PlayCampaign(const SessionOptions& options, int lastLevel, engine::Value& report) {
+bool PlayCampaign(const SessionOptions& options, int lastLevel, const std::string& failureShot, engine::Value& report) {
     Session session(options);
     Campaign campaign(session);
     int cleared = 0;
     try {
-        Pilot(session).GoHome();
+        campaign.Begin();
         while (cleared < lastLevel && campaign.Clear(cleared + 1)) ++cleared;
     } catch (const Failure& failure) {
         fmt::print(stderr, "failed: {}\n", failure.what());
+        if (!failureShot.empty()) session.Screenshot(failureShot);
     }
 
     report.Set("cleared", cleared);

@@ -89,10 +89,12 @@ void AddEndless(CLI::App& app, Command& chosen) {
 
 void AddCampaign(CLI::App& app, Command& chosen) {
     static int levels = 80;
+    static std::string shot;
     CLI::App* command = app.add_subcommand("campaign", "A new player plays the story, spending only what play earns");
     command->add_option("--levels", levels, "Stop after this level")->check(CLI::Range(1, 80));
+    command->add_option("--shot", shot, "A file for a screenshot of a dead end");
     command->callback(
-        [&] { chosen = [](auto& options, Value& report) { return PlayCampaign(options, levels, report); }; });
+        [&] { chosen = [](auto& options, Value& report) { return PlayCampaign(options, levels, shot, report); }; });
 }
 
 void AddCheck(CLI::App& app, Command& chosen) {

@@ -15,6 +15,7 @@
 #include "playtest/Session.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/TutorialFollower.h"
+#include "playtest/pilot/Closers.h"
 
 namespace playtest {
 
@@ -81,9 +82,9 @@ FightResult Fight(Session& session, const FightOptions& options) {
             result.outcome = *ending;
             break;
         }
-        if (session.Reachable("TipButton")) {
+        if (const Node* closer = PopUpCloser(session)) {
             bot.Rest();
-            session.Tap("TipButton");
+            session.Tap(*closer);
         }
     }
     return result;

@@ -6,7 +6,6 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -17,6 +16,7 @@
 #include "game/menu/navigation/MainFunc.h"
 #include "game/profile/EnergyMgr.h"
 #include "game/profile/SaveManager.h"
+#include "playtest/pilot/Closers.h"
 
 namespace playtest {
 
@@ -28,20 +28,8 @@ namespace {
 
 constexpr float kGlanceSeconds = 0.1f;
 constexpr float kSlideSeconds = 0.7f;  ///< For a screen or a page to come to rest.
-constexpr int kLowestPopUpOrder = 50;
 
-/// Every name of a control that closes its window without buying anything.
-constexpr const char* kClosers[] = {"TipButton",   "shopSure",    "confirm",  "ButtonGiveUp", "CancelButton",
-                                    "CloseButton", "closeButton", "CloseBtn", "Close"};
 constexpr const char* kBoardExits[] = {"exitButtonFirst", "resultFailImage/exit", "resultSucessImage2/ok"};
-
-bool IsInPopUp(const Node& control) {
-    for (const Node* node = &control; node; node = node->Parent()) {
-        const Canvas* canvas = node->Get<Canvas>();
-        if (canvas && canvas->Order()) return canvas->Order() >= kLowestPopUpOrder;
-    }
-    return false;
-}
 
 bool IsInMenu() {
     return Scene::Name() == "MenuScene";
@@ -60,8 +48,8 @@ std::string WhatIsInFront() {
 
 void Pilot::GoHome() {
     Await("the main menu", [&] {
-        if (Usable("startGame")) m_session.Tap("startGame");
-        if (!IsInMenu() || CloseWindow()) return false;
+        TapIfAny(Usable("startGame"));
+        if (!IsInMenu() || TapIfAny(WindowCloser(m_session))) return false;
         if (IsShown(MainFunc::m_mainMenu)) return Usable("SceneButton") && Usable("Imagefuc1");
         if (Usable("BackBtn") && IsShown(MainFunc::m_currentMenu)) {
             m_session.Tap("BackBtn");
@@ -137,9 +125,7 @@ void Pilot::AwaitBattle() {
 void Pilot::LeaveBattle() {
     constexpr float kLongestEnding = 60;
     const auto leave = [&] {
-        for (const char* exit : kBoardExits) {
-            if (const Node* button = Usable(exit)) m_session.Tap(*button);
-        }
+        for (const char* exit : kBoardExits) TapIfAny(Usable(exit));
         return IsInMenu();
     };
     Await("the way out of the battle", leave, kLongestEnding);
@@ -196,7 +182,7 @@ void Pilot::ScrollTowards(const Node& control) {
 
 void Pilot::Await(std::string_view goal, const std::function<bool()>& done, float seconds) {
     const double end = Time::PreciseRealNow() + seconds;
-    while (ClosePopUp() || !done()) {
+    while (TapIfAny(PopUpCloser(m_session)) || !done()) {
         if (Time::PreciseRealNow() > end)
             throw Failure(fmt::format("waited in vain for {}: {}", goal, WhatIsInFront()));
         m_session.Wait(kGlanceSeconds);
@@ -220,24 +206,9 @@ bool Pilot::IsUsable(const Node& control) const {
     return (!behaviour || behaviour->IsUsable()) && m_session.TouchPoint(control);
 }
 
-bool Pilot::ClosePopUp() {
-    for (const char* closer : kClosers) {
-        const Node* button = Usable(closer);
-        if (!button || !IsInPopUp(*button)) continue;
-        m_session.Tap(*button);
-        return true;
-    }
-    return false;
-}
-
-bool Pilot::CloseWindow() {
-    for (const char* closer : kClosers) {
-        if (const Node* button = Usable(closer)) {
-            m_session.Tap(*button);
-            return true;
-        }
-    }
-    return false;
+bool Pilot::TapIfAny(const Node* control) {
+    if (control) m_session.Tap(*control);
+    return control != nullptr;
 }
 
 }  // namespace playtest

@@ -46,8 +46,7 @@ public:
     bool IsUsable(const engine::Node& control) const;
 
 private:
-    bool ClosePopUp();
-    bool CloseWindow();
+    bool TapIfAny(const engine::Node* control);
     void ScrollTowards(const engine::Node& control);
     void TurnMapTo(int page);
     void AwaitBattle();

@@ -10,7 +10,9 @@ sys.dont_write_bytecode = True
 
 def build(names):
     here = Path(__file__).resolve().parent
-    for name in names or sorted(path.stem for path in here.glob("*.py") if path.stem != "build"):
+    scripts = [path.stem for path in here.glob("*.py") if path.stem != "build"]
+    packages = [path.parent.name for path in here.glob("*/__init__.py")]
+    for name in names or sorted(scripts + packages):
         script = importlib.import_module(name)
         if hasattr(script, "main"):
             script.main()

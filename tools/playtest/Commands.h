@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Value.h"
+#include "playtest/Gear.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Battle.h"
 
@@ -15,7 +16,7 @@ namespace playtest {
 bool RunScript(const SessionOptions& options, const std::string& file, int level, engine::Value& report);
 
 /// Succeeds on a win, or with an idle bot on a loss.
-bool PlayLevel(SessionOptions options, int level, const FightOptions& fight, engine::Value& report);
+bool PlayLevel(SessionOptions options, int level, const Gear& gear, const FightOptions& fight, engine::Value& report);
 
 /// Succeeds when that many levels are cleared and the ranking shows the score.
 bool PlayEndless(SessionOptions options, int levels, FightOptions fight, engine::Value& report);

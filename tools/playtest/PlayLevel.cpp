@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "game/battle/GameModeManager.h"
+#include "game/battle/MissionInfo.h"
+#include "game/data/Tables.h"
 #include "game/profile/SaveManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Shortcuts.h"
@@ -8,13 +10,29 @@
 
 namespace playtest {
 
-bool PlayLevel(SessionOptions options, int level, const FightOptions& fight, engine::Value& report) {
+namespace {
+
+engine::Value ObjectivesMet(int level) {
+    engine::Value met = engine::Value::Array();
+    for (int number = 1; number <= 3; ++number) {
+        const auto cell = [&](const char* column) {
+            return game::level::Instance().getIntById(level, fmt::format("obj_{}_{}", number, column));
+        };
+        if (game::MissionInfo::isFinishMission(cell("type"), static_cast<float>(cell("param")))) met.Append(number);
+    }
+    return met;
+}
+
+}  // namespace
+
+bool PlayLevel(SessionOptions options, int level, const Gear& gear, const FightOptions& fight, engine::Value& report) {
     constexpr const char* kModeNames[] = {"", "NORMAL", "BUST", "SAVE_PEOPLE", "DARK_KILL", "GUARD", "BOSS"};
     constexpr float kBoardSeconds = 8;
 
     options.tutorial = false;
     Session session(options);
     session.UntilScene("TitleScene");
+    gear.Grant();
     ClearLevelsBefore(level);
     Pilot pilot(session);
     pilot.ChooseLevel(level);
@@ -26,6 +44,7 @@ bool PlayLevel(SessionOptions options, int level, const FightOptions& fight, eng
     report.Set("mode", kModeNames[game::GameModeManager::GameMode()]);
     report.Set("outcome", NameOf(result.outcome));
     report.Set("stars", game::SaveManager::Instance().loadLevelStarForLevel(level));
+    report.Set("objectives", ObjectivesMet(level));
     report.Set("seconds", static_cast<int>(result.seconds));
     report.Set("lowest_health", static_cast<int>(result.lowestHealth * 100));
     report.Set("errors", static_cast<int>(session.Errors().size()));

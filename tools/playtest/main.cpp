@@ -68,13 +68,18 @@ void AddRun(CLI::App& app, Command& chosen, SessionOptions& common) {
 
 void AddLevel(CLI::App& app, Command& chosen) {
     static int level = 0;
+    static std::string gear = "par";
     static FightOptions fight;
     CLI::App* command = app.add_subcommand("level", "The bot plays a story level");
     command->add_option("N", level)->required()->check(CLI::Range(1, 80));
+    command->add_option("--gear", gear)->check(CLI::IsMember({"par", "starter"}))->capture_default_str();
     command->add_flag("--idle", fight.idle, "Never act");
     command->add_option("--shots", fight.shots, "A folder for screenshots");
-    command->callback(
-        [&] { chosen = [](auto& options, Value& report) { return PlayLevel(options, level, fight, report); }; });
+    command->callback([&] {
+        chosen = [](auto& options, Value& report) {
+            return PlayLevel(options, level, gear == "par" ? Gear::Par(level) : Gear(), fight, report);
+        };
+    });
 }
 
 void AddEndless(CLI::App& app, Command& chosen) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace playtest {
+
+/// What a player takes into battle. The default is a new player's.
+struct Gear {
+    struct Gun {
+        int id = 0;  ///< 0: the slot is empty.
+        int partLevel = 1;
+    };
+
+    int heroLevel = 1;
+    int equipmentLevel = 1;
+    std::array<Gun, 3> guns{{{.id = 1101}}};  ///< Assault rifle, sniper rifle, machine gun.
+    int grenades = 0;
+    int rockets = 0;
+    int medkits = 0;
+
+    /// What a player who has bought nothing for real money holds on reaching that level: its row of par.csv.
+    static Gear Par(int level);
+    /// What the profile holds now; part and equipment levels are averages, rounded down.
+    static Gear Held();
+
+    /// Gives it to a new profile, once the title has loaded that.
+    void Grant() const;
+    /// As a row of par.csv.
+    std::string Row(int level) const;
+};
+
+}  // namespace playtest

@@ -25,6 +25,15 @@ bool PlayEndless(SessionOptions options, int levels, FightOptions fight, engine:
 /// At a dead end a screenshot goes to the file `failureShot`, unless that is empty.
 bool PlayCampaign(const SessionOptions& options, int lastLevel, const std::string& failureShot, engine::Value& report);
 
+struct MonkeyOptions {
+    int taps = 1000;
+    int levelsWon = 0;  ///< Above 0, the save is first made that of a player who has come so far.
+    std::string shots;  ///< A folder for a screenshot of each dead end.
+};
+
+/// Relaunches the game on the same save whenever the monkey has quit it.
+bool RunMonkey(SessionOptions options, const MonkeyOptions& run, engine::Value& report);
+
 bool CheckAssets(const SessionOptions& options, engine::Value& report);
 
 }  // namespace playtest

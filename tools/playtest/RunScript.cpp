@@ -1,25 +1,14 @@
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "engine/base/Strings.h"
+#include "playtest/ChildProcess.h"
 #include "playtest/Commands.h"
 #include "playtest/Script.h"
 #include "playtest/Shortcuts.h"
 
 namespace playtest {
 namespace {
-
-/// What one life of the game hands to the next, in memory that the two processes share.
-struct Handover {
-    std::size_t nextLine = 0;
-    engine::DateTime clock;
-    int errors = 0;
-};
 
 std::string ReadScript(const std::string& file) {
     std::ifstream stream(file == "-" ? "/dev/stdin" : file);
@@ -37,31 +26,16 @@ void ApplyHeader(const std::string& text, SessionOptions& options, int& level) {
     }
 }
 
-bool Live(const SessionOptions& flags, const Script& script, int level, Handover& handover) try {
-    SessionOptions options = flags;
-    const std::size_t firstLine = handover.nextLine;
-    if (firstLine > 0) options.application.clock = handover.clock;
+/// Runs from launch up to the next `restart`, and gives what the next life needs.
+engine::Value Live(const SessionOptions& options, const Script& script, int level, int firstLine) {
     Session session(options);
     if (level > 0 && firstLine == 0) EnterBattle(session, level);
-    handover.nextLine = script.Run(session, firstLine);
-    handover.clock = engine::Platform::Now();
-    const bool saved = session.Quit();
-    handover.errors += static_cast<int>(session.Errors().size());
-    return saved;
-} catch (const std::exception& error) {
-    std::cerr << "failed: " << error.what() << '\n';
-    return false;
-}
-
-/// The game's singletons cannot be reset, so every life, up to a `restart`, gets a process of its own.
-bool LiveInChild(const SessionOptions& options, const Script& script, int level, Handover& handover) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) std::exit(Live(options, script, level, handover) ? EXIT_SUCCESS : EXIT_FAILURE);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) throw Failure("cannot start the game");
-    if (WIFSIGNALED(status)) std::cerr << "failed: the game died of signal " << WTERMSIG(status) << '\n';
-    return status == 0;
+    engine::Value life = engine::Value::Object();
+    life.Set("nextLine", static_cast<int>(script.Run(session, firstLine)));
+    life.Set("clock", engine::Platform::Now().Format());
+    session.Quit();
+    life.Set("errors", static_cast<int>(session.Errors().size()));
+    return life;
 }
 
 }  // namespace
@@ -72,18 +46,18 @@ bool RunScript(const SessionOptions& flags, const std::string& file, int level, 
     ApplyHeader(text, options, level);
     const Script script(text);
 
-    void* shared = mmap(nullptr, sizeof(Handover), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) throw Failure("out of memory");
-    Handover& handover = *new (shared) Handover;
-
     // Without a restart the game stays in this process, where a debugger finds it.
-    const auto live = engine::Contains(text, "restart") ? LiveInChild : Live;
-    bool ok = true;
+    const bool restarts = engine::Contains(text, "restart");
+    int nextLine = 0, errors = 0;
+    const auto live = [&] { return Live(options, script, level, nextLine); };
     do {
-        ok = live(options, script, level, handover);
-    } while (ok && handover.nextLine > 0);
-    report.Set("errors", handover.errors);
-    return ok && handover.errors == 0;
+        const engine::Value life = restarts ? ChildProcess(live).Result() : live();
+        nextLine = life["nextLine"].AsInt();
+        errors += life["errors"].AsInt();
+        options.application.clock = engine::DateTime::Parse(life["clock"].AsText());
+    } while (nextLine > 0);
+    report.Set("errors", errors);
+    return errors == 0;
 }
 
 }  // namespace playtest

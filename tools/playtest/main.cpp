@@ -102,6 +102,15 @@ void AddCampaign(CLI::App& app, Command& chosen) {
         [&] { chosen = [](auto& options, Value& report) { return PlayCampaign(options, levels, shot, report); }; });
 }
 
+void AddMonkey(CLI::App& app, Command& chosen) {
+    static MonkeyOptions run;
+    CLI::App* command = app.add_subcommand("monkey", "Use the game at random, looking for faults and dead ends");
+    command->add_option("--taps", run.taps)->required()->check(CLI::PositiveNumber);
+    command->add_option("--won", run.levelsWon, "Start with so many story levels won")->check(CLI::Range(0, 80));
+    command->add_option("--shots", run.shots, "A folder for screenshots of dead ends");
+    command->callback([&] { chosen = [](auto& options, Value& report) { return RunMonkey(options, run, report); }; });
+}
+
 void AddCheck(CLI::App& app, Command& chosen) {
     app.add_subcommand("check", "Load every asset and follow every reference")->callback([&] { chosen = CheckAssets; });
 }
@@ -119,6 +128,7 @@ int main(int argc, char** argv) {
     AddLevel(app, command);
     AddEndless(app, command);
     AddCampaign(app, command);
+    AddMonkey(app, command);
     CLI11_PARSE(app, argc, argv);
 
     Value report = Value::Object();

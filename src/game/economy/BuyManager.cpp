@@ -15,6 +15,7 @@
 #include "game/menu/PopUiManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/equipment/EquipManager.h"
+#include "game/menu/weapons/WeaponPartUI.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
@@ -149,6 +150,7 @@ void BuyManager::ShopBuy1(EN_KindType kindId, engine::Node* pre) {
     if (!payments.BeginPurchase(kindId)) return;
     CurBuyKindType = kindId;
     if (kindId == e_OnceMaxLevel) m_boughtUpgrade = SelectedUpgrade();
+    if (kindId == e_WEAPONALLMAX) m_boughtGun = WeaponDataManager::instance().getWeaponId();
     if (IsOutUpLine(kindId)) return payments.FailPurchase();
 
     const std::string id = GetBuyIdBuKindId(kindId);
@@ -229,6 +231,10 @@ void BuyManager::ApplyPackEffect(EN_KindType kindId, int purchases) {
             return;
         case e_OnceMaxLevel:
             return ApplyOnceUpgrade();
+        case e_WEAPONALLMAX:
+            return WeaponPartUI::AllUpgrade(m_boughtGun);
+        case e_EQUIPALLMAX:
+            return EquipManager::OnceUpgradeAllMax();
         default:
             return;
     }
@@ -245,8 +251,7 @@ void BuyManager::ApplyOnceUpgrade() {
     const Upgrade upgrade = m_boughtUpgrade ? *std::exchange(m_boughtUpgrade, std::nullopt) : SelectedUpgrade();
     // The screens read it to tell what the coming change of the profile was.
     OnceUpgrade = upgrade.target;
-    if (upgrade.target == kUpgradeGunPart)
-        WeaponDataManager::instance().OnceUpgradeMax(upgrade.gunId, upgrade.partOrSlot);
+    if (upgrade.target == kUpgradeGunPart) WeaponPartUI::OnceUpgradeMax(upgrade.gunId, upgrade.partOrSlot);
     if (upgrade.target == kUpgradeEquipment) EquipManager::OnceUpgradeMax(upgrade.partOrSlot);
     Profile().initWeapenData();
 }

@@ -170,6 +170,7 @@ private:
     void ApplyPackEffect(EN_KindType kindId, int purchases);
 
     std::optional<Upgrade> m_boughtUpgrade;
+    int m_boughtGun = 0;  ///< The gun that `e_WEAPONALLMAX` was last bought for.
     std::vector<KindsInfo> m_goodList;
     std::function<void()> m_successBack;
 };

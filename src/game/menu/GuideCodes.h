@@ -2,7 +2,7 @@
 
 #include "game/core/EventName.h"
 
-/// What the main menu and the level map tell the tutorial. The numbers are those of the table `guide`.
+/// What the menu screens tell the tutorial. The numbers are those of the table `guide`.
 namespace game::GuideCodes {
 
 enum class Start : int {
@@ -11,6 +11,9 @@ enum class Start : int {
     MapShown = 17,
     MainMenuShown = 18,
     ItemBoardShown = 35,
+    WeaponsShown = 38,
+    EquipmentShown = 39,
+    PartsShown = 50,
     LevelUpSeen = 53,
 };
 
@@ -25,11 +28,15 @@ enum class Finish : int {
     WentBack = 29,
     ShopOpened = 30,
     WeaponsOpened = 35,
+    PartsOpened = 36,
     EquipmentOpened = 37,
+    FirstSlotChosen = 38,
+    EquipmentUpgraded = 39,
     GrenadesBought = 42,
     MedkitsBought = 43,
     RocketsBought = 44,
     DifficultChosen = 47,
+    PartUpgraded = 50,
     AimAssistSwitched = 51,
     MissionsOpened = 54,
 };

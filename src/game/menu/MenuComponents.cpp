@@ -1,6 +1,12 @@
 #include "game/menu/MenuComponents.h"
 
 #include "engine/scene/ComponentType.h"
+#include "game/menu/bag/ItemGet.h"
+#include "game/menu/bag/ItemSell.h"
+#include "game/menu/bag/ItemSingleControl.h"
+#include "game/menu/bag/ItemUiControl.h"
+#include "game/menu/equipment/EquipManager.h"
+#include "game/menu/equipment/EquipMaterItem.h"
 #include "game/menu/home/EnterGame.h"
 #include "game/menu/home/MainUiControl.h"
 #include "game/menu/home/MainUiTop.h"
@@ -29,6 +35,10 @@
 #include "game/menu/tutorial/TextPopEffect.h"
 #include "game/menu/views/GunView.h"
 #include "game/menu/views/HeroView.h"
+#include "game/menu/weapons/ClassicWeaponPanel.h"
+#include "game/menu/weapons/WeaponCanvasUI.h"
+#include "game/menu/weapons/WeaponControls.h"
+#include "game/menu/weapons/WeaponPartUI.h"
 
 namespace game {
 
@@ -74,6 +84,25 @@ void RegisterMenuComponents() {
     Register<GuideEffectManager>("GuideEffectManager");
     Register<Level15BoosAk>("Level15BoosAk");
     Register<Level3SkillGuid>("Level3SkillGuid");
+    Register<WeaponCanvasUI>("WeaponCanvasUI");
+    Register<WeaponChange>("WeaponChange");
+    Register<WeaponCompare>("WeaponCompare");
+    Register<WeaponDataSingle>("WeaponDataSingle");
+    Register<WeaponMainUi>("WeaponMainUi");
+    Register<WeaponPartUI>("WeaponPartUI");
+    Register<WeaponchangeType>("WeaponchangeType");
+    Register<WeponEquip>("WeponEquip");
+    Register<WeponLevelUp>("WeponLevelUp");
+
+    Register<EquipManager>("EquipManager");
+    Register<EquipMaterItem>("EquipMaterItem");
+    Register<ItemBuy>("ItemBuy");
+    Register<ItemGet>("ItemGet");
+    Register<ItemSell>("ItemSell");
+    Register<ItemSingleControl>("ItemSingleControl");
+    Register<ItemSingleGet>("ItemSingleGet");
+    Register<ItemUiControl>("ItemUiControl");
+    Register<ItemUse>("ItemUse");
 
     Register<AgeView>("AgeView");
     Register<AwardItem>("AwardItem");

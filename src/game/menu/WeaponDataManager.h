@@ -127,7 +127,8 @@ public:
     void OnceUpgradeMax(int partID) { OnceUpgradeMax(getWeaponId(), partID); }
     /// Of any gun: the payment may arrive after the screen has moved on.
     void OnceUpgradeMax(int weaponID, int partID);
-    void OnceUpgradeAllMax();
+    void OnceUpgradeAllMax() { OnceUpgradeAllMax(getWeaponId()); }
+    void OnceUpgradeAllMax(int weaponID);
     /// These two *charge* the price; false when it could not be paid.
     bool IsMoneyEnough();
     bool IsDiamondEnough();

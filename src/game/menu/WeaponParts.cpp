@@ -122,7 +122,7 @@ bool WeaponDataManager::WeaponPartUpgrade(int partID) {
 }
 
 bool WeaponDataManager::QuickPartUpgrade(int partID) {
-    if (!IsPart(partID) || IsWeaponPartMax(partID) || !IsDiamondEnough()) return false;
+    if (!IsPart(partID) || IsWeaponPartMax(partID) || !IsShowQuickUpgrade() || !IsDiamondEnough()) return false;
     CountUpgrade();
     SetCurWeaponPartLevel(partID - 1, 1);
     SaveManager::Instance().saveWeaponLevel();
@@ -135,8 +135,8 @@ void WeaponDataManager::OnceUpgradeMax(int weaponID, int partID) {
     SaveManager::Instance().saveWeaponLevel();
 }
 
-void WeaponDataManager::OnceUpgradeAllMax() {
-    for (int partID : kParts) OnceUpgradeMax(partID);
+void WeaponDataManager::OnceUpgradeAllMax(int weaponID) {
+    for (int partID : kParts) OnceUpgradeMax(weaponID, partID);
 }
 
 bool WeaponDataManager::IsMoneyEnough() {

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
-#include "game/menu/ItemSingleControl.h"
+#include "game/menu/bag/ItemSingleControl.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/SaveUtilty.h"
 

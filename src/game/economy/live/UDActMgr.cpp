@@ -8,6 +8,7 @@
 #include "game/data/Tables.h"
 #include "game/economy/live/ActivityDocument.h"
 #include "game/menu/WeaponDataManager.h"
+#include "game/menu/equipment/EquipManager.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/SaveManager.h"
@@ -109,16 +110,6 @@ bool IsChapterDone(const UDActMission& mission, int chapter) {
     for (std::size_t i = 0; i < mission.m_tasks.size(); ++i)
         done += mission.m_tasks[i].m_chapter == chapter && mission.m_tasksStates[i] == UDActMission::Done;
     return done >= UDActMission::kTasksPerChapter;
-}
-
-/// Read from the profile, so that it also holds where there is no equipment screen.
-int EquipUpgradesLeft() {
-    const CSVReader& levels = equip_up::Instance();
-    int left = 0;
-    for (const EquipData& piece : PlayerDataManager::GetInstance().m_playerData->m_equipsData) {
-        for (int row = piece.equipUp_equip_all_ID + 1; levels.Has(row); ++row) ++left;
-    }
-    return left;
 }
 
 }  // namespace
@@ -292,7 +283,7 @@ int UDActMgr::ReadDefault(EN_CDTYPE cdtType) {
 
 int UDActMgr::SpecialProcess(EN_CDTYPE cdType, int requestCount) {
     const bool outOfReach =
-        (cdType == EN_CDTYPE::UpgradeEquip && EquipUpgradesLeft() < requestCount) ||
+        (cdType == EN_CDTYPE::UpgradeEquip && EquipManager::GetAllEquipUpCount() < requestCount) ||
         (cdType == EN_CDTYPE::UpgradeWeaponPart && WeaponDataManager::instance().GetAllWeaponUpCount() < requestCount);
     return outOfReach ? requestCount : 0;
 }

@@ -259,9 +259,7 @@ void MainUiControl::ChangeVipImage() {
 
 void MainUiControl::CheckEquip() {
     engine::Node* point = m_PanelBtm->Find("Imagefuc2/equipRedState");
-    if (!point || !MainFunc::m_equipMenu) return;
-    auto* equipment = MainFunc::m_equipMenu->GetInChildren<EquipManager>(engine::Search::IncludeInactive);
-    point->SetActive(equipment && equipment->EquipCanUpgrade());
+    if (point) point->SetActive(EquipManager::EquipCanUpgrade());
 }
 
 void MainUiControl::CheckWeapon() {

@@ -8,9 +8,9 @@
 #include "game/core/IconManager.h"
 #include "game/data/Tables.h"
 #include "game/menu/GuideCodes.h"
-#include "game/menu/WeaponDataManager.h"
 #include "game/menu/Widgets.h"
 #include "game/menu/navigation/MainFunc.h"
+#include "game/menu/weapons/GunFacts.h"
 #include "game/profile/PlayerDataManager.h"
 
 namespace game {
@@ -27,15 +27,6 @@ int CarriedIn(int slot) {
     if (slot == 1) return profile.GetSecondWeaponIDs();
     if (slot == 2) return profile.GetThirdWeaponIDs();
     return profile.GetFirstWeaponIDs();
-}
-
-int CombatPowerOf(int gun) {
-    int power = wpnConfig::Instance().getIntById(gun, "wpn_combat");
-    for (int part = 1; part <= WeaponDataManager::WEAPONPARTALLNUM; ++part) {
-        const int row = WeaponDataManager::instance().GetPartConfigID(gun, part);
-        power += wpn_parts::Instance().getIntById(row, "wpn_combat_add");
-    }
-    return power;
 }
 
 /// False when the slot is empty.
@@ -69,7 +60,7 @@ void MainWeaponData::UpdateUi() {
     Write(card, "PanelCover/TextNoWeapon2", hasGun ? "" : language::Instance().get(kEmptySlotWordRow, "word"));
     Write(card, "gunName", hasGun ? guns.getById(gun, "wpn_name") : "");
     Write(card, "lvText", hasGun ? fmt::format("Lv.{}", carried % 1000) : "");
-    Write(card, "TextWpower2", hasGun ? engine::ToText(CombatPowerOf(gun)) : "");
+    Write(card, "TextWpower2", hasGun ? engine::ToText(GunFacts::CombatPower(gun)) : "");
     ShowStars(hasGun ? guns.getIntById(gun, "highest_star") : 0);
 
     auto* picture = card->Require<engine::Image>("goodIcon");

@@ -84,6 +84,11 @@ class Arena:
     def effect(self, name, x, y, z, **emitter):
         self.effects.append((vec((x, y, z)), {"template": f"fx/{name}", "ParticleEmitter": emitter}))
 
+    def fill_light(self, colour):
+        """Lights the middle of the field after dark, which the lamps at its sides do not reach."""
+        lamp = {"color": colour, "strength": 1.0, "range": 20}
+        self.effects.append((vec((0, 7, 19)), {"name": "Fill", "PointLight": lamp}))
+
     def fittings(self):
         carried = [(placed.to_world(at), keys) for placed in self.placements for at, keys in placed.piece.fittings]
         return carried + self.effects

@@ -16,6 +16,7 @@ def _hospital(a):
     a.covers = ("concrete", "sandbag", "timber")
     a.belt(yard.tower_block(16, 8, "slate", True), 14, (95, 135), (-100, 100), (0.8, 1.3))
     a.put(hospital.ward(20, 3), 0, -24, 180)
+    a.fill_light("#F0F4E8")
     a.effect("motes", 0, 0, 8, tint="#B8F080")
     a.effect("mist", 0, 0, 46, tint="#9CC878")
     a.strew(yard.litter("white"), 26)

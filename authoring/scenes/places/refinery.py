@@ -18,6 +18,7 @@ def _refinery(a):
         a.belt(refinery.far_tank(), 7, (58, 80), (side * 38, side * 105))
         a.row(yard.blast_wall("orange"), (side * 38, -8), (side * 38, 22), 6, side * 90)
     a.belt(refinery.far_tank(), 8, (125, 150), (-36, 36), (1.2, 1.7))
+    a.fill_light("#FFDCB8")
     a.effect("motes", 0, 0, 8, tint="#FF9838")
     a.strew(yard.litter("rust"), 12)
     ground = a.earth("44484E", "54585E")

@@ -36,6 +36,7 @@ WARNING_BOARD, COMMAND_BOARD, SMALL_BOARD = 2, 3, 4
 GEAR_UPGRADED, GUN_UPGRADED, SNIPER_RIFLE_OWNED = 1, 2, 3  # `skip`
 SUBJECTS = {"grenadier": (1, "grenderGuid"), "sniper": (3, "sniperGuid"), "rocketeer": (5, "rockerGuid")}
 SNIPER_RIFLE_PRICE = 30
+TAB_CORNER = (72, 12)  # Where the hand leaves the word on a button of the bottom row readable.
 
 COLUMNS = ("ID level level_out guide_order guide_step together conditions_start conditions_finish skip skipNext musicId "
            "god_state start_UI pause masking button finger finger_X finger_Y finger_ctrl dialog dialog_X dialog_Y "
@@ -82,13 +83,15 @@ def coloured(words):
     return "".join(f"<color=#FFB02E>{piece}</color>" if i % 2 else piece for i, piece in enumerate(words.split("*")))
 
 
-def choose_level(level, words):
+def choose_level(level, words, *gifts):
+    """The item board writes its prices as it opens, so the step that opens it already names the first free offer."""
     return [lead(MAP_SHOWN, LEVEL_BUTTON[level], words, (-160, 200), (16, -20)),
-            lead(AT_ONCE, PREPARE, "Tap *PREPARE* to see your supplies.", (-80, -200), (112, -8))]
+            lead(AT_ONCE, PREPARE, "Tap *PREPARE* to see your supplies.", (-80, -200), (112, -8), BUFF=gifts[0]["BUFF"]),
+            *gifts]
 
 
 def take_free(control, offer, words):
-    return lead(AT_ONCE, control, words, (-160, -60), BUFF=offer)
+    return lead(AT_ONCE, control, words, (-160, 236), BUFF=offer)
 
 
 def leave_map(words, **cells):
@@ -133,10 +136,10 @@ GROUPS = [
         board(KING_HURT, WARNING_BOARD, "The Shield King marks the ground before he strikes. *Change cover* when the mark points at you."),
     ]),
 
-    in_menus(2, COVERS, [
-        *choose_level(2, "The King got away. *Follow him!*"),
+    in_menus(2, COVERS, choose_level(
+        2, "The King got away. *Follow him!*",
         take_free(BUY_GRENADES, 2, "Take these *grenades*. The first three are free."),
-    ]),
+    )),
     in_battle(2, COVERS + 1, [
         tip(FIRST_KILL, RELOAD, "Do not wait for an empty gun. Tap *RELOAD* or press *R*."),
         tip(CROWD, GRENADE, "Aim at the group and tap *GRENADE* or press *G*. Tap again to throw."),
@@ -145,16 +148,16 @@ GROUPS = [
 
     in_menus(3, GRENADES, [
         leave_map("Snipers ahead. You need a longer reach. Go *back* to camp.", skip=SNIPER_RIFLE_OWNED),
-        lead(MAIN_MENU, SHOP, "Open the *SHOP*.", (160, -120), skip=SNIPER_RIFLE_OWNED),
-        lead(SHOP_SHOWN, GUN_TAB, "Guns are on *this shelf*.", skip=SNIPER_RIFLE_OWNED),
+        lead(MAIN_MENU, SHOP, "Open the *SHOP*.", (160, -120), TAB_CORNER, skip=SNIPER_RIFLE_OWNED),
+        lead(SHOP_SHOWN, GUN_TAB, "Open the *GUNS* shelf.", (0, -120), TAB_CORNER, skip=SNIPER_RIFLE_OWNED),
         lead(GUN_TAB_SHOWN, BUY_SNIPER_RIFLE, "Buy the *Heron* sniper rifle. Command pays for this one.", (160, 0),
              skip=SNIPER_RIFLE_OWNED, send_diamond=SNIPER_RIFLE_PRICE),
         *return_to_story(PURCHASE_CLOSED, "You carry the Heron now. Go *back*."),
     ]),
-    in_menus(3, GRENADES, [
-        *choose_level(3, "Try your new rifle *here*."),
+    in_menus(3, GRENADES, choose_level(
+        3, "Try your new rifle *here*.",
         take_free(BUY_BOOST, 4, "A *boost* lasts for one battle. Draw one for free."),
-    ]),
+    )),
     in_battle(3, GRENADES, [
         close_up("sniper", "*Sniper!* Crouch when you see his laser."),
         tip(AT_ONCE, SWAP, "Tap *SWAP* or press *Q* for your sniper rifle. *FIRE* raises its scope."),
@@ -165,16 +168,16 @@ GROUPS = [
 
     in_menus(4, MEDKITS, [
         leave_map("You have earned some gold. Go *back* and put it to use.", skip=GUN_UPGRADED),
-        lead(MAIN_MENU, WEAPONS, "Open *WEAPONS*.", (-240, -120), skip=GUN_UPGRADED),
+        lead(MAIN_MENU, WEAPONS, "Open *WEAPONS*.", (-240, -120), TAB_CORNER, skip=GUN_UPGRADED),
         lead(WEAPONS_SHOWN, OPEN_PARTS, "Every gun has seven parts to improve. Tap *UPGRADE*.", (-240, -120), skip=GUN_UPGRADED),
         lead(PARTS_SHOWN, UPGRADE_PART, "A better *barrel* does more damage. Upgrade it.", (-240, -120), skip=GUN_UPGRADED),
         *return_to_story(AT_ONCE, "Come here whenever a mission feels too hard. Now go *back* to camp."),
     ]),
-    in_menus(4, MEDKITS, [
-        *choose_level(4, "This one is *well guarded*."),
+    in_menus(4, MEDKITS, choose_level(
+        4, "This one is *well guarded*.",
         take_free(BUY_MEDKITS, 3, "Take these free *medkits*. Each restores half of your health."),
         take_free(BUY_ROCKETS, 1, "And two free *rockets*."),
-    ]),
+    )),
     in_battle(4, MEDKITS, [
         close_up("rocketeer", "*Rocketeer!* Change cover when the siren sounds."),
         tip(AT_ONCE, ROCKET, "Answer in kind. Aim and tap *ROCKET* or press *F*. Tap again to launch."),
@@ -184,7 +187,7 @@ GROUPS = [
 
     in_menus(5, EVERYTHING, [
         leave_map("The King is cornered. Go *back* and see to your gear first.", skip=GEAR_UPGRADED),
-        lead(MAIN_MENU, GEAR, "Open *GEAR*.", (-200, -120), skip=GEAR_UPGRADED),
+        lead(MAIN_MENU, GEAR, "Open *GEAR*.", (-200, -120), TAB_CORNER, skip=GEAR_UPGRADED),
         lead(GEAR_SHOWN, UPGRADE_GEAR, "Better gear keeps you alive. *Upgrade* this piece.", (-240, -120), skip=GEAR_UPGRADED),
     ]),
     in_menus(5, EVERYTHING, [

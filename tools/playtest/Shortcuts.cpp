@@ -1,7 +1,8 @@
 #include "playtest/Shortcuts.h"
 
 #include "engine/scene/Scene.h"
-#include "game/core/FunctionSwitch.h"
+#include "game/data/Tables.h"
+#include "game/profile/SaveManager.h"
 #include "game/core/GlobalData.h"
 #include "game/profile/SaveManager.h"
 #include "playtest/Session.h"
@@ -11,7 +12,7 @@ namespace playtest {
 using game::GlobalData;
 
 void FinishTutorial() {
-    game::FunctionSwitch::OverrideGuide(false);
+    game::SaveManager::Instance().saveGuide(1, game::guide::Instance().num());
 }
 
 void ClearLevelsBefore(int level) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/EventName.h"
+#include "game/core/GlobalData.h"
 #include "game/hud/controls/AddBulletButtonPress.h"
 #include "game/hud/controls/AddHpButton.h"
 #include "game/hud/controls/CrouchButtonPress.h"
@@ -53,6 +54,10 @@ LevelLockManager& LevelLockManager::Instance() {
 }
 
 bool LevelLockManager::GetInterfaceIsLock(int interfaceType) const {
+    // The endless mode is open from the start, and cannot be played without aiming and firing.
+    constexpr int kBasics = 1;
+    if (interfaceType <= kBasics && GlobalData::CurModeType() == EN_MODETYPE::E_Infinite) return false;
+
     const GuideManager& tutorial = GuideManager::Instance();
     return !tutorial.IsOver() && tutorial.Cell("unlock_UI") < interfaceType;
 }

@@ -18,8 +18,8 @@ struct Switches {
     int sdk;
 };
 
-Switches& Current() {
-    static Switches switches;
+const Switches& Current() {
+    static const Switches switches;
     return switches;
 }
 
@@ -43,10 +43,6 @@ bool m_isDebug() {
 
 std::string PLATFORM() {
     return "Android";
-}
-
-void OverrideGuide(bool isGuide) {
-    Current().isGuide = isGuide;
 }
 
 }  // namespace game::FunctionSwitch

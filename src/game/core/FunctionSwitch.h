@@ -18,7 +18,4 @@ bool m_isDebug();
 /// The platform as the maker's services know it; the development desktop passes for the phone.
 std::string PLATFORM();
 
-/// Overrules the table's `isGuide` for this run, for tools that start past the tutorial.
-void OverrideGuide(bool isGuide);
-
 }  // namespace game::FunctionSwitch

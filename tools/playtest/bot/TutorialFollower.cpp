@@ -25,8 +25,8 @@ constexpr float kPatienceWithStep = 600;
 
 /// The ways on, from the topmost thing on the screen to the lowest.
 constexpr const char* kWaysOn[] = {
-    "shopSure",         "confirm",     "Close",       "exitButtonFirst", "resultFailImage/exit",
-    "itemBattleButton", "battleStart", "SceneButton", "BackBtn",         "startGame"};
+    "shopSure",         "confirm",     "ButtonGiveUp", "Close",   "exitButtonFirst", "resultFailImage/exit",
+    "itemBattleButton", "battleStart", "SceneButton",  "BackBtn", "startGame"};
 
 const GuideEffectManager* Overlay() {
     const GuideEffectManager* overlay = GuideManager::Instance().Overlay();
@@ -35,7 +35,7 @@ const GuideEffectManager* Overlay() {
 
 bool IsFightOn() {
     return EnemyBornManager::Instance() && EnemyBornManager::isFade && !Scene::Find("resultSucessImage") &&
-           !Scene::Find("resultFailImage");
+           !Scene::Find("resultFailImage") && !Scene::Find("ButtonGiveUp");
 }
 
 void GoOnUnguided(Session& session) {

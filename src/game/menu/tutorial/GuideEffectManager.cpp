@@ -185,7 +185,7 @@ void GuideEffectManager::PointAtControl() const {
 // ---- The pause, and the end
 
 void GuideEffectManager::showJoystickPause() {
-    if (Cell("pause") == 1 && m_joyStick) m_joyStick->m_isShowButton = false;
+    if (Cell("pause") == 1 && m_joyStick) m_joyStick->setJoystickCanMove(false);
 }
 
 void GuideEffectManager::showGuidePause() {
@@ -196,7 +196,7 @@ void GuideEffectManager::backGuidePause() {
     m_holdsPause = false;
     // Also without a hold of our own: this is what ends the close-up's slow motion.
     PauseGameManager::Instance().ResumeGame();
-    if (m_joyStick) m_joyStick->m_isShowButton = true;
+    if (m_joyStick) m_joyStick->setJoystickCanMove(true);
 }
 
 void GuideEffectManager::Close() {

@@ -1,0 +1,241 @@
+// The tutorial from an empty save, with players who follow it and players who do not.
+
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/EventName.h"
+#include "game/core/GlobalData.h"
+#include "game/data/Tables.h"
+#include "game/enemy/EnemyBornManager.h"
+#include "game/menu/WeaponDataManager.h"
+#include "game/menu/tutorial/GuideEffectManager.h"
+#include "game/menu/tutorial/GuideManager.h"
+#include "game/menu/tutorial/Level3SkillGuid.h"
+#include "game/menu/tutorial/LevelLockManager.h"
+#include "game/profile/EnergyMgr.h"
+#include "game/profile/ItemManager.h"
+#include "game/profile/PlayerDataManager.h"
+#include "game/profile/SaveManager.h"
+#include "playtest/bot/Battle.h"
+#include "playtest/bot/TutorialFollower.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace game;
+using namespace playtest;
+using engine::Node;
+using engine::EventBus::Send;
+using GameDefine::E_GameState;
+namespace Scene = engine::Scene;
+
+constexpr int kAirstrike = 901;
+
+class TutorialTest : public GameTest {
+protected:
+    TutorialTest() { options.tutorial = true; }
+
+    static GuideManager& Tutorial() { return GuideManager::Instance(); }
+    static PlayerDataManager& Profile() { return PlayerDataManager::GetInstance(); }
+    static int StoredStep() { return SaveManager::Instance().loadGuide(1); }
+    static bool IsUsable(std::string_view button) { return Scene::Find(button)->Require<engine::Button>()->IsUsable(); }
+
+    static bool IsPointingAt(std::string_view control) {
+        const Node* highlighted = PresentedStep() != 0 ? Tutorial().Overlay()->Highlighted() : nullptr;
+        return highlighted && highlighted->Name() == control;
+    }
+    void FollowUntil(const std::function<bool()>& stop) {
+        FollowTutorial(Game(), stop);
+        ASSERT_FALSE(IsTutorialOver());
+    }
+    void FollowTo(std::string_view control) {
+        FollowUntil([&] { return IsPointingAt(control); });
+    }
+    void TapWhenReady(std::string_view control) {
+        ASSERT_TRUE(Game().WaitFor([&] { return Game().Reachable(control); }, 30)) << control;
+        Game().Tap(control);
+    }
+    void LeaveBattle() {
+        TapWhenReady("pauseButton");
+        TapWhenReady("quitGame");
+        Game().UntilScene("MenuScene");
+    }
+    void ExpectAllUnlocked() {
+        EXPECT_TRUE(IsTutorialOver());
+        EXPECT_FALSE(LevelLockManager::Instance().GetInterfaceIsLock(LevelLockManager::btnId_bazooka));
+        EXPECT_EQ(StoredStep(), Tutorial().GetCurrentID());
+    }
+};
+
+TEST_F(TutorialTest, AnEmptySaveIsShownEveryLesson) {
+    std::set<int> seen;
+    FollowTutorial(Game(), [&] { return seen.insert(PresentedStep()), false; });
+
+    ExpectAllUnlocked();
+    constexpr int kWounded = 43, kNever = 999;
+    for (int step = 1; step <= guide::Instance().num(); ++step) {
+        const int start = guide::Instance().getIntById(step, "conditions_start");
+        EXPECT_TRUE(seen.contains(step) || start == kWounded || start == kNever) << "step " << step;
+    }
+    EXPECT_TRUE(Tutorial().GetGuideModeStatus(1) && Tutorial().GetGuideModeStatus(2) &&
+                Tutorial().GetGuideModeStatus(3))
+        << "the upgrades and the purchase are affordable";
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(TutorialTest, TheFirstLevelBringsControlsOneByOneAndEndsWithTheKingsEscape) {
+    const std::vector<std::string> buttons{"fireButton", "crouchButton", "rightDirection", "leftDirection"};
+    FollowTo("joystickImage");
+    for (const std::string& button : buttons) {
+        EXPECT_FALSE(Scene::Find(button)->Require<engine::Button>()->IsInteractable()) << button;
+        FollowTo(button);
+        EXPECT_TRUE(Scene::Find(button)->Require<engine::Button>()->IsInteractable()) << button;
+    }
+    EXPECT_EQ(Profile().m_gameState, E_GameState::E_GamePlay) << "the first steps' protection has ended";
+
+    FollowUntil([] { return Scene::Find("fadeImage/dressing") != nullptr; });
+    FollowTo("level_2");
+    EXPECT_TRUE(Scene::Find("level_1/starUnderboard_3/star_3"));
+    EXPECT_TRUE(IsUsable("level_2"));
+}
+
+TEST_F(TutorialTest, OnlyTheLiftedControlAnswersAndItGoesBackToItsPlace) {
+    FollowTo("level_1");
+    const Node& prepare = *Scene::Find("battleStart");
+    const auto place = [&] { return std::tuple(prepare.Path(), prepare.SiblingIndex(), prepare.LocalPosition().y); };
+    const auto home = place();
+    const engine::Vec2 centre = engine::Ui::ScreenBox(prepare)->Center();
+
+    Game().Tap("level_1");
+    Game().Wait(1);
+    EXPECT_FALSE(Game().Reachable("BackBtn"));
+    EXPECT_LT(glm::distance(*Game().TouchPoint(prepare), centre), 1);
+    const int step = PresentedStep();
+    Game().TapAt({20, 20});
+    EXPECT_EQ(PresentedStep(), step);
+
+    Game().Tap("battleStart");
+    EXPECT_EQ(place(), home);
+}
+
+TEST_F(TutorialTest, TheShadeStandsAsideForAPopUp) {
+    FollowTo("itemBattleButton");
+    while (EnergyMgr::Instance().UseEnergy(1)) {
+    }
+    Game().Tap("itemBattleButton");
+    Game().Wait(1);
+    EXPECT_EQ(PresentedStep(), 0);
+    Game().Tap("Close");
+    EXPECT_TRUE(Game().WaitFor([] { return IsPointingAt("itemBattleButton"); }, 1));
+}
+
+TEST_F(TutorialTest, APlayerWithoutMoneyGetsThrough) {
+    FollowTutorial(Game(), [] {
+        Profile().MoneyChange(-Profile().GoldMoney());
+        Profile().DiamondsChange(-Profile().Diamonds());
+        return false;
+    });
+    ExpectAllUnlocked();
+    EXPECT_TRUE(Tutorial().GetGuideModeStatus(3)) << "the sniper rifle is paid for";
+}
+
+TEST_F(TutorialTest, ALeftOrLostBattleRepeatsItsLessonButNotItsGift) {
+    FollowTo("fireButton");
+    LeaveBattle();
+    EXPECT_EQ(StoredStep(), Tutorial().GetCurrentOrderCurrentID());
+    EXPECT_EQ(StoredStep(), Tutorial().GetCurrentID());
+    FollowTo("joystickImage");
+
+    FollowTo("BigSkill");
+    EXPECT_EQ(Fight(Game(), {.idle = true}).outcome, Outcome::Lost);
+    EXPECT_EQ(PresentedStep(), 0) << "no tip lies over the fail board";
+    FollowTo("BigSkill");
+    EXPECT_EQ(ItemManager::instance().getItemNumById(kAirstrike), 1);
+
+    FollowTutorial(Game());
+    ExpectAllUnlocked();
+}
+
+TEST_F(TutorialTest, TheEndlessModeCanBePlayedBeforeTheFirstLesson) {
+    FollowTo("joystickImage");
+    LeaveBattle();
+    TapWhenReady("BackBtn");
+    Game().Wait(1);
+    GlobalData::SetModeType(EN_MODETYPE::E_Infinite);
+    EXPECT_FALSE(LevelLockManager::Instance().GetInterfaceIsLock(1));
+}
+
+TEST_F(TutorialTest, StepsThatWereFoughtPastAreDropped) {
+    Game().UntilScene("TitleScene");
+    ClearLevelsBefore(6);
+    EnterMenu(Game());
+    Game().Wait(1);
+    ExpectAllUnlocked();
+    EXPECT_FALSE(Tutorial().Overlay());
+}
+
+TEST_F(TutorialTest, AStepWithoutARowLocksNothing) {
+    FollowTo("SceneButton");
+    Tutorial().SetCurrentID(-1);
+    EXPECT_TRUE(Game().Reachable("BackBtn")) << "the shade has gone with its step";
+    EXPECT_FALSE(LevelLockManager::Instance().GetInterfaceIsLock(LevelLockManager::btnId_bazooka));
+    Game().Tap("SceneButton");
+    Game().Wait(1);
+    EXPECT_EQ(Tutorial().GetCurrentID(), -1);
+}
+
+TEST_F(TutorialTest, ASkipInMidCloseUpGivesTheBattleBack) {
+    FollowUntil([] { return Scene::Find("closeUpText") != nullptr; });
+    EXPECT_FALSE(Scene::Find("sceneUI"));
+    EXPECT_EQ(Profile().m_gameState, E_GameState::E_God);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.8f);
+
+    Tutorial().SetCurrentID(guide::Instance().num());
+    EXPECT_TRUE(Scene::Find("sceneUI"));
+    EXPECT_FALSE(Scene::Find("closeUp"));
+    EXPECT_EQ(Profile().m_gameState, E_GameState::E_GamePlay);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+/// Each seed strays from the tutorial at other moments.
+class StrayingTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StrayingTest, RandomTapsNeverShutThePlayerOut) {
+    engine::RandomStream dice(GetParam());
+    while (Scene::Name().empty() || !IsTutorialOver()) {
+        const float strayAt = engine::Time::RealNow() + dice.Range(8.f, 30.f);
+        FollowTutorial(Game(), [&] { return engine::Time::RealNow() > strayAt; });
+        for (int tap = 0; tap < 12; ++tap) {
+            Game().TapAt(engine::Screen::Size() * engine::Vec2(dice.Range(0.f, 1.f), dice.Range(0.f, 1.f)));
+            Game().Wait(0.1f);
+        }
+        ASSERT_LT(engine::Time::RealNow(), 1800) << "at step " << Tutorial().GetCurrentID();
+    }
+    ExpectAllUnlocked();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StrayingTest, testing::Range(1, 13));
+
+class BattleTipTest : public TutorialTest {
+protected:
+    BattleTipTest() { options.tutorial = false; }
+};
+
+TEST_F(BattleTipTest, TheAirstrikeTipHoldsTheBattleUntilItsButtonIsUsed) {
+    EnterBattle(Game(), 2);
+    ItemManager::instance().AddItem(kAirstrike, 1);
+    Game().Wait(4);
+    Node::Create("tip")->Add<Level3SkillGuid>();
+    Send(EventName::GUIDSKILL, std::string("BigSkill"));
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_FALSE(Game().Reachable("fireButton"));
+
+    Game().Tap("BigSkill");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(Scene::Find("joyStickControl/BigSkill"));
+}
+
+}  // namespace

@@ -19,11 +19,16 @@ bool RunScript(const SessionOptions& options, const std::string& file, int level
 bool PlayLevel(SessionOptions options, int level, const Gear& gear, const FightOptions& fight, engine::Value& report);
 
 /// Succeeds when that many levels are cleared and the ranking shows the score.
-bool PlayEndless(SessionOptions options, int levels, FightOptions fight, engine::Value& report);
+bool PlayEndless(SessionOptions options, int levels, const Gear& gear, FightOptions fight, engine::Value& report);
 
-/// Succeeds when a new player wins every level up to `lastLevel` within the allowance of battles.
-/// At a dead end a screenshot goes to the file `failureShot`, unless that is empty.
-bool PlayCampaign(const SessionOptions& options, int lastLevel, const std::string& failureShot, engine::Value& report);
+struct CampaignOptions {
+    int lastLevel = 80;
+    std::string parFile;      ///< Where to write the gear that each level was won with.
+    std::string failureShot;  ///< Where to save a screenshot of a dead end.
+};
+
+/// Succeeds when a new player wins every level up to the last within the allowance of battles.
+bool PlayCampaign(const SessionOptions& options, const CampaignOptions& plan, engine::Value& report);
 
 struct MonkeyOptions {
     int taps = 1000;

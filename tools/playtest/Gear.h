@@ -12,6 +12,12 @@ struct Gear {
         int partLevel = 1;
     };
 
+    /// The first two lines of par.csv.
+    static constexpr const char* kHeading =
+        "What a player who has bought nothing for real money holds on reaching each level\n"
+        "level,hero,equipment,rifle,rifle_parts,sniper,sniper_parts,machine_gun,machine_gun_parts,"
+        "grenades,rockets,medkits";
+
     int heroLevel = 1;
     int equipmentLevel = 1;
     std::array<Gun, 3> guns{{{.id = 1101}}};  ///< Assault rifle, sniper rifle, machine gun.

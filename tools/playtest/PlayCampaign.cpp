@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <ranges>
 
@@ -67,7 +68,9 @@ public:
     void Begin() {
         engine::Handle<EnemyBornManager> battle;
         const auto countBattles = [&] {
-            if (!battle && (battle = EnemyBornManager::Instance())) ++m_battles;
+            if (battle || !(battle = EnemyBornManager::Instance())) return false;
+            ++m_battles;
+            m_par[GlobalData::levelNum()] = Gear::Held();
             return false;
         };
         if (m_session.Options().tutorial) FollowTutorial(m_session, countBattles);
@@ -77,8 +80,8 @@ public:
     /// Plays the level until it is won, with a replay of an earlier one after each defeat. False when the allowance of
     /// battles runs out first.
     bool Clear(int level) {
-        for (bool wasBeaten = false; !IsWon(level); wasBeaten = true) {
-            if (wasBeaten && level > 1) Play(LevelToReplay(level));
+        for (m_defeats = 0; !IsWon(level); ++m_defeats) {
+            if (m_defeats > 0 && level > 1) Play(LevelToReplay(level));
             Play(level);
             if (m_battles >= kMostBattles) break;
         }
@@ -86,6 +89,14 @@ public:
     }
 
     int Battles() const { return m_battles; }
+
+    /// The gear with which each level was first won, in the form of par.csv.
+    void WritePar(const std::string& file) const {
+        std::ofstream out(file);
+        out << Gear::kHeading << '\n';
+        for (const auto& [level, gear] : m_par) out << gear.Row(level) << '\n';
+        if (!out.flush()) throw Failure("cannot write " + file);
+    }
 
 private:
     /// Of the latest levels, the one least often played: first those with stars to gain, then those that pay best.
@@ -99,7 +110,7 @@ private:
     void Play(int level) {
         ClaimRewards(m_pilot);
         SellMedals(m_pilot);
-        ImproveGear(m_pilot);
+        ImproveGear(m_pilot, m_defeats > 1);
         m_pilot.RestFor(level);
         m_pilot.ChooseLevel(level);
         if (m_pilot.IsLevelBarred()) {
@@ -108,6 +119,7 @@ private:
         }
         m_pilot.StartLevel([&] { BuySupplies(m_pilot); });
 
+        if (!IsWon(level)) m_par[level] = Gear::Held();
         const std::string gear = DescribeGear();
         const FightResult result = Fight(m_session);
         if (result.outcome == Outcome::Stuck) throw Failure(fmt::format("level {} is stuck", level));
@@ -122,28 +134,31 @@ private:
     Session& m_session;
     Pilot m_pilot;
     std::map<int, int> m_plays;  ///< By level.
+    std::map<int, Gear> m_par;   ///< By level.
     int m_battles = 0;
+    int m_defeats = 0;  ///< On the level being cleared.
 };
 
 }  // namespace
 
-bool PlayCampaign(const SessionOptions& options, int lastLevel, const std::string& failureShot, engine::Value& report) {
+bool PlayCampaign(const SessionOptions& options, const CampaignOptions& plan, engine::Value& report) {
     Session session(options);
     Campaign campaign(session);
     int cleared = 0;
     try {
         campaign.Begin();
-        while (cleared < lastLevel && campaign.Clear(cleared + 1)) ++cleared;
+        while (cleared < plan.lastLevel && campaign.Clear(cleared + 1)) ++cleared;
     } catch (const Failure& failure) {
         fmt::print(stderr, "failed: {}\n", failure.what());
-        if (!failureShot.empty()) session.Screenshot(failureShot);
+        if (!plan.failureShot.empty()) session.Screenshot(plan.failureShot);
     }
 
+    if (!plan.parFile.empty()) campaign.WritePar(plan.parFile);
     report.Set("cleared", cleared);
     report.Set("battles", campaign.Battles());
     report.Set("errors", static_cast<int>(session.Errors().size()));
     report.Set("peak_rss_mb", PeakMegabytes());
-    return session.Errors().empty() && cleared == lastLevel;
+    return session.Errors().empty() && cleared == plan.lastLevel;
 }
 
 }  // namespace playtest

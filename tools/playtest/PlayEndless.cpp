@@ -9,11 +9,11 @@ namespace playtest {
 
 using namespace game;
 
-bool PlayEndless(SessionOptions options, int levels, FightOptions fight, engine::Value& report) {
+bool PlayEndless(SessionOptions options, int levels, const Gear& gear, FightOptions fight, engine::Value& report) {
     options.tutorial = false;
     Session session(options);
     session.UntilScene("TitleScene");
-    ClearLevelsBefore(80);
+    gear.Grant();
     Pilot pilot(session);
     pilot.StartEndless();
 

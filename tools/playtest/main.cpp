@@ -84,22 +84,27 @@ void AddLevel(CLI::App& app, Command& chosen) {
 
 void AddEndless(CLI::App& app, Command& chosen) {
     static int levels = 0;
+    static std::string gear = "par";
     static FightOptions fight;
     CLI::App* command = app.add_subcommand("endless", "The bot plays up to N endless levels");
     command->add_option("N", levels)->required()->check(CLI::PositiveNumber);
+    command->add_option("--gear", gear)->check(CLI::IsMember({"par", "starter"}))->capture_default_str();
     command->add_option("--shots", fight.shots, "A folder for screenshots");
-    command->callback(
-        [&] { chosen = [](auto& options, Value& report) { return PlayEndless(options, levels, fight, report); }; });
+    command->callback([&] {
+        chosen = [](auto& options, Value& report) {
+            return PlayEndless(options, levels, gear == "par" ? Gear::Par(80) : Gear(), fight, report);
+        };
+    });
 }
 
 void AddCampaign(CLI::App& app, Command& chosen) {
-    static int levels = 80;
-    static std::string shot;
+    static CampaignOptions plan;
     CLI::App* command = app.add_subcommand("campaign", "A new player plays the story, spending only what play earns");
-    command->add_option("--levels", levels, "Stop after this level")->check(CLI::Range(1, 80));
-    command->add_option("--shot", shot, "A file for a screenshot of a dead end");
+    command->add_option("--levels", plan.lastLevel, "Stop after this level")->check(CLI::Range(1, 80));
+    command->add_option("--shot", plan.failureShot, "A file for a screenshot of a dead end");
+    command->add_option("--par", plan.parFile, "A file for the gear at each level, as tools/playtest/par.csv");
     command->callback(
-        [&] { chosen = [](auto& options, Value& report) { return PlayCampaign(options, levels, shot, report); }; });
+        [&] { chosen = [](auto& options, Value& report) { return PlayCampaign(options, plan, report); }; });
 }
 
 void AddMonkey(CLI::App& app, Command& chosen) {

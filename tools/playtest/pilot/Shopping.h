@@ -6,9 +6,9 @@ namespace playtest {
 
 class Pilot;
 
-/// Saves diamonds for a clearly better assault or sniper rifle, and shares the gold between those guns' parts and the
-/// equipment, the cheapest upgrade first. Once no gun is left to want, diamonds buy upgrades too.
-void ImproveGear(Pilot& pilot);
+/// Saves diamonds for the next assault rifle, and shares the gold between its parts and the equipment, the cheapest
+/// upgrade first. Diamonds buy upgrades only for a player who is struggling, or who has the best rifle.
+void ImproveGear(Pilot& pilot, bool isStruggling);
 
 /// On the item board: tops up the medkits.
 void BuySupplies(Pilot& pilot);

@@ -5,6 +5,7 @@ difficulty and 9 to 16 those of the difficult one. Every figure below is for tie
 docs/content/enemies.md describes how each kind fights.
 """
 
+from collections import Counter
 from dataclasses import dataclass, field
 
 import items
@@ -135,23 +136,23 @@ def king_skills(harm_share):
 
 KINDS = {
     "rifleman": Kind(1, "Rifleman", 1, 80, 4.0, gun="rifle"),
-    "medic": Kind(2, "Medic", 2, 70, 4.0, gun="pistol", item="bandage", loot="specialist", points=150,
+    "medic": Kind(2, "Medic", 2, 70, 4.0, gun="pistol", item="bandage", loot="cloth", points=150,
                   manners=between("gap", 3.5, 5)),
-    "sniper": Kind(3, "Sniper", 3, 60, 4.0, gun="sniper", loot="specialist", points=180,
+    "sniper": Kind(3, "Sniper", 3, 60, 4.0, gun="sniper", loot="optics", points=180,
                    manners=between("aim", 2.5, 4) | between("aim_delay", 2.2, 2.6) | dict(shot_move=0.15)),
-    "grenadier": Kind(4, "Grenadier", 4, 95, 4.0, gun="shotgun", item="grenade", loot="specialist", points=160,
+    "grenadier": Kind(4, "Grenadier", 4, 95, 4.0, gun="shotgun", item="grenade", loot="explosives", points=160,
                       manners=between("gap", 8, 11) | between("shot", 0.9, 1.6)),
-    "gunner": Kind(5, "Gunner", 5, 220, 4.0, armour=3, gun="machine_gun", loot="specialist", points=220,
+    "gunner": Kind(5, "Gunner", 5, 220, 4.0, armour=3, gun="machine_gun", loot="armour", points=220,
                    manners=between("shot", 2, 3) | between("aim", 1.6, 2.4) | dict(shot_move=0.5, reload_yes=0.5)),
-    "rocketeer": Kind(6, "Rocketeer", 6, 100, 3.7, gun="sight", item="rocket", loot="specialist", points=200,
+    "rocketeer": Kind(6, "Rocketeer", 6, 100, 3.7, gun="sight", item="rocket", loot="explosives", points=200,
                       manners=between("aim", 3.5, 5.5) | between("aim_delay", 2.4, 2.8)),
-    "bomber": Kind(7, "Saboteur", 7, 170, 3.8, countdown=15, loot="specialist", points=200),
+    "bomber": Kind(7, "Saboteur", 7, 170, 3.8, countdown=15, loot="machinery", points=200),
     "escort": Kind(8, "Doctor Vale", 8, 700, 3.2, hunted=True, loot=None, points=0),
-    "fugitive": Kind(9, "Colonel", 9, 190, 4.2, loot="specialist", points=300,
+    "fugitive": Kind(9, "Colonel", 9, 190, 4.2, loot="optics", points=300,
                      manners=between("idle", 2.5, 3.5) | between("gap", 14, 16)),
     "civilian": Kind(10, "Civilian", 10, 240, 3.5, loot=None, points=0),
     "hostage": Kind(11, "Hostage", 11, 240, 3.5, loot=None, points=0),
-    "kidnapper": Kind(12, "Kidnapper", 12, 100, 4.0, gun="pistol", countdown=14, loot="specialist", points=200),
+    "kidnapper": Kind(12, "Kidnapper", 12, 100, 4.0, gun="pistol", countdown=14, loot="cloth", points=200),
     "king": Kind(13, "Shield King", 13, 2600, 3.0, armour=3, skills=king_skills(1), loot="boss", points=1500),
     "cowboy": Kind(14, "Dust Marshal", 14, 2400, 5.5, armour=2, gun="hand_cannon", item="rocket", loot="boss",
                    points=1500, manners=between("shot", 1.6, 2.2) | dict(shot_move=0.55),
@@ -159,21 +160,21 @@ KINDS = {
     "phantom": Kind(15, "Phantom", 15, 2000, 5.5, armour=1, gun="phantom", item="shell", loot="boss", points=1500,
                     manners=between("aim_delay", 1.5, 1.8) | between("shot", 0.7, 1.1),
                     skills=(shells(12, 1.4), vanish(7, 0.9), gunfire(2.5))),
-    "drone": Kind(16, "Repair drone", 16, 60, 5.0, gun="drone", item="drone_medkit", loot="specialist", points=160),
-    "cannoneer": Kind(17, "Cannoneer", 17, 130, 3.7, armour=1, gun="launcher", item="shell", loot="specialist",
+    "drone": Kind(16, "Repair drone", 16, 60, 5.0, gun="drone", item="drone_medkit", loot="machinery", points=160),
+    "cannoneer": Kind(17, "Cannoneer", 17, 130, 3.7, armour=1, gun="launcher", item="shell", loot="explosives",
                       points=200, manners=between("aim", 3, 4.5) | between("aim_delay", 1.2, 1.6)),
     "shambler": Kind(18, "Shambler", 18, 130, 1.3, claw=34, points=90, manners=between("idle", 0.7, 1.2)),
     "runner": Kind(19, "Runner", 19, 60, 3.3, claw=19, points=110, manners=between("idle", 0.8, 1.3)),
     "bloater": Kind(20, "Bloater", 20, 80, 2.4, points=140, skills=(burst(3.8, 90, 4, 3, 0.5),)),
-    "riot_zombie": Kind(21, "Riot zombie", 21, 260, 1.3, armour=6, claw=30, loot="specialist", points=220,
+    "riot_zombie": Kind(21, "Riot zombie", 21, 260, 1.3, armour=6, claw=30, loot="armour", points=220,
                         skills=(slam(5, 3, 55),)),
     "abomination": Kind(22, "Abomination", 22, 3000, 4.4, armour=2, claw=45, loot="boss", points=1500,
                         manners=dict(atk_distance=2.2),
                         skills=(slam(17, 4, 85), storm(11, 0.3, 1.8, 2.2, 4, 1), venom(7, 3))),
-    "spitter": Kind(23, "Spitter", 23, 90, 2.6, loot="specialist", points=170, manners=between("gap", 6.5, 9),
+    "spitter": Kind(23, "Spitter", 23, 90, 2.6, loot="cloth", points=170, manners=between("gap", 6.5, 9),
                     skills=(venom(0, 3),)),
     "courier": Kind(24, "Bodyguard", 91, 80, 4.2, gun="pistol", manners=between("gap", 14, 16)),
-    "rocket_drone": Kind(25, "Strike drone", 16, 70, 5.0, gun="sight", item="drone_rocket", loot="specialist",
+    "rocket_drone": Kind(25, "Strike drone", 16, 70, 5.0, gun="sight", item="drone_rocket", loot="machinery",
                          points=200, manners=between("aim_delay", 2.2, 2.6)),
     "first_king": Kind(26, "Shield King", 13, 1500, 3.0, skills=king_skills(0.6), loot="boss", points=1500),
 }
@@ -187,24 +188,42 @@ PRELOADED = {"rifleman": 8, "medic": 1, "sniper": 2, "grenadier": 2, "gunner": 2
 DEFENCE_SHARES = dict(def_head=0.3, def_body=1.0, def_limbs=0.7)
 
 
-# ---- Loot: (weight, what, count), where "material" stands for the upgrade materials of the tier's grade
+# ---- Loot: (weight, what, count), where a tuple stands for any one of those materials, in the tier's grade
 
 LUCK_BAG = 1234
 DIAMONDS = 8888
 NOTHING = 9999
 
+
+def salvage(*kinds):
+    return [(45, NOTHING, 0), (45, kinds, 2), (7, DIAMONDS, 2), (3, LUCK_BAG, 1)]
+
+
 LOOT = {
-    "common": [(84, NOTHING, 0), (12, "material", 1), (2, DIAMONDS, 1), (2, LUCK_BAG, 1)],
-    "specialist": [(60, NOTHING, 0), (30, "material", 1), (5, DIAMONDS, 1), (5, LUCK_BAG, 1)],
-    "boss": [(80, "material", 3), (20, DIAMONDS, 10)],
+    "common": [(58, NOTHING, 0), (40, tuple(materials.KINDS), 1), (2, DIAMONDS, 1)],
+    "optics": salvage("lens", "spring"),
+    "explosives": salvage("powder", "steel", "gear"),
+    "armour": salvage("plate", "steel", "spring"),
+    "cloth": salvage("fabric", "plate"),
+    "machinery": salvage("circuit", "gear", "lens"),
+    "boss": [(100, DIAMONDS, 10)],
 }
 MOST_DROP_OPTIONS = 10
 
 
-def materials_of(tier):
-    """The upgrade materials that drop at a tier: the grades are spread evenly over the tiers."""
+def drop_options(loot, tier):
+    """(weight, item id, count). The grades of material are spread evenly over the tiers."""
     grade = 1 + (tier - 1) * len(materials.GRADES) // len(TIERS)
-    return [materials.material_id(kind, grade) for kind in materials.KINDS]
+    for weight, what, count in LOOT[loot]:
+        ids = [materials.material_id(kind, grade) for kind in what] if isinstance(what, tuple) else [what]
+        yield from ((round(weight / len(ids), 2), item_id, count) for item_id in ids)
+
+
+def expected_drops(kind, tier):
+    """Item id -> how many of it one kill gives on average."""
+    options = list(drop_options(KINDS[kind].loot, tier))
+    total = sum(weight for weight, _, _ in options)
+    return Counter({item_id: count * weight / total for weight, item_id, count in options})
 
 
 # ---- Ids
@@ -272,15 +291,7 @@ def skill_rows(key, kind, tier):
 
 
 def drop_row(loot, tier):
-    choice = materials_of(tier)
-    room = min(MOST_DROP_OPTIONS - len(LOOT[loot]) + 1, len(choice))
-    # A row has no room for all the materials of a grade, so each row leaves out another.
-    first = tier + 3 * list(LOOT).index(loot)
-    choice = sorted(choice[(first + n) % len(choice)] for n in range(room))
-    options = []
-    for weight, what, count in LOOT[loot]:
-        ids = choice if what == "material" else [what]
-        options += [(round(weight / len(ids), 2), item_id, count) for item_id in ids]
+    options = list(drop_options(loot, tier))
     columns = ("drop_weight{}", "drop_ID{}", "drop_nub{}")
     return dict(drop_ID=drop_id(loot, tier)) | numbered(columns, options, MOST_DROP_OPTIONS, (-1, -1, -1))
 

@@ -77,6 +77,8 @@ FAMILIES = {
 STATS = ("penetrate", "magazine_size", "crit", "recoil", "accuracy", "fire_rate", "reload_speed")  # Of parts 1 to 7.
 PART_ICONS = ("barrel", "magazine", "body", "stock", "sight", "trigger", "grip")
 FULL_POWER_BONUS = 2  # Seven parts at the top level add this many times the gun's own power.
+# By tier. A gun that is bought late must not send its owner back for the materials of the first chapters.
+FIRST_LEVEL_WITH_MATERIALS = (5, 5, 10, 16, 22, 28)
 
 # The special ammunition of tiers 1 to 6.
 AMMO = ("piercing", "incendiary", "explosive", "shock", "toxic", "frost")
@@ -142,7 +144,7 @@ def part_row(gun, part, level):
         "wpn_up_gold": 0 if is_top else round((30 + 10 * level) * price_factor / 5) * 5,
         "wpn_up_diamond": -1 if is_top else round((2 + level / 3) * price_factor),
         "wpn_success": 1 if level < 20 else 0.9 if level < 30 else 0.8,
-        "cost_ID": cost_id(part, level),
+        "cost_ID": cost_id(part, level if level >= FIRST_LEVEL_WITH_MATERIALS[gun.tier - 1] else 1),
     }
 
 

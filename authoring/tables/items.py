@@ -38,16 +38,19 @@ BUFFS = {
 }
 
 
-def bag_row(item_id, group, quality, name, describe, picture, sell, source, use=NOWHERE, buy=NOWHERE):
+def bag_row(item_id, group, quality, name, describe, picture, sell, source, use=NOWHERE, buy=NOWHERE, levels=()):
     return dict(items_ID=item_id, items_type=group, items_value=quality, items_name=name, items_describe=describe,
-                items_pic=picture, items_sell=sell, items_use=use, items_buy=buy, items_get=-1, items_get_word=source)
+                items_pic=picture, items_sell=sell, items_use=use, items_buy=buy, items_get=levels, items_get_word=source)
 
 
 def bag_rows():
+    from campaign.loot import best_sources  # Not at the top: the enemies, and so the campaign, need this module.
+
     for kind, (name, describe) in KINDS.items():
         for grade, adjective in enumerate(GRADES, 1):
             yield bag_row(material_id(kind, grade), 2, grade, f"{adjective} {name}", describe, f"items/{kind}_{grade}",
-                          10 * grade * grade, "Dropped by enemies", use=GUN_SCREEN)
+                          10 * grade * grade, "Dropped by enemies", use=GUN_SCREEN,
+                          levels=best_sources(material_id(kind, grade)))
     for item_id, (name, picture, describe, *_) in BATTLE_ITEMS.items():
         yield bag_row(item_id, 9 if item_id == AIRSTRIKE else 1, 0, name, describe, f"items/{picture}", 50,
                       "Sold before a battle and in gift packs", buy=GIFT_SHOP)

@@ -13,7 +13,7 @@ class Goal(NamedTuple):
 
 
 WIN = Goal(1, 0)
-RIFLE_ONLY, SNIPER_ONLY = Goal(9, 1), Goal(9, 2)
+RIFLE_ONLY = Goal(9, 1)  # Every battle begins with the assault rifle in hand, so no other gun can be the only one.
 
 
 def combo(kills):

@@ -37,11 +37,11 @@ NORMAL = [
 
 DIFFICULT = [
     Level("Human Shields", 2, "The night shift are held among the tanks.", (head_shots(8), health(40)),
-          wave(kidnapper(7), sniper(13), rifleman(1, 4)),
+          wave(kidnapper(24), sniper(13), rifleman(1, 4)),
           wave(with_civilian(rifleman(5, 8, 14), LEFTWARDS), gunner(10), strike_drone(32)),
-          wave(kidnapper(6, way_out=41), rocketeer(14), grenadier(1)),
+          wave(kidnapper(23), rocketeer(14), grenadier(1)),
           wave(gunner(9, 12), cannoneer(7), medic(11), rifleman(2)),
-          wave(kidnapper(7), sniper(13, 14), rifleman(4))),
+          wave(kidnapper(25), sniper(13, 14), rifleman(4))),
     Level("Toxic Spill", 1, "They have opened the tanks and let the dead in.", (combo(8), grenades(3)),
           wave(shambler(21, 23), runner(24, 26), rifleman(6, 7)),
           wave(riot_zombie(22), strike_drone(31), spitter(8), close_runner(21), left=1),

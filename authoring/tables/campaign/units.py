@@ -6,7 +6,7 @@ there; a list is his whole route, as in `gunner([9, 6, 3])`. `after=5` holds the
 
 from dataclasses import dataclass
 
-SKY, OPEN_GROUND = 10, 9  # Spawn points.
+SKY = 10  # A spawn point.
 
 # A hidden spawn point, and the places that are entered from it.
 ENTRANCES = {1: (1, 2, 21, 22, 41, 42), 2: (3, 4, 23, 44, 45), 3: (5, 6, 24, 43), 4: (7, 8, 25, 26), 5: (9, 10),
@@ -110,9 +110,11 @@ bomber = kind("bomber", stays)
 fugitive = kind("fugitive", stays)
 
 
-def kidnapper(cover, way_out=45):
-    """He seizes a hostage in the middle of the field; freed, she leaves by `way_out`, 41 or 45."""
-    return [Unit("kidnapper", entrance(cover), [cover], person=Person("hostage", OPEN_GROUND, [43, way_out]))]
+def kidnapper(place):
+    """A hostage flees to that open place, where he catches up with her. Freed, she goes back the way she came."""
+    spawn = entrance(place)
+    way_out = 41 if spawn % 2 else 45
+    return [Unit("kidnapper", spawn, [place], person=Person("hostage", spawn, [place, way_out]))]
 
 
 def with_civilian(units, route):

@@ -15,6 +15,7 @@
 #include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
 #include "playtest/Session.h"
+#include "playtest/bot/Ambitions.h"
 
 namespace playtest {
 
@@ -23,18 +24,22 @@ using namespace game;
 
 namespace {
 
-constexpr float kReactionTime = 0.3f;
+constexpr float kReactionTime = 0.4f;
 constexpr float kLookPeriod = 0.15f;
 constexpr float kTapPeriod = 0.3f;
-constexpr float kWobbleDegrees = 0.3f;
+constexpr float kWobbleDegrees = 0.45f;
 constexpr float kTargetHalfWidth = 0.55f;  ///< Metres off the aim point within which it is worth firing.
 constexpr float kHealBelow = 0.4f;
 constexpr float kReloadBelow = 0.6f;
 constexpr float kPatienceWithHiding = 7;
-constexpr int kMedkit = 403;
+constexpr float kScratched = 0.9f;  ///< Health at which a medkit is used if that earns a star.
 
 float Now() {
     return Time::RealNow();
+}
+
+bool Holds(int item) {
+    return ItemManager::instance().getItemNumById(item) > 0;
 }
 
 /// The carried automatic gun that does the most damage a second.
@@ -58,7 +63,7 @@ void Bot::Act() {
     Look();
     Aim();
     if (EventBus::Ask(EventName::RUNSTATE)) return m_right.Lift();
-    if (Defend() || ChooseGun()) return;
+    if (Defend() || ChooseGun() || UseExplosive()) return;
     if (Now() - m_lastExposed < 1 && m_target) {
         Attack();
     } else {
@@ -88,22 +93,29 @@ void Bot::Look() {
         m_nextLook = Now() + kLookPeriod;
         m_wobble = Vec2(m_random.InsideUnitSphere()) * kWobbleDegrees;
         m_target = ChooseTarget(followed);
-        if (m_target && m_target->enemy != followed) m_reactsAt = Now() + kReactionTime;
+        const auto drum = m_target && !IsInAHurry() && IsWanted(Objective::OilDrums) ? ChooseDrum() : std::nullopt;
+        const bool isNewDrum = std::exchange(m_drum, drum) != drum;
+        if (isNewDrum || (!m_drum && m_target && m_target->enemy != followed)) m_reactsAt = Now() + kReactionTime;
         const Danger danger = LookForDanger();
         if (std::exchange(m_danger, danger) != danger) m_dangerSince = Now();
     }
-    if (m_target && m_target->exposed) m_lastExposed = Now();
+    if (m_target && (m_target->exposed || m_drum)) m_lastExposed = Now();
+}
+
+bool Bot::IsInAHurry() const {
+    return m_target && IsAgainstTheClock(*m_target->enemy);
 }
 
 void Bot::Aim() {
     if (!m_target || Now() < m_reactsAt) return;
     const Vec3 rig = m_player->m_cureentOrAngles;
-    m_left.Turn(TurnTo(m_target->point) + m_wobble, {DeltaAngle(0, rig.y), -DeltaAngle(0, rig.x)});
+    m_left.Turn(TurnTo(AimPoint()) + m_wobble, {DeltaAngle(0, rig.y), -DeltaAngle(0, rig.x)});
 }
 
 bool Bot::Defend() {
-    const bool hurt = m_player->Hero_CurHP() < kHealBelow * m_player->HeroData1()->GetHeroMaxHP();
-    if (hurt && Now() >= m_nextHeal && ItemManager::instance().getItemNumById(kMedkit) > 0 && Tap("item_3")) {
+    const float limit = IsWanted(Objective::Medkits) ? kScratched : kHealBelow;
+    const bool hurt = m_player->Hero_CurHP() < limit * m_player->HeroData1()->GetHeroMaxHP();
+    if (hurt && Now() >= m_nextHeal && Holds(GameDefine::IntCURE_ID) && Tap("item_3")) {
         m_nextHeal = Now() + 4;
         return true;
     }
@@ -113,9 +125,7 @@ bool Bot::Defend() {
         if (!m_crouch->getCrouchStatus()) Tap("crouchButton");
         return true;
     }
-    // With a dial running there is no time to dodge.
-    const int kind = m_target ? m_target->enemy->enemy_type : 0;
-    return m_danger == Danger::Incoming && kind != EnemyModel::BUST && kind != EnemyModel::KIDNAP && ChangeCover();
+    return m_danger == Danger::Incoming && !m_letsFlyAt && !IsInAHurry() && ChangeCover();
 }
 
 bool Bot::ChooseGun() {
@@ -124,15 +134,31 @@ bool Bot::ChooseGun() {
     return true;
 }
 
+bool Bot::UseExplosive() {
+    constexpr float kSecondsInHand = 0.9f;
+    constexpr float kSecondsBetween = 6;
+    if (m_letsFlyAt) {
+        if (Now() >= *m_letsFlyAt && Tap("fireButton")) m_letsFlyAt.reset();
+        return true;
+    }
+    if (!m_target || !m_target->exposed || IsInAHurry() || m_magazine->getAddBulletStatus()) return false;
+    const char* button = IsWanted(Objective::Rockets) && Holds(GameDefine::IntRPG_ID)        ? "item_1"
+                         : IsWanted(Objective::Grenades) && Holds(GameDefine::IntGRENADE_ID) ? "item_2"
+                                                                                             : nullptr;
+    if (!button || Now() < m_nextExplosive || !Tap(button)) return false;
+    m_letsFlyAt = Now() + kSecondsInHand;
+    m_nextExplosive = Now() + kSecondsBetween;
+    return true;
+}
+
 void Bot::Attack() {
     if (m_magazine->getAddBulletStatus() || Now() < m_nextTap) return m_right.Lift();
-    const float miss = glm::length(TurnTo(m_target->point));
+    const float miss = glm::length(TurnTo(AimPoint()));
     // Standing up takes a moment, so it begins while the aim is still on its way.
     if (m_crouch->getCrouchStatus()) return void(miss < 8 && Tap("fireButton"));
 
-    const float allowed =
-        std::atan2(kTargetHalfWidth, RangeTo(m_target->point)) * kRadToDeg * (m_right.IsDown() ? 2 : 1);
-    if (!m_target->exposed || miss > allowed || IsCivilianInTheWay()) return m_right.Lift();
+    const float allowed = std::atan2(kTargetHalfWidth, RangeTo(AimPoint())) * kRadToDeg * (m_right.IsDown() ? 2 : 1);
+    if (!(m_target->exposed || m_drum) || miss > allowed || IsCivilianInTheWay()) return m_right.Lift();
     if (m_guns->GetCurWeaponType() == ChangeWeapon::e_Snipe) {
         Tap("fireButton");
     } else {

@@ -16,7 +16,8 @@ class PlayerData;
 namespace playtest {
 
 /// Fights the present battle as a fair player would: by touches alone, at a person's turning speed, after a person's
-/// reaction time and with an unsteady hand.
+/// reaction time and with an unsteady hand. It goes for the level's stars, and spends grenades and rockets only on
+/// them.
 class Bot {
 public:
     Bot(Session& session, std::uint64_t seed);
@@ -29,8 +30,11 @@ public:
 private:
     bool FindControls();
     void Look();
+    bool IsInAHurry() const;
+    engine::Vec3 AimPoint() const { return m_drum ? *m_drum : m_target->point; }
     bool Defend();
     bool ChooseGun();
+    bool UseExplosive();
     void Aim();
     void Attack();
     void Wait();
@@ -47,6 +51,7 @@ private:
     engine::Handle<game::ChangeWeapon> m_guns;
 
     std::optional<Sighting> m_target;
+    std::optional<engine::Vec3> m_drum;  ///< Shot in place of the target.
     Danger m_danger = Danger::None;
     engine::Vec2 m_wobble{0};  ///< Degrees by which the hand is off.
     bool m_goingRight = true;
@@ -59,6 +64,8 @@ private:
     float m_nextMove = 0;
     float m_nextHeal = 0;
     float m_nextSwap = 0;
+    float m_nextExplosive = 0;
+    std::optional<float> m_letsFlyAt;  ///< While a grenade or the launcher is in hand.
     float m_lastExposed = 0;
 };
 

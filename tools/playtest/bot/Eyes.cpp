@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/BodyPoint.h"
 #include "game/battle/HitPoint.h"
+#include "game/battle/SimpleDamage.h"
 #include "game/core/Layers.h"
 #include "game/enemy/EnemyBornManager.h"
 #include "game/enemy/EnemyModel.h"
@@ -13,6 +14,7 @@
 #include "game/enemy/weapons/StormSkill.h"
 #include "game/player/items/Grenades.h"
 #include "game/player/items/RPGProjectile.h"
+#include "playtest/bot/Ambitions.h"
 
 namespace playtest {
 
@@ -29,11 +31,11 @@ const Node& Eye() {
     return *Camera::Main()->GetNode();
 }
 
-bool Shows(const EnemyModel& enemy, const Vec3& point) {
+bool Shows(const Component& thing, const Vec3& point) {
     const Vec3 direction = point - Eye().Position();
     if (Angle(Vec3(direction.x, 0, direction.z), kForward) > kWidestTurn) return false;
     const auto hit = Physics::CastRay(Eye().Position(), direction, kSightRange, Layers::Mask::PlayerBlockers);
-    return hit && hit->collider->GetNode()->IsUnder(enemy.GetNode());
+    return hit && hit->collider->GetNode()->IsUnder(thing.GetNode());
 }
 
 Vec3 Middle(const Component& zone) {
@@ -43,11 +45,8 @@ Vec3 Middle(const Component& zone) {
 
 /// In degrees of turning that it is worth.
 float Urgency(const EnemyModel& enemy) {
+    if (IsAgainstTheClock(enemy)) return 150;
     switch (enemy.enemy_type) {
-        case EnemyModel::BUST:
-        case EnemyModel::KIDNAP:
-        case EnemyModel::ESCAPEENMEY:
-            return 150;
         case EnemyModel::SNIPE:
         case EnemyModel::RPG:
         case EnemyModel::CURE:
@@ -75,13 +74,19 @@ float RangeTo(const Vec3& point) {
     return Distance(Eye().Position(), point);
 }
 
+bool IsAgainstTheClock(const EnemyModel& enemy) {
+    const int type = enemy.enemy_type;
+    return type == EnemyModel::BUST || type == EnemyModel::KIDNAP || type == EnemyModel::ESCAPEENMEY;
+}
+
 std::optional<Sighting> LookAt(EnemyModel* enemy) {
     if (!enemy || !enemy->Loaded() || enemy->Enemy_CurrentHp() <= 0) return std::nullopt;
     if (enemy->State() == EnemyModel::E_ENEMY_STATE::Invincible) return std::nullopt;
 
     const Vec3 head = Middle(*enemy->m_hitPoint);
     const Vec3 trunk = enemy->m_bodyPoint.empty() ? head : Middle(*enemy->m_bodyPoint.back());
-    for (const Vec3& point : {Lerp(trunk, head, 0.3f), head, trunk}) {
+    const bool goesForHead = IsHeadWanted(enemy->enemy_type) || enemy->enemy_type == EnemyModel::KIDNAP;
+    for (const Vec3& point : {goesForHead ? head : Lerp(trunk, head, 0.3f), head, trunk}) {
         if (Shows(*enemy, point)) return Sighting{enemy, point, true};
     }
     return Sighting{enemy, {head.x, std::max(head.y, enemy->GetNode()->Position().y + kStandingHead), head.z}};
@@ -98,6 +103,21 @@ std::optional<Sighting> ChooseTarget(const EnemyModel* current) {
         if (best && worth <= bestWorth) continue;
         best = sighting;
         bestWorth = worth;
+    }
+    return best;
+}
+
+std::optional<Vec3> ChooseDrum() {
+    constexpr float kBlastReach = 5;
+    std::optional<Vec3> best;
+    for (const Node* enemy : EnemyBornManager::Instance()->GetActiveEnemys()) {
+        for (const auto& collider : Physics::Overlap(enemy->Position(), kBlastReach, Layers::Bit(Layers::Crate))) {
+            const SimpleDamage* drum = collider->GetNode()->Get<SimpleDamage>();
+            if (!drum || drum->isDie()) continue;
+            const Vec3 point = Middle(*drum) + kUp * 0.3f;
+            const bool isNearer = !best || glm::length(TurnTo(point)) < glm::length(TurnTo(*best));
+            if (isNearer && Shows(*drum, point)) best = point;
+        }
     }
     return best;
 }

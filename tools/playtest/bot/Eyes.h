@@ -24,10 +24,15 @@ struct Sighting {
 engine::Vec2 TurnTo(const engine::Vec3& point);
 float RangeTo(const engine::Vec3& point);
 
+/// A saboteur, a kidnapper or a fugitive: the battle is lost if he is left alone.
+bool IsAgainstTheClock(const game::EnemyModel& enemy);
+
 /// None once the enemy is out of the fight or cannot be hurt.
 std::optional<Sighting> LookAt(game::EnemyModel* enemy);
 /// The enemy most worth shooting; `current` is kept unless another is clearly better.
 std::optional<Sighting> ChooseTarget(const game::EnemyModel* current);
+/// Where to aim at an oil drum that is in view and has an enemy near it.
+std::optional<engine::Vec3> ChooseDrum();
 /// Whether a shot now might hit a civilian.
 bool IsCivilianInTheWay();
 

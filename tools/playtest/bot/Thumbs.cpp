@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFastestTurn = 110;  ///< Degrees a second.
+constexpr float kFastestTurn = 90;  ///< Degrees a second.
 constexpr float kShareOfErrorPerFrame = 0.2f;
 constexpr float kSmallestDrag = 1.5f;    ///< Pixels; the look surface ignores less.
 constexpr float kSmallestLesson = 4;     ///< Pixels; a shorter drag says little about the sensitivity.

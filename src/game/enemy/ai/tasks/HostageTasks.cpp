@@ -1,5 +1,6 @@
 // What decides a battle besides killing: hostages, bombs and escapes.
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/BodyPoint.h"
@@ -33,6 +34,12 @@ bool kidnapInit(UnitTask& task) {
     hostage->m_behaviorTree->Set("m_aiState", AiState::kHostageTaken);
     task.Var<Handle<Node>>("SurrenderGo") = hostage->GetNode();
     return true;
+}
+
+/// Whether she has stopped running and put her hands up.
+bool IsHostageCaught(UnitTask& task) {
+    const EnemyModel* hostage = HostageOf(task.Unit());
+    return hostage && hostage->m_animator->IsInState("Surrender");
 }
 
 /// Makes the place a step behind the hostage the end of the kidnapper's path.
@@ -140,6 +147,7 @@ void RemoveObject(UnitTask& task) {
 
 void RegisterHostageTasks() {
     RegisterStep("kidnapInit", kidnapInit);
+    RegisterStep("IsHostageCaught", IsHostageCaught);
     RegisterStep("KidnapPeople", KidnapPeople);
     engine::RegisterTask<UnitTask>("SurrenderInit");
     engine::RegisterTask<DelayKill>("DelayKill");

@@ -105,10 +105,12 @@ void SetDate(Session&, Words& words) {
     Platform::SetClock(*date);
 }
 
-void PrintSetting(Session&, Words& words) {
-    words.Expect("setting");
-    const std::string key = words.Next();
-    fmt::print("{} = {}\n", key, Setting(key));
+void Print(Session& session, Words& words) {
+    const std::string kind = words.Next(), name = words.Next();
+    if (kind == "setting") return fmt::print("{} = {}\n", name, Setting(name));
+    if (kind != "place") throw Failure("cannot print \"" + kind + '"');
+    const Vec2 place = session.RequirePoint(name);
+    fmt::print("{} = {:.0f} {:.0f}\n", name, place.x, place.y);
 }
 
 void Set(Session&, Words& words) {
@@ -146,7 +148,7 @@ const std::map<std::string, void (*)(Session&, Words&)> kCommands{
     {"bot", RunBot},
     {"follow", Follow},
     {"expect", Expect},
-    {"print", PrintSetting},
+    {"print", Print},
     {"set", Set},
     {"tree", Tree},
     {"shot", [](Session& session, Words& words) { session.Screenshot(words.Rest()); }},

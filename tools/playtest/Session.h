@@ -60,6 +60,8 @@ public:
     std::optional<engine::Vec2> TouchPoint(const engine::Node& control) const;
     /// The first active node of that name or partial path that a finger can reach now, or null.
     engine::Node* Reachable(std::string_view path) const;
+    /// Where a finger would land on that node; throws Failure, saying why, when there is none.
+    engine::Vec2 RequirePoint(std::string_view path) const;
 
     // These throw Failure when the control cannot be reached. Each takes a frame or a few.
     void Tap(std::string_view path);
@@ -91,7 +93,6 @@ private:
         engine::Vec2 point;
     };
 
-    engine::Vec2 RequirePoint(std::string_view path) const;
     engine::Window& Window();
 
     SessionOptions m_options;

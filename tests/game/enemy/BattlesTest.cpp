@@ -135,7 +135,7 @@ TEST_F(WaveTest, UnitsWithoutPlacesOrSkillsDoNotHoldUpTheBattle) {
 
 using RuleTest = FieldTest;
 
-const WaveRow kKidnapping{.kind = Kind::Kidnapper, .spawn = 3, .person = Kind::Hostage, .personPlaces = "25|45"};
+const WaveRow kKidnapping{.kind = Kind::Kidnapper, .spawn = 3, .person = Kind::Hostage, .personPlaces = "45"};
 const WaveRow kLatecomer{.delay = 999};
 
 TEST_F(RuleTest, KillingTheKidnapperClosesTheDialAndFreesTheHostage) {

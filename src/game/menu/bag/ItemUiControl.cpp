@@ -51,7 +51,7 @@ std::vector<ItemMember*> StacksOfTab(int tab) {
 
 void ItemUiControl::Describe(engine::ComponentType<ItemUiControl>& type) {
     type.Field("m_itemPrefab", &ItemUiControl::m_itemPrefab);
-    type.Operation("changeShowType", &ItemUiControl::changeShowType);
+    type.Operation("changeShowType", &ItemUiControl::ClickTab);
     type.Operation("showSell", &ItemUiControl::showSell);
     type.Operation("showGet", &ItemUiControl::showGet);
     type.Operation("buyGoto", &ItemUiControl::buyGoto);
@@ -86,6 +86,11 @@ void ItemUiControl::changeShowType(int type) {
     tabs->Require("itemTypeSelected")->SetLocalPosition(tab->LocalPosition() + kHighlightOffset);
     m_panelItems->Require<engine::Rect>()->SetAnchoredPosition({0, 0});
     showByTyep();
+}
+
+void ItemUiControl::ClickTab(int type) {
+    PlayClick();
+    changeShowType(type);
 }
 
 void ItemUiControl::showByTyep() {

@@ -28,6 +28,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void ClickTab(int type);
     void showByTyep();
     engine::Node* CreateOne(int number) const;
     /// Gives the grid whole rows for that many stacks, and never fewer than six.

@@ -49,6 +49,10 @@ void UIWeaponController::SetUiWeaponScale() {
     ScaleForShownGun(*GetNode(), kTurntableScales);
 }
 
+void UIWeaponController::TurnSideOn() {
+    GetNode()->SetEulerAngles(kSideOn);
+}
+
 void UIWeaponController::OnBeginDrag(const engine::PointerEvent& event) {
     m_isAutoRotate = false;
     m_lastpoint = event.position;
@@ -70,7 +74,7 @@ void SelfRotataion::SetUiWeaponScale() {
 }
 
 void DrogWeaponController::OnEnable() {
-    if (m_UIWeaponController) m_UIWeaponController->GetNode()->SetEulerAngles(kSideOn);
+    if (m_UIWeaponController) m_UIWeaponController->TurnSideOn();
 }
 
 void DrogWeaponController::OnFirstFrame() {

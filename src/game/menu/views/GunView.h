@@ -13,6 +13,7 @@ public:
     engine::Node* GetUIWeapon() const { return GetNode(); }
     /// Takes the shown gun's scale; a gun without one leaves the scale as it is.
     void SetUiWeaponScale();
+    void TurnSideOn();
 
     void OnBeginDrag(const engine::PointerEvent& event);
     void OnDrag(const engine::PointerEvent& event);

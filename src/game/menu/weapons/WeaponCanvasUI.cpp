@@ -23,6 +23,7 @@
 #include "game/menu/Widgets.h"
 #include "game/menu/bag/ItemGet.h"
 #include "game/menu/navigation/MainFunc.h"
+#include "game/menu/views/GunView.h"
 #include "game/menu/weapons/GunFacts.h"
 #include "game/profile/PlayerDataManager.h"
 
@@ -141,6 +142,7 @@ void WeaponCanvasUI::ShowModel() {
     if (m_gun) m_gun->DestroyNow();
     m_gun = engine::Instantiate("items/" + wpnConfig::Instance().getById(m_weaponID, "wpn_model"), m_gunModel);
     m_gun->SetLayerRecursively(Layers::Enemy);
+    m_gunModel->Parent()->Require<UIWeaponController>()->TurnSideOn();
 }
 
 void WeaponCanvasUI::ShowStats(bool atMax) const {

@@ -1,0 +1,277 @@
+// The weapon screen, the equipment screen and the bag.
+
+#include "MenuTest.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/EventName.h"
+#include "game/data/Tables.h"
+#include "game/economy/platform/SdkManager.h"
+#include "game/menu/WeaponDataManager.h"
+#include "game/menu/equipment/EquipManager.h"
+#include "game/menu/equipment/EquipUIData.h"
+#include "game/player/guns/HeroWeaponData.h"
+#include "game/profile/HeroData.h"
+#include "game/profile/ItemManager.h"
+
+using namespace game;
+
+namespace {
+
+constexpr int kGun = 1101;
+constexpr int kGrenade = 401;
+constexpr int kSteel = 301;
+
+class Armory : public MenuTest {
+protected:
+    static WeaponDataManager& Guns() { return WeaponDataManager::instance(); }
+    static ItemManager& Bag() { return ItemManager::instance(); }
+    static int PartLevel(int gun, int part) { return Guns().GetPartConfigID(gun, part) % 100; }
+    static int EquipLevel(int slot) { return Profile().P_playerData.m_equipID[slot] % 100; }
+    static void SetGold(int count) { Profile().MoneyChange(count - Profile().GoldMoney()); }
+    static bool IsUsable(const char* button) { return engine::Scene::Find(button)->Get<engine::Button>()->IsUsable(); }
+
+    void OpenParts() {
+        EnterMenu();
+        TapAndWait("Imagefuc1");
+        Game().Tap("upgradeButton");
+    }
+
+    /// Starts a purchase whose payment is still to come.
+    void Order(const char* button) {
+        SdkManager::GetInstance().m_type = SdkManager::EN_SdkType::e_sdkpay;
+        Game().Tap(button);
+        Game().Wait(0.1f);
+    }
+    void Pay(EN_KindType pack) {
+        SdkManager::GetInstance().BuyCallBack(std::to_string(static_cast<int>(pack)), "1", "0", "", "");
+    }
+
+    /// Makes the first upgrade of the goggles need two pieces of steel.
+    static void RequireSteelForGoggles() {
+        const int costId = equip_up::Instance().getIntById(201001, "cost_ID");
+        SetCell(cost::Instance(), costId, "cost_type", 1);
+        SetCell(cost::Instance(), costId, "obj_ID_1", kSteel);
+        SetCell(cost::Instance(), costId, "obj_nub_1", 2);
+    }
+};
+
+struct SilentHost : engine::Host {
+    std::optional<engine::Value> Call(std::string_view, std::string_view, const std::vector<engine::Value>&) override {
+        return engine::Value();
+    }
+};
+
+class ArmoryOnPhone : public Armory {
+protected:
+    ArmoryOnPhone() { options.application.host = std::make_shared<SilentHost>(); }
+};
+
+}  // namespace
+
+TEST_F(Armory, EachGunOffersWhatItsOwnershipAllows) {
+    EnterMenu();
+    Guns().weaponUnLock(1103);
+    TapAndWait("Imagefuc1");
+    const std::vector<std::string> controls{"dressedImage", "special/pay",    "dressButton",
+                                            "buyButton",    "special/xinbin", "special/wujin"};
+    for (const std::string& expected : controls) {
+        for (const std::string& control : controls) EXPECT_EQ(IsShown(control), control == expected) << expected;
+        EXPECT_EQ(IsShown("upgradeButton"), expected.starts_with("dress"));
+        if (expected == "dressButton") Game().Tap("dressButton");
+        Game().Tap("ButtonWpRight");
+    }
+    EXPECT_EQ(Profile().GetFirstWeaponIDs(), 1103001);
+
+    Game().Tap("ImageWep4");
+    EXPECT_EQ(Guns().getWeaponId(), 1106);
+}
+
+TEST_F(Armory, MaxToggleShowsThePowerThatUpgradesReach) {
+    OpenParts();
+    Game().Tap("BackBtn");
+    const std::string now = Game().TextOf("info/fireText");
+    const float damage = std::stof(Game().TextOf("fire_power/value"));
+    Game().Tap("maxToggle");
+    const std::string promised = Game().TextOf("info/fireText");
+    Game().Tap("curToggle");
+    EXPECT_EQ(Game().TextOf("info/fireText"), now);
+
+    Game().Tap("upgradeButton");
+    Game().Tap("allButton");
+    Game().Tap("shopSure");
+    for (const char* control : {"allButton", "onceButton", "upgradeButton", "diamondUpgrade"}) {
+        EXPECT_FALSE(IsShown(control)) << control;
+    }
+    Game().Tap("BackBtn");
+    EXPECT_EQ(Game().TextOf("info/fireText"), promised);
+    EXPECT_GT(std::stoi(promised), std::stoi(now));
+    EXPECT_GT(std::stof(Game().TextOf("fire_power/value")), damage);
+}
+
+TEST_F(Armory, FailedPartRollKeepsTheGoldAndOffersMore) {
+    OpenParts();
+    SetCell(wpn_parts::Instance(), 1101101, "wpn_success", -1);
+    SetGold(wpn_parts::Instance().getIntById(1101101, "wpn_up_gold"));
+    Game().Tap("upgradeButton");
+    EXPECT_EQ(Profile().GoldMoney(), 0);
+    EXPECT_EQ(PartLevel(kGun, 1), 1);
+    EXPECT_EQ(Save().loadWeaponUpNum(), 1);
+    EXPECT_NE(Offered(), EN_KindType::e_Null);
+}
+
+TEST_F(Armory, DiamondUpgradesRefuseTheTopLevelAndAMissingPrice) {
+    EnterMenu();
+    const int diamonds = Profile().Diamonds();
+    SetCell(wpn_parts::Instance(), 1101101, "wpn_up_diamond", -1);
+    SetCell(wpn_parts::Instance(), 1101240, "wpn_up_diamond", 1);
+    Guns().OnceUpgradeMax(2);
+    for (int part : {1, 2}) {
+        Guns().ChosePartByWeapon(part);
+        EXPECT_FALSE(Guns().QuickPartUpgrade(part));
+    }
+    EXPECT_EQ(Guns().GetAllWeaponUpCount(), (18 * 7 - 1) * 39);
+
+    SetCell(equip_up::Instance(), 201001, "equip_diamond", -1);
+    SetCell(equip_up::Instance(), 202040, "equip_diamond", 1);
+    EquipManager::OnceUpgradeMax(1);
+    TapAndWait("Imagefuc2");
+    for (const char* slot : {"equip_0", "equip_1"}) {
+        Game().Tap(slot);
+        EXPECT_FALSE(IsShown("diamondUpgrade"));
+        EquipManager::Instance->QuickUpgrade();
+    }
+    EXPECT_EQ(EquipLevel(0), 1);
+    EXPECT_EQ(EquipLevel(1), 40);
+    EXPECT_EQ(Profile().Diamonds(), diamonds);
+}
+
+TEST_F(ArmoryOnPhone, LatePaymentRaisesWhatWasSelectedWhenBuying) {
+    OpenParts();
+    Game().Tap("part/grid/3");
+    Order("onceButton");
+    Game().Tap("BackBtn");
+    Pay(EN_KindType::e_OnceMaxLevel);
+    Game().Tap("shopSure");
+    EXPECT_EQ(PartLevel(kGun, 3), 40);
+    EXPECT_EQ(PartLevel(kGun, 1), 1);
+
+    Game().Tap("upgradeButton");
+    Order("allButton");
+    Game().Tap("BackBtn");
+    Game().Tap("ButtonWpRight");
+    TapAndWait("BackBtn");
+    const auto power = Profile().m_weaponData[0]->Weapon_all_combat();
+    Pay(EN_KindType::e_WEAPONALLMAX);
+    Game().Tap("shopSure");
+    EXPECT_EQ(Guns().GetWeaponCanUpCount(kGun), 0);
+    EXPECT_EQ(PartLevel(kGun + 1, 1), 1);
+    EXPECT_GT(Profile().m_weaponData[0]->Weapon_all_combat(), power);
+    EXPECT_EQ(Save().loadWeaponUpNum(), 1 + 7);
+
+    TapAndWait("Imagefuc2");
+    Game().Tap("equip_3");
+    Order("onceButton");
+    Game().Tap("equip_1");
+    TapAndWait("BackBtn");
+    Pay(EN_KindType::e_OnceMaxLevel);
+    EXPECT_EQ(EquipLevel(3), 40);
+    EXPECT_EQ(EquipManager::GetAllEquipUpCount(), 4 * 39);
+}
+
+TEST_F(Armory, EquipmentChargesNothingUntilEverythingIsThere) {
+    EnterMenu();
+    RequireSteelForGoggles();
+    TapAndWait("Imagefuc2");
+    const int price = EquipUIData(0).m_nowData.m_need_gold;
+    const int health = Profile().m_playerData->hero_total_HP;
+    SetGold(price);
+    Game().Tap("upgradeButton");
+    EXPECT_EQ(Profile().GoldMoney(), price);
+    ASSERT_TRUE(IsShown("DialogBoard(Clone)"));
+    engine::Scene::Find("DialogBoard(Clone)")->DestroyNow();
+
+    Bag().AddItem(kSteel, 3);
+    SetGold(price - 1);
+    EXPECT_FALSE(IsShown("canLevelUp_0"));
+    Game().Tap("upgradeButton");
+    EXPECT_NE(Offered(), EN_KindType::e_Null);
+    EXPECT_EQ(Bag().getItemNumById(kSteel), 3);
+
+    SetGold(price);
+    EXPECT_TRUE(IsShown("canLevelUp_0"));
+    EquipManager::Instance->LevelUp();
+    EXPECT_EQ(Profile().GoldMoney(), 0);
+    EXPECT_EQ(Bag().getItemNumById(kSteel), 1);
+    EXPECT_EQ(Game().TextOf("curEquipLevelText"), "Lv.2");
+    EXPECT_GT(Profile().m_playerData->hero_total_HP, health);
+}
+
+TEST_F(Armory, MissingMaterialLeadsToALevelThatDropsIt) {
+    EnterMenu(2);
+    RequireSteelForGoggles();
+    SetCell(items::Instance(), kSteel, "items_get", 9);
+    TapAndWait("Imagefuc2");
+    Game().Tap("materItem(Clone)");
+    Game().Tap("ButtonGet");
+    EXPECT_TRUE(IsShown("ItemGetUi")) << "level 9 is locked";
+    Game().Tap("ItemGetUi/Panel/Button");
+
+    SetCell(items::Instance(), kSteel, "items_get", 2);
+    Game().Tap("materItem(Clone)");
+    EXPECT_EQ(playtest::FindAll("ButtonGet").size(), 1u);
+    TapAndWait("ButtonGet");
+    EXPECT_EQ(GlobalData::levelNum(), 2);
+    EXPECT_TRUE(Game().Reachable("battleStart"));
+    EXPECT_FALSE(IsShown("EquipCanvas"));
+}
+
+TEST_F(Armory, BagSellsPartOfAStackAndThenTheRest) {
+    EnterMenu();
+    Bag().AddItem(kGrenade, 5);
+    Bag().AddItem(kSteel, 7);
+    const int price = items::Instance().getIntById(kGrenade, "items_sell");
+    SetGold(0);
+    TapAndWait("Imagefuc3");
+    for (const char* control : {"ButtonSellShow", "sellLess", "sellMore", "sellSure"}) Game().Tap(control);
+    EXPECT_EQ(Profile().GoldMoney(), 2 * price);
+    EXPECT_EQ(Game().TextOf("stack_401"), "3");
+
+    for (const char* control : {"ButtonSellShow", "sellAll", "sellMore"}) Game().Tap(control);
+    EXPECT_EQ(Game().TextOf("TextSellNum"), "3");
+    engine::Node* window = engine::Scene::Find("ItemSellUi");
+    Game().Tap("sellSure");
+    window->CallOperation("sell");  // A second press must not sell the steel.
+    EXPECT_EQ(Profile().GoldMoney(), 5 * price);
+    EXPECT_FALSE(IsShown("stack_401"));
+    EXPECT_EQ(Game().TextOf("TextItemNum1"), "7");
+
+    Game().Tap("itemBtn2");
+    EXPECT_FALSE(IsUsable("ButtonSellShow"));
+    Game().Tap("itemBtn3");
+    TapAndWait("ButtonItemUse");
+    EXPECT_TRUE(IsShown("weaponInfoPanel"));
+}
+
+TEST_F(Armory, FailBoardShortcutsOpenTheirScreensWhichLeadBackHome) {
+    EnterMenu(4);
+    const std::pair<const char*, const char*> shortcuts[] = {
+        {"gotoWeaponButton", "partInfo"}, {"gotoEquipButton", "equipBg"}, {"gotoShopButton", "allScoll"}};
+    for (const auto& [button, screen] : shortcuts) {
+        SCOPED_TRACE(button);
+        playtest::EnterBattle(Game(), 5);
+        Game().Wait(3);
+        engine::EventBus::Send(EventName::GAMEFAIL_NODEAD);
+        ASSERT_TRUE(Game().WaitFor([&] { return Game().Reachable(button) != nullptr; }, 10));
+        Game().Tap(button);
+        Game().UntilScene("MenuScene");
+        Game().Wait(kSlideSeconds);
+        EXPECT_TRUE(IsShown(screen));
+        EXPECT_FALSE(IsShown("LevelCanvas"));
+
+        if (Offered() != EN_KindType::e_Null) TapAndWait("CloseButton");
+        if (IsShown("partInfo")) TapAndWait("BackBtn");
+        TapAndWait("BackBtn");
+        EXPECT_TRUE(Game().Reachable("Imagefuc1"));
+    }
+}

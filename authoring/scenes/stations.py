@@ -10,6 +10,7 @@ from common.space import turn, vec
 PLAYER_COVERS = (-5, 0, 5)
 # The camera, and the hero's own gun, at each cover.
 EYES = [eye for x in PLAYER_COVERS for eye in ((x + 0.7, 2.1, -4.1), (x, 1.45, -0.9))]
+CAMERAS = EYES[::2]
 SLOTS = vec([(x, 0, 1.5) for x in (0, -1.5, 1.5)])
 COVER_FOOTPRINT = vec([(x, 0, z) for x in np.linspace(-1.5, 1.5, 7) for z in (0, 0.75, 1.5)])
 CHEST_AND_HEAD = vec([(x, y, 0) for x in (-0.2, 0.2) for y in (1.3, 1.65)])
@@ -22,6 +23,8 @@ COVER_ROWS = (
     (9, (32, 42), (-10, -3.5, 3.5, 10)),
 )
 OPEN_ROWS = ((21, (10, 16), (-6, 0, 6)), (24, (20, 30), (-7.5, 0, 7.5)), (41, (17, 20), (-11, -5.5, 0, 5.5, 11)))
+ROUTE = 41  # The open row that is only run along. In the others a saboteur may kneel.
+KNEELING_CHEST, COVER_TOP, COVER_HALF_WIDTH = 0.75, 1.2, 1.7
 DRONE_CIRCUIT = ((-6, 4.5, 15), (-5, 6.5, 26), (6, 6, 25), (6, 4.2, 16))
 DRONE_SPAWN = (0, 22, 42)  # Above the top of the view.
 BOSS = (0, 0, 26)
@@ -45,7 +48,7 @@ class Stations:
             found = self._row(first, depths, xs, self._fits_cover, keep=True)
             self.covers |= {number: (at, 180) for number, at in found.items()}
         for first, depths, xs in OPEN_ROWS:
-            self.open |= self._row(first, depths, xs, self._fits_open)
+            self.open |= self._row(first, depths, xs, self._fits_open if first == ROUTE else self._fits_kneeling)
         self.open |= {31 + index: self._in_clear_air(at) for index, at in enumerate(DRONE_CIRCUIT)}
         self._find_entrances()
         self._man_perches()
@@ -86,6 +89,13 @@ class Stations:
         used = [at, *(at + SLOTS)]
         walls = [wall for wall, _ in self.covers.values()]
         return all(abs(x - a) > 1.8 or abs(z - b) > 1 for x, _, z in used for a, _, b in walls) and self._has_room(at)
+
+    def _fits_kneeling(self, at):
+        chest = at + (0, KNEELING_CHEST, 0)
+        walls = [wall for wall, _ in self.covers.values()]
+        if any(_screens(wall, vec(eye), chest) for wall in walls for eye in CAMERAS):
+            return False
+        return self._fits_open(at) and len(self.survey.obstacles(CAMERAS, vec([chest]))) == 0
 
     def _in_clear_air(self, wish):
         for inwards in np.linspace(1, 0, 6):
@@ -135,6 +145,13 @@ def _overlap(spots, cover):
     x, z = (spots - EYES[2])[:, ::2].T
     across, ahead = (cover - EYES[2])[::2]
     return (1 - np.abs(x / z - across / ahead) / (1.1 / z + 1.1 / ahead)).clip(0)
+
+
+def _screens(wall, eye, point):
+    """Whether an enemy cover stands in the line of sight."""
+    share = (wall[2] - eye[2]) / (point[2] - eye[2])
+    x, y, _ = eye + (point - eye) * share
+    return share < 1 and abs(x - wall[0]) < COVER_HALF_WIDTH and y < COVER_TOP
 
 
 def _apart(at, others, distance):

@@ -6,6 +6,7 @@ import numpy as np
 
 from stations import PLAYER_COVERS
 
+BOSS_PLACE = 25
 TURRETS = ((-8.3, 0, 1.2), (8.6, 0, 1.2))
 PIECE = {"piece": "$piece", "at": "$at", "yaw": "$yaw", "size": "$size"}
 DEBRIS = {"concrete": "#D4CCBE", "sandbag": "#CDB68A", "timber": "#A87F50"}
@@ -99,6 +100,7 @@ def _battle(arena, stations):
         {"name": "CenterPoint_1", "position": [0, 0, 30]},
         {"name": "barrier", "children": player_covers},
         {"name": "blindage", "children": [*enemy_covers, _markers("blindage", stations.open, layer="Empty")]},
+        {"template": "arena/boss_stage", "position": stations.open[BOSS_PLACE]},
         {"name": "bornPoint", "children": [_markers("spawnPoint", stations.spawns)]},
         {"name": "cannons", "children": turrets},
         {"name": "Props", "children": [{"template": f"arena/{kind}", "position": at} for kind, at in stations.props]},

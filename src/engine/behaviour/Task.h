@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -97,6 +98,16 @@ public:
             } else {
                 ReadField(json, field, FieldContext{task.GetNode()});
             }
+        });
+    }
+
+    /// An enumeration that is written by name; `names` lists those of its values from 0 up.
+    template <class Member, class Class>
+    void Choice(const char* name, Member Class::*member, std::vector<const char*> names) {
+        m_info.AddField(name, [member, names = std::move(names)](Task& task, const Value& json) {
+            const auto found = std::ranges::find(names, json.AsText());
+            if (found == names.end()) throw Error("unknown choice " + json.Dump());
+            static_cast<T&>(task).*member = static_cast<Member>(found - names.begin());
         });
     }
 

@@ -54,7 +54,7 @@ bool StruckTheHead(const DamageInfo& damage) {
 
 /// Away from the camera, harder for a better hit and for a sniper rifle.
 Vec3 BulletImpulse(int iscrit, const Vec3& hitPosition) {
-    constexpr int kSniperRifle = 2;
+    constexpr int kSniperRifle = static_cast<int>(GameDefine::EN_WPN_TYPE::E_SNIPE);
     const PlayerData* player = EventBus::Ask(EventName::GETPLAYERDATA);
     const bool heavy = player && player->WeaponData() && player->WeaponData()->wpn_type == kSniperRifle;
     const float push = (iscrit == HeadShot ? 8 : iscrit == CriticalHit ? 6 : 5) * (heavy ? 2.5f : 1);

@@ -123,6 +123,18 @@ TEST_F(WaveTest, ATurretKillsUnaidedAndAnUnknownTagIsSkipped) {
     EXPECT_EQ(seen["kill"], 2);
 }
 
+TEST_F(WaveTest, ALevelClearedWhileThePlayerLiesDeadIsWonOnRevival) {
+    Fight({{}});
+    ASSERT_TRUE(UntilLoaded(Enemy(1)));
+    Role().ChangeHp(-99999);
+    ASSERT_TRUE(Until([] { return PlayerDataManager::GetInstance().m_IsGameOver; }, 1));
+    Kill(Enemy(1));
+    Game().UntilShown("ReBornPresent(Clone)");
+    Game().Wait(1);
+    Game().Tap("ButtonFirstReborn");
+    Game().UntilShown("resultSucessImage");
+}
+
 TEST_F(WaveTest, UnitsWithoutPlacesOrSkillsDoNotHoldUpTheBattle) {
     Game().UntilScene("TitleScene");
     SetCell(enemyAI::Instance(), "2001", "skill_1", "-1");
@@ -244,6 +256,12 @@ TEST_F(BossTest, TheFirstKingFleesBelowATenthOfHisHp) {
     EXPECT_TRUE(UntilSeen("close-up")) << "his entrance plays again";
 }
 
+TEST_F(BossTest, ThePhantomsEntranceIsAShotOfTheTable) {
+    Fight({{Kind::Phantom, 10, "25"}});
+    ExpectEntrance(Enemy(1));
+    EXPECT_TRUE(Scene::Find("ConfigCamera(Clone)"));
+}
+
 TEST_F(BossTest, TheKingsShieldEndsWithHimEvenBeforeItIsUp) {
     for (const float secondsAfterGuard : {0.3f, 2.f}) {
         Fight({{Kind::King, 10, "25"}, {}});
@@ -278,8 +296,8 @@ TEST_F(BossTest, TheStormHurtsOnlyAStandingPlayer) {
 
 class EndlessTest : public FieldTest {
 protected:
-    /// Three levels of two waves each, begun straight after an escort level.
-    void BeginRun() {
+    /// Three levels of the same rows, begun straight after an escort level.
+    void BeginRun(const std::vector<WaveRow>& rows = {{}, {.wave = 2, .delay = 1}}) {
         Fight({{.person = Kind::Escort, .personSpawn = 1, .personPlaces = "42"}}, Mode::GUARD);
         CSVReader& levels = endless_level::Instance();
         levels.DataList().resize(3);
@@ -287,7 +305,7 @@ protected:
         endless_level_all::Instance().DataList().clear();
         for (const std::string id : {"1", "2", "3"}) {
             SetRow(levels, id, {}, {});
-            AddRows(endless_level_all::Instance(), id + "_", {{}, {.wave = 2, .delay = 1}});
+            AddRows(endless_level_all::Instance(), id + "_", rows);
         }
         GlobalData::SetModeType(EN_MODETYPE::E_Infinite);
         GlobalData::InfiniteLevelCount = 0;
@@ -318,6 +336,19 @@ TEST_F(EndlessTest, LevelsFollowOneAnotherAndNoCorpseTakesALivingEnemyAlong) {
         ASSERT_TRUE(Until([&] { return seen["new level"] == cleared; }));
     }
     EXPECT_EQ(SaveManager::Instance().GetMaxInfinite(), 5);
+}
+
+TEST_F(EndlessTest, EveryBossOfARunIsShownEnteringAndHandsTheControlsBack) {
+    std::vector<WaveRow> rows;
+    for (const Kind boss : {Kind::Cowboy, Kind::Phantom, Kind::Abomination, Kind::King, Kind::Cowboy}) {
+        rows.push_back({.kind = boss, .spawn = 10, .places = "25", .wave = static_cast<int>(rows.size()) + 1});
+    }
+    BeginRun(rows);
+    for (int row = 1; row <= std::ssize(rows); ++row) {
+        SCOPED_TRACE(row);
+        ExpectEntrance(Next(row));
+        Kill(Next(row));
+    }
 }
 
 TEST_F(EndlessTest, AGroupReleasedWhileThePlayerLiesDeadAppearsOnRevival) {

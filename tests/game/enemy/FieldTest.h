@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/behaviour/BehaviourTree.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/DamageInfo.h"
 #include "game/battle/GameModeManager.h"
@@ -146,6 +147,25 @@ protected:
     void Kill(game::EnemyModel& unit) {
         ASSERT_TRUE(Until([&] { return unit.Loaded() && unit.State() == game::EnemyModel::E_ENEMY_STATE::Normal; }));
         Hurt(unit, 1e6f);
+    }
+
+    /// The boss must fill a good part of the view while he roars, and the player must then have view and controls back.
+    void ExpectEntrance(const game::EnemyModel& boss) {
+        const auto shownCamera = [] {
+            const std::vector<engine::Camera*> stack = engine::Camera::Stack();
+            return *std::ranges::find(stack.rbegin(), stack.rend(), engine::Camera::Clear::Sky,
+                                      &engine::Camera::ClearMode);
+        };
+        ASSERT_TRUE(Until([&] { return boss.Loaded() && boss.m_animator->IsInState("Roar"); }));
+        Wait(1);
+        const engine::Vec3 feet = shownCamera()->WorldToScreen(boss.GetNode()->Position());
+        const engine::Vec3 head = shownCamera()->WorldToScreen(boss.m_hitPoint->GetNode()->Position());
+        EXPECT_NEAR(head.x, 640, 250);
+        EXPECT_LT(head.y, 700);
+        EXPECT_GT(head.y - feet.y, 200);
+        EXPECT_TRUE(Until([] { return engine::Scene::Find("joyStickControl") != nullptr; }, 2));
+        Wait(0.1f);
+        EXPECT_EQ(shownCamera(), engine::Camera::Main());
     }
 
     /// Saves a picture in the folder that the environment variable ENEMY_SHOTS names, if it is set.

@@ -5,8 +5,14 @@
 #include "FieldTest.h"
 #include "engine/base/Time.h"
 #include "engine/behaviour/TreeBuilder.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/Template.h"
 #include "game/enemy/ai/SharedTypes.h"
+#include "game/enemy/covers/BlindageDamage.h"
+#include "game/enemy/covers/CannonDamage.h"
+#include "game/enemy/scripted/BaseEnemy.h"
 #include "game/enemy/turret/Cannon.h"
+#include "game/player/role/RoleBehave.h"
 
 namespace {
 
@@ -27,6 +33,7 @@ protected:
         const auto document = engine::Value::Parse(R"({"root": )" + root + "}");
         engine::TreeAsset& asset = m_assets.emplace_back(*engine::TreeAsset::Load("N_NormalAi"));
         asset.variables.Set("succeeded", false);
+        asset.variables.Set("m_sceneUI", {});
         asset.root = engine::TreeBuilder::Read("test", document).root;
         Tree().SetAsset(&asset);
     }
@@ -37,28 +44,28 @@ private:
 };
 
 TEST_F(TasksTest, WaypointOrders) {
-    enum { Up, Down, LoopUp, LoopDown, UpAndDown, Random, First, Last };
     constexpr int kOutside = -1;
     const struct {
-        int order, container, from, steps, expected;
+        std::string order, container;
+        int from, steps, expected;
     } cases[] = {
-        {Up, 0, 3, 1, 3},
-        {Down, 0, 0, 1, 0},
-        {LoopUp, 0, 3, 1, 0},
-        {LoopDown, 0, 0, 1, 3},
-        {LoopDown, 0, kOutside, 1, 3},
-        {First, 1, 2, 1, 1},
-        {Last, 2, 0, 1, 2},
-        {Random, 3, 1, 1, 2},
-        {UpAndDown, 0, kOutside, 5, 0},
-        {UpAndDown, 0, kOutside, 6, 3},
-        {UpAndDown, 0, kOutside, 7, 0},
+        {"T_OrderUp", "T_All", 3, 1, 3},
+        {"T_OrderDown", "T_All", 0, 1, 0},
+        {"T_OrderLoopUp", "T_All", 3, 1, 0},
+        {"T_OrderLoopDown", "T_All", 0, 1, 3},
+        {"T_OrderLoopDown", "T_All", kOutside, 1, 3},
+        {"T_First", "T_ExceptFirst", 2, 1, 1},
+        {"T_Last", "T_ExceptLast", 0, 1, 2},
+        {"T_Random", "T_ExceptFL", 1, 1, 2},
+        {"T_OrderUpAndDowm", "T_All", kOutside, 5, 0},
+        {"T_OrderUpAndDowm", "T_All", kOutside, 6, 3},
+        {"T_OrderUpAndDowm", "T_All", kOutside, 7, 0},
     };
     Fight({{.delay = 999}});
     const auto point = [](int index) { return Vec3{index, 0, 1}; };
     for (const auto& each : cases) {
-        const std::string step = R"({"SetNextPointByType": {"m_nextPointType": )" + std::to_string(each.order) +
-                                 R"(, "m_PointContainerType": )" + std::to_string(each.container) + "}}";
+        const std::string step = R"({"SetNextPointByType": {"m_nextPointType": ")" + each.order +
+                                 R"(", "m_PointContainerType": ")" + each.container + R"("}})";
         std::string steps = step;
         for (int i = 1; i < each.steps; ++i) steps += "," + step;
         EXPECT_TRUE(Run(steps, [&](engine::BehaviourTree& tree) {
@@ -97,6 +104,94 @@ TEST_F(TasksTest, TheFirstListedSkillThatIsReadyIsChosen) {
     }));
     EXPECT_EQ(Tree().Get<std::string>("m_curSkillId"), "7");
     EXPECT_FALSE(Run(R"({"SetSkillId": {"m_skillNum": 4}}, "SetAllSkillCdBegin")")) << "a rifleman has no skills";
+}
+
+// No shipped tree names these, so nothing else would notice them breaking.
+TEST_F(TasksTest, SpareTasksAnswerAsTheyShould) {
+    const std::string cooldown = R"({"SetSkillCdBegain": {"m_skillId": "1303", "m_param": "param_1"}})";
+    const std::string noCooldown = R"({"SetSkillCdBegain": {"m_skillId": "1303", "m_param": "param_2"}})";
+    const std::string ready = R"({"IsSkillCdTimeOver": {"m_skillId": "1303"}})";
+    const std::string axe = R"({"Set": {"variable": "m_curSkillId", "value": "1303"}},)";
+    const std::string pause = R"(, {"Wait": {"seconds": 0.05}},)";
+    const std::pair<std::string, bool> cases[] = {
+        {ready, false},
+        {noCooldown + pause + ready, true},
+        {cooldown + "," + noCooldown + pause + ready, false},
+        {noCooldown + pause + ready + "," + cooldown + pause + ready, false},
+        {axe + R"({"IsCurSkillIdType": {"m_skillType": 2}})", true},
+        {axe + R"({"CheckSkillID": {"m_skillType": 2, "m_skillStr": "@m_curSkillId"}})", true},
+        {axe + R"({"CheckSkillID": {"m_skillType": 1, "m_skillStr": "@m_curSkillId"}})", false},
+        {R"({"SetActState": {"m_ActStatus": 7}}, {"IsActStete": {"m_ActStatus": 7}})", true},
+        {R"({"SetAniTimeBegin": {"m_aniTime": 5}}, "IsAiTimeZero", {"Not": ["IsAniTimeOver"]})", true},
+        {R"("IsAiAlwaysAim", "AcAimTime", "AcShowWeapon")", true},
+    };
+    Fight({{.delay = 999}});
+    for (const auto& [tasks, succeeds] : cases) {
+        Run(tasks);
+        Wait(0.2f);
+        EXPECT_EQ(Tree().Get<bool>("succeeded"), succeeds) << tasks;
+    }
+
+    Run(R"("SetNextTarget")");
+    EXPECT_LT(engine::Distance(Tree().Get<Vec3>("m_nextTarget"), Role().GetNode()->Position()), 0.5f);
+    Run(R"("SetFightUi")" + pause + R"({"SetFightUi": {"m_bVisible": true}})");
+    EXPECT_FALSE(engine::Scene::Find("joyStickControl"));
+    Wait(0.2f);
+    EXPECT_TRUE(engine::Scene::Find("joyStickControl"));
+    Run(R"("AcGameSucess")");
+    EXPECT_TRUE(UntilSeen("won", 1.1f));
+}
+
+TEST_F(TasksTest, AScriptedRoleVisitsTheWayPointsAndActs) {
+    Fight({{.delay = 999}});
+    const auto* figure = engine::Template::FromJson("test/scripted_role", engine::Value::Parse(R"({
+        "template": "units/humanoid", "with": {"model": "units/hero"}, "Animator": {"controller": "role"},
+        "NavAgent": {}, "BaseEnemy": {"m_IsDead": true}, "PathManager": {}, "RoleBehave": {}, "BehaviourTree": {}})"));
+    engine::Node& role = *engine::Instantiate(figure, {0, 0, 10}, engine::kNoRotation);
+    engine::BehaviourTree& tree = *role.Require<engine::BehaviourTree>();
+    const engine::TreeAsset asset = engine::TreeBuilder::Read("test", engine::Value::Parse(R"({
+        "variables": {"m_allTarget": null, "m_lastTarget": null, "m_nextTarget": null, "WayIndex": 0, "m_TimeCount": 0.0},
+        "root": {"Sequence": [
+            "RoleInit", "IsRoleDead", {"Not": ["IsRoleDead"]}, "IsTimeOver", {"Not": ["IsTimeOver"]}, "IsRoleRun",
+            {"Not": ["IsInShootRange"]}, {"Not": ["IsLastTarget"]}, {"SetNavMeshAgent": {"IsEnableAgent": true}},
+            "SetRoleMoveTarget", {"RoleActByType": {"m_Acttype": 11}}, {"Until": ["IsRoleArrived"]},
+            {"Not": ["IsLastTarget"]}, {"RoleActByType": {"m_Acttype": 31}}, "Idle"]}})"));
+    Game().Step();
+    tree.SetAsset(&asset);
+    Wait(0.3f);
+    const engine::Animator& animator = *role.Require<engine::Animator>();
+    EXPECT_TRUE(animator.IsInState("RunRight"));
+    EXPECT_EQ(tree.Get<SharedVec3List>("m_allTarget").size(), PathManager::FindWayPoints().size());
+
+    const Vec3 second = role.Require<PathManager>()->GetMovePoint(1);
+    ASSERT_EQ(tree.Get<Vec3>("m_nextTarget"), second);
+    role.Require<engine::NavAgent>()->SetEnabled(false);
+    role.SetPosition(second + engine::kUp * 5.f);
+    Wait(0.3f);
+    EXPECT_TRUE(animator.IsInState("crouchrightforword"));
+
+    role.Require<RoleBehave>()->RoleSwapWeapon();
+    EXPECT_EQ(animator.GetInt("UpState"), 5);
+    Wait(0.2f);
+    EXPECT_EQ(animator.GetInt("UpState"), 0);
+    role.DestroyNow();
+}
+
+TEST_F(TasksTest, ATurretsBarrierPieceBreaksOnlyUnderThePlayersBullets) {
+    Fight({{.delay = 999}});
+    const engine::Node& cover = *Spawner().Blindage()->Require("blindage_2");
+    engine::Node& piece = *cover.Require("break_1");
+    piece.Require<BlindageDamage>()->DestroyComponentNow();
+    piece.Add<CannonDamage>();
+    Game().Step();
+    for (const DamageType type : {DamageType::PartnerBullet, DamageType::PlayerBullet}) {
+        for (int shot = 0; shot < 100 && piece.IsActive(); ++shot) {
+            engine::EventBus::SendTo(&piece, EventName::DAMAGE,
+                                     std::make_shared<DamageInfo>(&Role(), type, &piece, 0.f));
+        }
+        Wait(0.3f);
+        EXPECT_EQ(cover.Require("break_2")->IsActive(), type == DamageType::PartnerBullet);
+    }
 }
 
 TEST_F(TasksTest, AModelThatRemovesItselfIsSkippedWhenTheBattleCloses) {

@@ -18,9 +18,12 @@ void SceneCannon::Describe(engine::ComponentType<SceneCannon>& type) {
     type.Field("m_tag", &SceneCannon::m_tag);
 }
 
+void Cannon::Describe(engine::ComponentType<Cannon>& type) {
+    type.Field("m_ScanLimitLF", &Cannon::m_ScanLimitLF);
+}
+
 void Cannon::OnCreate() {
     m_Turrettransform = GetNode()->Require("m010_cannon/up");
-    m_restRotation = m_Turrettransform->LocalRotation();
     if (const RightHand* hand = GetNode()->GetInChildren<RightHand>()) {
         const Node* muzzle = Shooter::CreateMuzzle(*hand->GetNode());
         m_laserOwner = muzzle ? muzzle->GetInChildren<LaserOwer>(engine::Search::IncludeInactive) : nullptr;
@@ -55,21 +58,29 @@ Node* Cannon::GetScanTarget() const {
     EnemyBornManager* spawner = EnemyBornManager::Instance();
     if (!spawner) return nullptr;
     const std::vector<Node*>& enemies = spawner->GetActiveEnemys();
-    const auto nearest = std::ranges::min_element(
-        enemies, {}, [from = GetNode()->Position()](const Node* enemy) { return engine::Distance(from, enemy->Position()); });
+    const auto nearest = std::ranges::min_element(enemies, {}, [from = GetNode()->Position()](const Node* enemy) {
+        return engine::Distance(from, enemy->Position());
+    });
     return nearest == enemies.end() ? nullptr : *nearest;
 }
 
 /// Only the nearest enemy is considered.
 void Cannon::Scan() {
     Node* nearest = GetScanTarget();
-    const bool inside = nearest && CheckTargetInTriangleArea(*m_Turrettransform, nearest->Position(), m_atkAngle, m_atkDis);
+    const bool inside =
+        nearest && CheckTargetInTriangleArea(*m_Turrettransform, nearest->Position(), m_atkAngle, m_atkDis);
     m_scanTarget = inside ? nearest : nullptr;
-    // Having followed a zombie round to its side, it would never see the field again.
-    constexpr float kSweepDegrees = 1;
-    if (!inside) {
-        m_Turrettransform->SetLocalRotation(engine::RotateTowards(m_Turrettransform->LocalRotation(), m_restRotation, kSweepDegrees));
-    }
+    if (!inside) Sweep();
+}
+
+/// One step of the search between the limits, which also brings it back after following a zombie round to its side.
+void Cannon::Sweep() {
+    constexpr float kDegreesPerScan = 1;
+    const Vec3 barrel = m_Turrettransform->LocalRotation() * -engine::kUp;
+    const float yaw = engine::DeltaAngle(0, engine::EulerAngles(engine::LookRotation(barrel)).y);
+    if (yaw <= m_ScanLimitLF.x) m_ScanDir = 1;
+    if (yaw >= m_ScanLimitLF.y) m_ScanDir = -1;
+    m_Turrettransform->SetLocalEulerAngles({-90, yaw + kDegreesPerScan * m_ScanDir, 0});
 }
 
 void Cannon::Aim() {

@@ -26,6 +26,8 @@ class Cannon : public engine::Component {
 public:
     static constexpr const char* DEFAULT_ITEMID = "801";
 
+    static void Describe(engine::ComponentType<Cannon>& type);
+
     void ChangeCannonState(GameDefine::CannonState state);
     /// Arms it with that row of `item_use`.
     void SetNewWeapon(const std::string& itemId);
@@ -47,6 +49,7 @@ public:
 private:
     void OnCreate() override;
     void Scan();
+    void Sweep();
     void Aim();
     void Fire();
 
@@ -54,7 +57,8 @@ private:
     engine::Handle<engine::Node> m_scanTarget;
     engine::Handle<Shooter> m_shooter;
     engine::Handle<LaserOwer> m_laserOwner;
-    engine::Quat m_restRotation = engine::kNoRotation;
+    engine::Vec2 m_ScanLimitLF{-20, 20};  ///< The lowest and highest yaw of the sweep.
+    int m_ScanDir = 1;
     float m_atkAngle = 0;  ///< Degrees across the firing area.
     float m_atkDis = 0;
     bool m_loaded = false;

@@ -11,7 +11,7 @@ void BodyTurn::Describe(ComponentType<BodyTurn>& type) {
     type.Field("m_rate", &BodyTurn::m_rate);
 }
 
-void BodyTurn::OnFirstFrame() {
+void BodyTurn::OnEnable() {
     m_facing = GetNode()->Parent()->Rotation();
 }
 

@@ -4,13 +4,14 @@
 
 namespace game {
 
-/// On the role's figure. The role's own node snaps from one facing to the next; this turns the figure after it.
+/// On the figure of the role or of a unit. The node above it snaps from one facing to the next; this turns the figure
+/// after it.
 class BodyTurn : public engine::Component {
 public:
     static void Describe(engine::ComponentType<BodyTurn>& type);
 
 private:
-    void OnFirstFrame() override;
+    void OnEnable() override;
     void OnLateFrame() override;
 
     float m_rate = 18;  ///< Share of the remaining turn made per second.

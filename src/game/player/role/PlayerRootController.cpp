@@ -24,10 +24,6 @@ constexpr float kArrivalDistance = 0.5f;
 constexpr float kTurnRate = 5;
 constexpr float kSwaySeconds = 2;
 
-// The tags of ROTATETOCENTER.
-constexpr int kTurnRoleOnly = 1;
-constexpr int kTurnThenAim = 2;
-
 }  // namespace
 
 float PlayerRootController::limitValue(float value, float upper, float lower) {

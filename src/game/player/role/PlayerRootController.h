@@ -14,6 +14,10 @@ class PlayerData;
 /// sways while a sniper's scope is up.
 class PlayerRootController : public engine::Component {
 public:
+    /// The tags of `ROTATETOCENTER`. Any other turns this node alone.
+    static constexpr int kTurnRoleOnly = 1;
+    static constexpr int kTurnThenAim = 2;
+
     static float limitValue(float value, float upper, float lower);
 
     engine::Handle<engine::NavAgent> agent;

@@ -10,6 +10,7 @@
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/player/role/CoversManager.h"
 #include "game/player/role/PlayerData.h"
+#include "game/player/role/PlayerRootController.h"
 #include "game/player/role/RoleController.h"
 
 namespace game {
@@ -22,10 +23,6 @@ namespace {
 constexpr float kShortestRun = 1;
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kTurnRate = 5;
-
-// The tags of ROTATETOCENTER.
-constexpr int kTurnRoleOnly = 1;
-constexpr int kTurnThenAim = 2;
 
 // Tutorial codes.
 constexpr int kGuideArrived = 2;
@@ -140,7 +137,7 @@ void RoleController::reachTarget() {
 void RoleController::RunStateRecover() {
     m_IsChangeCover = false;
     if (m_IsFirstTarget) {
-        EventBus::Send(EventName::ROTATETOCENTER, kTurnThenAim);
+        EventBus::Send(EventName::ROTATETOCENTER, PlayerRootController::kTurnThenAim);
         m_IsFirstTarget = false;
         EventBus::Send(EventName::PLAYER_FIRST_ARRIVED);
     }
@@ -166,7 +163,7 @@ void RoleController::UpdatePlayer() {
 }
 
 void RoleController::EventRotateToCenter(int tag) {
-    if (tag == kTurnRoleOnly) TurnToTarget(m_PlayerData->m_TargetPos);
+    if (tag == PlayerRootController::kTurnRoleOnly) TurnToTarget(m_PlayerData->m_TargetPos);
 }
 
 void RoleController::TurnToTarget(Vec3 point) {

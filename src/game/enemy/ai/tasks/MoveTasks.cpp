@@ -46,7 +46,7 @@ public:
     enum MoveType { T_Flash, T_Move };
 
     static void Describe(TaskType<MoveToPointByType>& type) {
-        type.Field("m_moveType", &MoveToPointByType::m_moveType);
+        type.Choice("m_moveType", &MoveToPointByType::m_moveType, {"T_Flash", "T_Move"});
     }
 
 private:
@@ -104,7 +104,8 @@ bool FixRotation(UnitTask& task) {
     return place != nullptr;
 }
 
-/// Looks from the unit's feet at the role's. Blows travel that line; aiming at his head would send them into the ground.
+/// Looks from the unit's feet at the role's. Blows travel that line; aiming at his head would send them into the
+/// ground.
 void AcFaceRole(UnitTask& task) {
     if (const engine::Node* role = GameModeManager::Instance().GetEnemyTargetRoot()) {
         task.GetNode()->LookAt(role->Position());

@@ -237,11 +237,23 @@ bool SetFlyNextPoint(UnitTask& task) {
 class SetNextPointByType : public UnitTask {
 public:
     enum PointContainerType { T_All, T_ExceptFirst, T_ExceptLast, T_ExceptFL };
-    enum PointType { T_OrderUp, T_OrderDown, T_OrderLoopUp, T_OrderLoopDown, T_OrderUpAndDowm, T_Random, T_First, T_Last };
+    enum PointType {
+        T_OrderUp,
+        T_OrderDown,
+        T_OrderLoopUp,
+        T_OrderLoopDown,
+        T_OrderUpAndDowm,
+        T_Random,
+        T_First,
+        T_Last
+    };
 
     static void Describe(TaskType<SetNextPointByType>& type) {
-        type.Field("m_PointContainerType", &SetNextPointByType::m_PointContainerType);
-        type.Field("m_nextPointType", &SetNextPointByType::m_nextPointType);
+        type.Choice("m_PointContainerType", &SetNextPointByType::m_PointContainerType,
+                    {"T_All", "T_ExceptFirst", "T_ExceptLast", "T_ExceptFL"});
+        type.Choice("m_nextPointType", &SetNextPointByType::m_nextPointType,
+                    {"T_OrderUp", "T_OrderDown", "T_OrderLoopUp", "T_OrderLoopDown", "T_OrderUpAndDowm", "T_Random",
+                     "T_First", "T_Last"});
     }
 
 private:
@@ -262,14 +274,22 @@ private:
 
     int NextIndex(int present, int count) const {
         switch (m_nextPointType) {
-            case T_OrderUp: return std::min(present + 1, count - 1);
-            case T_OrderDown: return present - 1;
-            case T_OrderLoopUp: return (present + 1) % count;
-            case T_OrderLoopDown: return present > 0 ? present - 1 : count - 1;
-            case T_OrderUpAndDowm: return UpAndDown(present, count);
-            case T_Random: return AnyOther(present, count);
-            case T_First: return 0;
-            case T_Last: return count - 1;
+            case T_OrderUp:
+                return std::min(present + 1, count - 1);
+            case T_OrderDown:
+                return present - 1;
+            case T_OrderLoopUp:
+                return (present + 1) % count;
+            case T_OrderLoopDown:
+                return present > 0 ? present - 1 : count - 1;
+            case T_OrderUpAndDowm:
+                return UpAndDown(present, count);
+            case T_Random:
+                return AnyOther(present, count);
+            case T_First:
+                return 0;
+            case T_Last:
+                return count - 1;
         }
         return 0;
     }

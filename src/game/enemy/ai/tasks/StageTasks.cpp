@@ -205,7 +205,7 @@ public:
     enum Hand { None, RightHand, LeftHand, Max };
 
     static void Describe(TaskType<SetZombieAttack>& type) {
-        type.Field("m_hand", &SetZombieAttack::m_hand);
+        type.Choice("m_hand", &SetZombieAttack::m_hand, {"None", "RightHand", "LeftHand"});
         type.Field("m_delay", &SetZombieAttack::m_delay);
     }
 

@@ -283,7 +283,7 @@ public:
     enum class SheetName { None, EnemyAI, Skill, Max };
 
     static void Describe(TaskType<GetValueFromSheet>& type) {
-        type.Field("m_sheetName", &GetValueFromSheet::m_sheetName);
+        type.Choice("m_sheetName", &GetValueFromSheet::m_sheetName, {"None", "EnemyAI", "Skill"});
         type.Field("m_param1", &GetValueFromSheet::m_param1);
         type.Field("m_param2", &GetValueFromSheet::m_param2);
         type.Field("m_sharedValue", &GetValueFromSheet::m_sharedValue);

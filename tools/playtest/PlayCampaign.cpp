@@ -80,8 +80,9 @@ public:
     /// Plays the level until it is won, with a replay of an earlier one after each defeat. False when the allowance of
     /// battles runs out first.
     bool Clear(int level) {
-        for (m_defeats = 0; !IsWon(level); ++m_defeats) {
-            if (m_defeats > 0 && level > 1) Play(LevelToReplay(level));
+        m_defeats = 0;
+        for (bool isRetry = false; !IsWon(level); isRetry = true) {
+            if (isRetry && level > 1) Play(LevelToReplay(level));
             Play(level);
             if (m_battles >= kMostBattles) break;
         }
@@ -125,6 +126,7 @@ private:
         if (result.outcome == Outcome::Stuck) throw Failure(fmt::format("level {} is stuck", level));
         m_pilot.LeaveBattle();
         ++m_plays[level];
+        if (!IsWon(level)) ++m_defeats;
         fmt::print("battle={} level={} {} seconds={:.0f} stars={} lowest_health={:.0f} {} peak_rss_mb={}\n",
                    ++m_battles, level, NameOf(result.outcome), result.seconds, StarsOf(level),
                    result.lowestHealth * 100, gear, PeakMegabytes());

@@ -295,11 +295,19 @@ int IndexByName(const std::vector<T>& items, std::string_view name) {
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
+ResourceCache<Model>& Cache() {
+    static ResourceCache<Model> cache;
+    return cache;
+}
+
 }  // namespace
 
+void Model::ReleaseUnused() {
+    Cache().ReleaseUnused();
+}
+
 std::shared_ptr<const Model> Model::Load(std::string_view path) {
-    static ResourceCache<Model> cache;
-    return cache.Get(path, [path]() -> std::shared_ptr<const Model> {
+    return Cache().Get(path, [path]() -> std::shared_ptr<const Model> {
         const std::optional<std::string> bytes = Resources::Read(Resources::kModel, path);
         return bytes ? std::make_shared<Model>(Parse(*bytes, path)) : nullptr;
     });

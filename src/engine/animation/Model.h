@@ -48,9 +48,11 @@ struct ModelNode {
 
 /// The contents of one binary glTF file, converted to the engine's axes. Never changes once loaded.
 struct Model {
-    /// The model at assets/models/<path>.glb, cached for the life of the process; null when there is no such file.
+    /// The model at assets/models/<path>.glb, cached until `ReleaseUnused`; null when there is no such file.
     /// Throws `Error`, naming the file, when it is malformed. May be called from any thread.
     static std::shared_ptr<const Model> Load(std::string_view path);
+    /// Frees the cached models that nothing holds.
+    static void ReleaseUnused();
 
     /// Converts the bytes of a .glb file; `path` only names the result and any error.
     static Model Parse(std::string_view bytes, std::string_view path);

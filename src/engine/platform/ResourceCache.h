@@ -27,6 +27,12 @@ public:
         return loaded ? m_loaded.emplace(std::move(key), std::move(loaded)).first->second : nullptr;
     }
 
+    /// Frees the copies that nothing else holds.
+    void ReleaseUnused() {
+        const std::scoped_lock lock(m_mutex);
+        std::erase_if(m_loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+
 private:
     std::mutex m_mutex;
     std::unordered_map<std::string, std::shared_ptr<const T>> m_loaded;

@@ -39,7 +39,8 @@ public:
     /// Takes the other's mesh, material and tint.
     void CopyFrom(const MeshRenderer& other);
 
-    /// Null until a model is given.
+    /// Both null until a model is given. The mesh lives as long as the model.
+    const std::shared_ptr<const Model>& GetModel() const { return m_model; }
     const Mesh* GetMesh() const { return m_mesh; }
     /// Null for a rigid mesh.
     const Skin* GetSkin() const { return m_skin; }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/animation/Model.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Resources.h"
@@ -28,7 +30,7 @@ struct PendingLoad {
 struct SceneState {
     std::string name;
     std::optional<PendingLoad> pending;
-    /// Kept for the whole run, since nodes that outlive their scene still point into them.
+    /// Nodes point into these, also the nodes that outlive their scene.
     std::map<std::string, std::unique_ptr<NodeDefinition>> definitions;
 };
 
@@ -36,6 +38,25 @@ SceneState& state = *new SceneState;
 
 std::string FileOf(const std::string& name) {
     return Resources::Describe(Resources::kScene, name);
+}
+
+void CollectDefinitionsInUse(const Node& node, std::set<const NodeDefinition*>& used) {
+    used.insert(Lifecycle::DefinitionOf(node));
+    for (const Node* child : node.Children()) CollectDefinitionsInUse(*child, used);
+}
+
+bool IsAnyUsed(const NodeDefinition& definition, const std::set<const NodeDefinition*>& used) {
+    return used.contains(&definition) || std::ranges::any_of(definition.children, [&](const NodeDefinition& child) {
+               return IsAnyUsed(child, used);
+           });
+}
+
+/// Frees what only earlier scenes needed.
+void ReleaseUnused() {
+    std::set<const NodeDefinition*> used;
+    for (const Node* root : Scene::Roots()) CollectDefinitionsInUse(*root, used);
+    std::erase_if(state.definitions, [&](const auto& entry) { return !IsAnyUsed(*entry.second, used); });
+    Model::ReleaseUnused();
 }
 
 void PlanWork(PendingLoad& load) {
@@ -53,7 +74,10 @@ void PlanWork(PendingLoad& load) {
 
 /// True once all of it is done.
 bool DoSomeWork(PendingLoad& load) {
-    if (load.document.IsNull()) PlanWork(load);
+    if (load.document.IsNull()) {
+        if (load.report) ReleaseUnused();
+        PlanWork(load);
+    }
     const std::size_t frames = load.report ? std::min(++load.frames, kLoadFrames) : kLoadFrames;
     for (const std::size_t due = load.work.size() * frames / kLoadFrames; load.workDone < due; ++load.workDone) {
         load.work[load.workDone]();

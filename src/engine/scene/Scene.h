@@ -25,7 +25,7 @@ const std::string& Name();
 void Load(std::string_view name);
 /// By position in the "order" of assets/scenes.json.
 void Load(int index);
-/// Reads the scene and what it uses over several frames, then switches by itself.
+/// Frees the models and scene files that are out of use, reads the scene over several frames, then switches by itself.
 std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name);
 bool Exists(std::string_view name);
 

@@ -119,10 +119,12 @@ std::vector<MeshPass::Part> MeshPass::FindParts(const Mesh& mesh, const Skin* sk
 
 const MeshPass::Uploaded& MeshPass::Upload(const MeshRenderer& renderer) {
     const Mesh& mesh = *renderer.GetMesh();
-    const auto [entry, isNew] = m_uploaded.try_emplace(&mesh);
-    Uploaded& uploaded = entry->second;
-    if (!isNew) return uploaded;
+    const auto known = m_uploaded.find(&mesh);
+    if (known != m_uploaded.end() && !known->second.source.expired()) return known->second;
 
+    std::erase_if(m_uploaded, [](const auto& entry) { return entry.second.source.expired(); });
+    Uploaded& uploaded = m_uploaded[&mesh];
+    uploaded.source = renderer.GetModel();
     if (renderer.IsSkinned() && renderer.GetSkin()->joints.size() > kMostBones) {
         LogError(renderer.GetNode()->Path() + " has more bones than can be drawn");
     }

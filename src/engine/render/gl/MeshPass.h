@@ -38,6 +38,7 @@ private:
     };
 
     struct Uploaded {
+        std::weak_ptr<const Model> source;  ///< Once that is freed, another mesh may have the same address.
         VertexLayout layout;
         Buffer vertices{Buffer::Use::Vertices};
         Buffer indices{Buffer::Use::Indices};

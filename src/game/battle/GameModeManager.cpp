@@ -8,6 +8,7 @@
 #include "game/battle/EndModes.h"
 #include "game/battle/GameStatistics.h"
 #include "game/battle/HitPoint.h"
+#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GlobalData.h"
@@ -19,8 +20,8 @@
 #include "game/economy/live/UDActMgr.h"
 #include "game/enemy/EnemyBornManager.h"
 #include "game/enemy/EnemyModel.h"
-#include "game/player/BattleInput.h"
 #include "game/menu/tutorial/GuideManager.h"
+#include "game/player/BattleInput.h"
 #include "game/player/role/PlayerData.h"
 #include "game/player/role/PlayerRootController.h"
 #include "game/profile/PlayerDataManager.h"
@@ -125,16 +126,24 @@ void GameModeManager::EventGameFailMode(EnemyModel* model) {
     if (m_outcome != Outcome::Open) return;
     bool closeUpBegun = false;
     switch (m_gameMode) {
-        case BUST: EventBus::Send(EventName::GAMEFAIL_NODEAD); break;
+        case BUST:
+            EventBus::Send(EventName::GAMEFAIL_NODEAD);
+            break;
         case SAVE_PEOPLE:
-        case GUARD: closeUpBegun = EndModeF1::Instance().SetModel(model, "Hostages die, game fails"); break;
+        case GUARD:
+            closeUpBegun = EndModeF1::Instance().SetModel(model, "Hostages die, game fails");
+            break;
         case DARK_KILL:
             closeUpBegun =
                 EndModeF2::Instance().SetModel(model, "Assassination target reaches the end, the game fails");
             break;
-        default: break;
+        default:
+            break;
     }
-    if (closeUpBegun) m_outcome = Outcome::Lost;
+    if (!closeUpBegun) return;
+    m_outcome = Outcome::Lost;
+    // A revival bought now would buy nothing.
+    EventBus::Send(EventName::NO_REBORN);
 }
 
 void GameModeManager::EventGameFall() {
@@ -187,6 +196,8 @@ void GameModeManager::ShowFailBoard() {
     // Leaving the board gives up one pause only.
     if (std::exchange(m_lossCounted, true)) return;
     PauseGameManager::Instance().PauseGame();
+    // After a loss by the clock or the rule, a wounded role's heartbeat would go on under the board.
+    AudioMusicManager::ClearPool();
     SaveManager& save = SaveManager::Instance();
     save.saveFailNum();
     save.SaveTodayFaileNum(1);

@@ -188,7 +188,8 @@ int PlayerDataManager::GetPlayerLevel() const {
 
 HeroData& PlayerDataManager::GetHeroDataByLevel(int level) {
     if (Lv_herodata) {
-        Lv_herodata->LoadHeroData(P_playerData.m_roleID, level);
+        // With the equipment too, which may have been upgraded since the last preview.
+        Lv_herodata->initAllData(P_playerData.m_roleID, level, GetFirstWeaponIDs());
     } else {
         Lv_herodata = std::make_unique<HeroData>(P_playerData.m_roleID, level);
     }

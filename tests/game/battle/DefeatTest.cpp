@@ -1,7 +1,10 @@
 // Losing a battle, the revival, and the ways out.
 
 #include "BattleTest.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/platform/HostBridge.h"
+#include "game/core/AudioMusicManager.h"
+#include "game/core/SingleAudioSource.h"
 #include "game/profile/EnergyMgr.h"
 #include "game/profile/HeroData.h"
 #include "game/profile/ItemManager.h"
@@ -42,6 +45,48 @@ TEST_F(DefeatTest, AShotHostageLosesOnceEvenIfTheLastEnemyFallsToo) {
     Game().UntilShown("featureText");
     EXPECT_EQ(Game().TextOf("featureText"), "Hostages die, game fails");
     ExpectOneLossAndARunningMenu();
+}
+
+TEST_F(DefeatTest, NoRevivalIsSoldInABattleThatIsAlreadyLost) {
+    Begin({kKidnapping}, Mode::SAVE_PEOPLE);
+    ASSERT_TRUE(UntilLoaded(Person(1)));
+    mortal = true;
+    HurtRole(1e6f);
+    Game().Wait(0.5f);
+    Shoot(Head(Person(1)));
+    EXPECT_FALSE(Game().WaitFor([] { return Shows("ReBornPresent(Clone)"); }, 5));
+    ExpectOneLossAndARunningMenu();
+}
+
+TEST_F(DefeatTest, NoEnemyOrSoundCarriesOverWhicheverWayABattleIsLeft) {
+    const std::vector<WaveRow> rows{{.spawn = 1}, {.spawn = 2}, {Kind::Drone, 3}, {Kind::Shambler, 4}};
+    const auto effectsPlaying = [] {
+        return std::ranges::count_if(Scene::FindComponents<SoundSource>(), [](const SoundSource* source) {
+            return source->IsPlaying() && source->Loops() && !source->GetNode()->Get<SingleAudioSource>();
+        });
+    };
+    for (const char* wayOut : {"gotoWeaponButton", "gotoEquipButton", "retry", "resultFailImage/exit"}) {
+        SCOPED_TRACE(wayOut);
+        Begin(rows);
+        std::set<const EnemyModel*> fielded;
+        for (int row = 1; row <= std::ssize(rows); ++row) {
+            ASSERT_TRUE(UntilLoaded(Enemy(row)));
+            fielded.insert(&Enemy(row));
+        }
+        EXPECT_EQ(fielded.size(), rows.size());
+        Kill(Enemy(1));
+        HurtRole(static_cast<float>(Role().Hero_CurHP()) * 0.9f);
+        ASSERT_TRUE(AudioMusicManager::CheckIsPlayingEffect(GameDefine::fight_heart));
+
+        LoseByTheClock();
+        EXPECT_EQ(effectsPlaying(), 0);
+        Game().Tap(wayOut);
+        Game().UntilScene("loading");
+        EXPECT_EQ(effectsPlaying(), 0);
+        EXPECT_FALSE(Scene::FindComponent<HitPoint>()) << "an enemy is still on show";
+        ASSERT_TRUE(Game().WaitFor([] { return Scene::Name() != "loading"; }, 5));
+        Game().Wait(1);
+    }
 }
 
 TEST_F(DefeatTest, AWonBattleCannotBeLost) {
@@ -118,6 +163,8 @@ TEST_F(DefeatTest, TheFirstRevivalIsCheaperAndAnIgnoredOfferClosesAfterNineSecon
     EXPECT_FALSE(Shows("ButtonReborn"));
     Game().Tap("ButtonFirstReborn");
     ASSERT_TRUE(Game().WaitFor([] { return !Shows("ReBornPresent(Clone)"); }, 1));
+    Game().Wait(1);
+    EXPECT_EQ(Time::Scale(), 0) << "the receipt covers the controls";
 
     // While getting up the role must be safe, or this would kill it with no offer to follow.
     HurtRole(1e6f);

@@ -70,9 +70,9 @@ TEST_F(VictoryTest, TheLastBulletIsRiddenAndTheLevelIsStoredAndPaid) {
     EXPECT_TRUE(Shows("awardNode_1") && !Shows("awardNode_2") && Shows("awardNode_3"));
     EXPECT_EQ(Game().TextOf("award_text_2"), "Using a grenade 3 times");
     EXPECT_EQ(Profile().GoldMoney(), gold);
-    EXPECT_FALSE(IsUsable("nextLevel"));
+    EXPECT_FALSE(IsUsable("exitButtonFirst"));
 
-    TapWhenReady("nextLevel");
+    TapWhenReady("exitButtonFirst");
     Game().UntilScene("MenuScene");
     Save().LoadModeData();
     EXPECT_EQ(Save().loadLevelStatusForLevel(level), LevelData::FinishLevel);

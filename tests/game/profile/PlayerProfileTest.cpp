@@ -67,11 +67,12 @@ TEST_F(PlayerProfileTest, ExperienceClimbsSeveralLevelsButNotPastTheTable) {
 TEST_F(PlayerProfileTest, EquipmentUpgradesAreStoredUpToTheLastRow) {
     Start();
     HeroData& hero = *Profile().m_playerData;
-    const int hp = hero.hero_total_HP;
+    const int hp = Profile().GetHeroDataByLevel(1).hero_total_HP;
     hero.UpgradeEquip(2, 4);
     hero.UpgradeEquip(2, 500);
     EXPECT_EQ(Store().GetInt("PlayerData_m_equipID2"), 203005);
     EXPECT_EQ(hero.hero_total_HP, hp + equip_up::Instance().getIntById(203005, "hero_HP_add"));
+    EXPECT_EQ(Profile().GetHeroDataByLevel(1).hero_total_HP, hero.hero_total_HP) << "the preview wears old equipment";
 }
 
 TEST_F(PlayerProfileTest, AGrantedGunFillsItsEmptySlot) {

@@ -23,8 +23,8 @@ using namespace engine;
 namespace {
 
 constexpr int kGiveUp = 0;
-constexpr int kRevivePack = 18;
-constexpr int kFirstRevivePack = 33;
+constexpr int kRevivePack = static_cast<int>(EN_KindType::e_ReBornPre);
+constexpr int kFirstRevivePack = static_cast<int>(EN_KindType::e_CheapReborn);
 
 }  // namespace
 

@@ -182,7 +182,9 @@ void SucessBoardManager::LevelEnd() {
 }
 
 void SucessBoardManager::EnableButton() {
-    for (const char* name : {"exitButtonFirst", "nextLevel"}) GetNode()->Require<Button>(name)->SetInteractable(true);
+    GetNode()->Require<Button>("exitButtonFirst")->SetInteractable(true);
+    // Optional, since every way out leads to the map, where the next level is already selected.
+    if (const Node* next = GetNode()->Find("nextLevel")) next->Require<Button>()->SetInteractable(true);
     EventBus::Send(EventName::SENDPOP);
 }
 

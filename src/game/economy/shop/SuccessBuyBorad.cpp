@@ -5,6 +5,8 @@
 #include "engine/scene/ComponentType.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
+#include "game/core/PauseGameManager.h"
+#include "game/hud/BattleUIManager.h"
 
 namespace game {
 namespace {
@@ -22,6 +24,12 @@ void SuccessBuyBorad::Describe(engine::ComponentType<SuccessBuyBorad>& type) {
 
 void SuccessBuyBorad::OnCreate() {
     GetNode()->Require<engine::ClipPlayer>("PanelBg")->SetEnabled(engine::Time::Scale() != 0);
+    m_holdsPause = BattleUIManager::Instance() != nullptr;
+    if (m_holdsPause) PauseGameManager::Instance().PauseGame();
+}
+
+void SuccessBuyBorad::OnDestroy() {
+    if (m_holdsPause) PauseGameManager::Instance().ResumeGame();
 }
 
 // Not before: the tutorial lifts the button from where it stands on the screen.

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The board that confirms a purchase. It holds no pause.
+/// The board that confirms a purchase. It covers the controls, so a battle waits until it is closed.
 class SuccessBuyBorad : public engine::Component {
 public:
     static void Describe(engine::ComponentType<SuccessBuyBorad>& type);
@@ -14,6 +14,9 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    bool m_holdsPause = false;
 };
 
 }  // namespace game

@@ -153,11 +153,11 @@ KINDS = {
     "civilian": Kind(10, "Civilian", 10, 240, 3.5, loot=None, points=0),
     "hostage": Kind(11, "Hostage", 11, 240, 3.5, loot=None, points=0),
     "kidnapper": Kind(12, "Kidnapper", 12, 100, 4.0, gun="pistol", countdown=14, loot="cloth", points=200),
-    "king": Kind(13, "Shield King", 13, 2600, 3.0, armour=3, skills=king_skills(1), loot="boss", points=1500),
-    "cowboy": Kind(14, "Dust Marshal", 14, 2400, 5.5, armour=2, gun="hand_cannon", item="rocket", loot="boss",
+    "king": Kind(13, "Shield King", 13, 3200, 3.0, armour=3, skills=king_skills(1), loot="boss", points=1500),
+    "cowboy": Kind(14, "Dust Marshal", 14, 3000, 5.5, armour=2, gun="hand_cannon", item="rocket", loot="boss",
                    points=1500, manners=between("shot", 1.6, 2.2) | dict(shot_move=0.55),
                    skills=(rocket(13, 2.2, 26), fire_bottle(10, 1.3), gunfire(2.5))),
-    "phantom": Kind(15, "Phantom", 15, 2000, 5.5, armour=1, gun="phantom", item="shell", loot="boss", points=1500,
+    "phantom": Kind(15, "Phantom", 15, 3000, 5.5, armour=1, gun="phantom", item="shell", loot="boss", points=1500,
                     manners=between("aim_delay", 1.5, 1.8) | between("shot", 0.7, 1.1),
                     skills=(shells(12, 1.4), vanish(7, 0.9), gunfire(2.5))),
     "drone": Kind(16, "Repair drone", 16, 60, 5.0, gun="drone", item="drone_medkit", loot="machinery", points=160),
@@ -200,12 +200,12 @@ def salvage(*kinds):
 
 
 LOOT = {
-    "common": [(58, NOTHING, 0), (40, tuple(materials.KINDS), 1), (2, DIAMONDS, 1)],
-    "optics": salvage("lens", "spring"),
+    "common": [(34, NOTHING, 0), (64, tuple(materials.KINDS), 1), (2, DIAMONDS, 1)],
+    "optics": salvage("lens", "spring", "fabric"),
     "explosives": salvage("powder", "steel", "gear"),
     "armour": salvage("plate", "steel", "spring"),
     "cloth": salvage("fabric", "plate"),
-    "machinery": salvage("circuit", "gear", "lens"),
+    "machinery": salvage("circuit", "gear", "lens", "fabric"),
     "boss": [(100, DIAMONDS, 10)],
 }
 MOST_DROP_OPTIONS = 10

@@ -141,7 +141,7 @@ def part_row(gun, part, level):
         "wpn_combat_add": round(gun.combat * FULL_POWER_BONUS * share / 7), "fire_power_add": power,
         **{f"{other}_add": 0 for other in STATS},
         f"{stat}_add": round(bonus) if stat == "magazine_size" else round(bonus, 3),
-        "wpn_up_gold": 0 if is_top else round((30 + 10 * level) * price_factor / 5) * 5,
+        "wpn_up_gold": 0 if is_top else round((45 + 10 * level) * price_factor / 5) * 5,
         "wpn_up_diamond": -1 if is_top else round((2 + level / 3) * price_factor),
         "wpn_success": 1 if level < 20 else 0.9 if level < 30 else 0.8,
         "cost_ID": cost_id(part, level if level >= FIRST_LEVEL_WITH_MATERIALS[gun.tier - 1] else 1),

@@ -50,7 +50,7 @@ def equip_level_row(equip_id, level):
     is_top = level == MAX_LEVEL
     return dict(equip_all_ID=equip_id * 1000 + level, equip_ID=equip_id, equip_LV=level,
                 equip_combat_add=15 * (level - 1), **bonuses(equip_id, lambda values: values[1] * share),
-                equip_gold=0 if is_top else 45 + 15 * level, equip_diamond=-1 if is_top else 3 + level // 2,
+                equip_gold=0 if is_top else 80 + 28 * level, equip_diamond=-1 if is_top else 3 + level // 2,
                 equip_success=1 if level < 20 else 0.9 if level < 30 else 0.8, cost_ID=cost_id(equip_id, level))
 
 

@@ -118,7 +118,7 @@ def mission_rows():
     missions = [(1, 0, *mission) for mission in DAILY_MISSIONS]
     for chain, (name, describe, condition, targets, extra) in enumerate(MISSION_CHAINS, 1):
         missions += [(2, chain, f"{name} {step}", describe.format(target), condition, target,
-                      [diamonds(10 * step), gold(500 * step * step), item(extra, 1 + step)])
+                      [diamonds(10 * step), gold(150 * step * step), item(extra, 1 + step)])
                      for step, target in enumerate(targets, 1)]
     for number, (kind, chain, name, describe, condition, target, rewards) in enumerate(missions, 1):
         yield {"mission_ID": number, "mission_type": kind, "mission_main_type": chain, "mission_name": name,

@@ -1,26 +1,29 @@
-"""How much stronger the enemy is at each of the 16 tiers."""
+"""How much stronger the enemy is at each of the 16 tiers.
+
+The curves follow the gear that play earns (tools/playtest/par.csv), which grows fastest in the first chapters.
+docs/content/campaign.md tells how to measure a change.
+"""
 
 TIERS = range(1, 17)
 
-
-def grow(top, tier):
-    """1 at the first tier and `top` at the last, rising by the same share at each step."""
-    return top ** ((tier - TIERS[0]) / (TIERS[-1] - TIERS[0]))
+#            Normal: chapters 1 to 8                     Difficult
+TOUGHNESS = (1, 1.9, 2.9, 3.9, 4.9, 5.8, 6.7, 7.4,       8.0, 8.7, 9.6, 10.6, 11.7, 12.7, 13.6, 14.4)
+HARM =      (1, 1.5, 2.0, 2.4, 2.8, 3.1, 3.4, 3.7,       4.0, 4.3, 4.6, 4.9, 5.2, 5.5, 5.7, 5.9)
 
 
 def toughness(tier):
     """Scales HP and armour."""
-    return grow(14.0, tier)
+    return TOUGHNESS[tier - 1]
 
 
 def harm(tier):
     """Scales all damage done to the player's side."""
-    return grow(7.0, tier)
+    return HARM[tier - 1]
 
 
 def patience(tier):
     """Scales every pause between attacks."""
-    return grow(0.7, tier)
+    return 0.7 ** ((tier - 1) / (len(TIERS) - 1))
 
 
 def shown_level(tier):

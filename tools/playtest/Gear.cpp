@@ -22,7 +22,8 @@ constexpr int kParts = WeaponDataManager::WEAPONPARTALLNUM;
 constexpr const char* kGunColumns[] = {"rifle", "sniper", "machine_gun"};
 
 int Count(int item) {
-    return ItemManager::instance().getItemNumById(item);
+    constexpr int kMostCounted = 3;
+    return std::min(ItemManager::instance().getItemNumById(item), kMostCounted);
 }
 
 int AveragePartLevel(int gun) {

@@ -27,7 +27,8 @@ struct Gear {
 
     /// What a player who has bought nothing for real money holds on reaching that level: its row of par.csv.
     static Gear Par(int level);
-    /// What the profile holds now; part and equipment levels are averages, rounded down.
+    /// What the profile holds now; part and equipment levels are averages, rounded down. At most three of an item
+    /// are counted, so that no level is balanced round a hoard.
     static Gear Held();
 
     /// Gives it to a new profile, once the title has loaded that.

@@ -4,7 +4,7 @@ from .vocabulary import *
 
 NORMAL = [
     Level("First Contact", 1, "The Shield King holds the border gate. Drive him off it.",
-          (head_shots(1), health(30)), rule=Rule.BOSS, time=300),
+          (head_shots(2), health(30)), rule=Rule.BOSS, time=300),
     Level("Fuel Stop", 2, "His rearguard has dug in round the pumps.",
           (head_shots(2), health(40)), rule=Rule.NORMAL, time=240),
     Level("Road Block", 1, "They are back at the gate and there are more of them.",

@@ -4,12 +4,13 @@ from enemies import expected_drops
 
 from .story import STORY
 
-LEVELS_LISTED = 4
+EARLIEST_LISTED, RICHEST_LISTED = 2, 2
 
 
 def best_sources(item_id):
-    """The story levels whose enemies drop the most of it, in their order."""
+    """The first story levels whose enemies drop it, and the later ones that drop the most."""
     yields = {entry.number: sum(expected_drops(unit.kind, entry.tier)[item_id] for unit in entry.level.units)
               for entry in STORY}
-    best = sorted(filter(yields.get, yields), key=yields.get, reverse=True)
-    return sorted(best[:LEVELS_LISTED])
+    sources = [number for number in yields if yields[number]]
+    richest = sorted(sources[EARLIEST_LISTED:], key=yields.get, reverse=True)
+    return sources[:EARLIEST_LISTED] + sorted(richest[:RICHEST_LISTED])

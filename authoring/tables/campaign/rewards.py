@@ -6,11 +6,11 @@ def energy(level):
 
 
 def gold(level, is_finale):
-    return round((400 + 60 * level) * (1.5 if is_finale else 1), -1)
+    return round((300 + 40 * level) * (1.5 if is_finale else 1), -1)
 
 
 def experience(level, is_finale):
-    return round((60 + 12 * level) * (1.5 if is_finale else 1))
+    return round((60 + 4.5 * level) * (1.5 if is_finale else 1))
 
 
 def chest_diamonds(chapter):

@@ -69,6 +69,7 @@ void InfoBoardManager::JudgeConditionFinish(int levelNum) {
 void InfoBoardManager::RefreshTitleInfo(int levelNum) {
     engine::EventBus::Send(EventName::CURCHAPTER, GlobalData::getLevelPageEx(levelNum));
     Write(GetNode(), "Image/info_text", level::Instance().getById(levelNum, "name"));
+    Write(GetNode(), "unlockInfo/briefing/briefingText", level::Instance().getById(levelNum, "briefing"));
 }
 
 void InfoBoardManager::RefreshTargetInfo(int levelNum) {

@@ -117,7 +117,7 @@ def in_battle(level, unlocked, steps):
 
 GROUPS = [
     in_menus(1, NOTHING, [
-        lead(MAIN_MENU, STORY, "Raiders have taken the desert checkpoint. Tap *PLAY* and take it back.", (-320, 80), (96, -104)),
+        lead(MAIN_MENU, STORY, "The Shield King has taken the border gate. Tap *PLAY* and take it back.", (-320, 80), (96, -104)),
         lead(MAP_SHOWN, LEVEL_BUTTON[1], "Choose your *first mission*.", (-160, 200), (16, -20)),
         lead(AT_ONCE, PREPARE, "Each objective earns a star. Tap *PREPARE*.", (-80, -200), (112, -8)),
         lead(AT_ONCE, START, "Your rifle is all you need today. Tap *START*.", (-80, -200), (-112, 0)),
@@ -169,7 +169,7 @@ GROUPS = [
     in_menus(4, MEDKITS, [
         leave_map("You have earned some gold. Go *back* and put it to use.", skip=GUN_UPGRADED),
         lead(MAIN_MENU, WEAPONS, "Open *WEAPONS*.", (-240, -120), TAB_CORNER, skip=GUN_UPGRADED),
-        lead(WEAPONS_SHOWN, OPEN_PARTS, "Every gun has seven parts to improve. Tap *UPGRADE*.", (-240, -120), skip=GUN_UPGRADED),
+        lead(WEAPONS_SHOWN, OPEN_PARTS, "Every gun has seven parts to improve. Tap *UPGRADE*.", (-240, -120), (112, 0), skip=GUN_UPGRADED),
         lead(PARTS_SHOWN, UPGRADE_PART, "A better *barrel* does more damage. Upgrade it.", (-240, -120), skip=GUN_UPGRADED),
         *return_to_story(AT_ONCE, "Come here whenever a mission feels too hard. Now go *back* to camp."),
     ]),
@@ -186,12 +186,12 @@ GROUPS = [
     in_battle(4, EVERYTHING, [hold()]),
 
     in_menus(5, EVERYTHING, [
-        leave_map("The King is cornered. Go *back* and see to your gear first.", skip=GEAR_UPGRADED),
+        leave_map("The Dust Marshal is next. Go *back* and see to your gear first.", skip=GEAR_UPGRADED),
         lead(MAIN_MENU, GEAR, "Open *GEAR*.", (-200, -120), TAB_CORNER, skip=GEAR_UPGRADED),
         lead(GEAR_SHOWN, UPGRADE_GEAR, "Better gear keeps you alive. *Upgrade* this piece.", (-240, -120), skip=GEAR_UPGRADED),
     ]),
     in_menus(5, EVERYTHING, [
-        board(AT_ONCE, COMMAND_BOARD, "Your training is over. Here are *20 diamonds* for the road. Now go and finish the Shield King!",
+        board(AT_ONCE, COMMAND_BOARD, "Your training is over. Here are *20 diamonds* for the road. Now go and stop the Marshal!",
               pause=-1, send_diamond=20, musicId="UI_levelup_hero"),
     ]),
     [hold() | dict(unlock_UI=EVERYTHING)],
@@ -230,7 +230,7 @@ WAVES = {
     ],
     3: [
         [unit("rifleman", 1, (2, 1)), unit("rifleman", 2, (3, 4), 1)],
-        [unit("sniper", 5, (10,), subject=True), unit("rifleman", 6, (11, 12), 4)],
+        [unit("sniper", 3, (6,), subject=True), unit("rifleman", 6, (11, 12), 4)],
         [unit("gunner", 4, (7, 3), **present(ARMOUR)), unit("rifleman", 3, (6, 5), 3)],
         [unit("rifleman", spawn, (cover,), arrived=CROWD) for spawn, cover in ((3, 5), (3, 6), (4, 7), (4, 8), (5, 10))],
     ],

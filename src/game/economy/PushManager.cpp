@@ -9,9 +9,12 @@
 #include "game/core/PauseGameManager.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/PresentModel.h"
+#include "game/menu/tutorial/LevelLockManager.h"
 
 namespace game {
 namespace {
+
+constexpr int kOffersLockId = 11;
 
 bool IsPackKind(const engine::Value& kind) {
     return kind.IsInteger() && kind.AsDouble() >= 1 && kind.AsDouble() < static_cast<int>(EN_KindType::e_Max);
@@ -71,6 +74,8 @@ void PushManager::PushPoint(const std::string& ModeID, const std::string& levelI
 }
 
 void PushManager::PushPointByData(const PushMode&, const PushData& data, bool isPause) {
+    // Like the menu's own offers, these wait until the tutorial has shown the player round.
+    if (LevelLockManager::Instance().GetInterfaceIsLock(kOffersLockId)) return;
     const auto kind = std::ranges::find_if(data.PayPoint, [](int each) {
         return !BuyManager::GetInstance().IsHavedByKindId(static_cast<EN_KindType>(each));
     });

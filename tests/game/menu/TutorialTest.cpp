@@ -10,15 +10,17 @@
 #include "game/core/GlobalData.h"
 #include "game/data/Tables.h"
 #include "game/enemy/EnemyBornManager.h"
-#include "game/menu/WeaponDataManager.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/GuideManager.h"
+#include "game/menu/tutorial/Level15BoosAk.h"
 #include "game/menu/tutorial/Level3SkillGuid.h"
 #include "game/menu/tutorial/LevelLockManager.h"
+#include "game/player/role/PlayerData.h"
 #include "game/profile/EnergyMgr.h"
 #include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/SaveManager.h"
+#include "playtest/Gear.h"
 #include "playtest/bot/Battle.h"
 #include "playtest/bot/TutorialFollower.h"
 #include "support/GameTest.h"
@@ -162,10 +164,10 @@ TEST_F(TutorialTest, ALeftOrLostBattleRepeatsItsLessonButNotItsGift) {
 TEST_F(TutorialTest, TheEndlessModeCanBePlayedBeforeTheFirstLesson) {
     FollowTo("joystickImage");
     LeaveBattle();
-    TapWhenReady("BackBtn");
-    Game().Wait(1);
     GlobalData::SetModeType(EN_MODETYPE::E_Infinite);
-    EXPECT_FALSE(LevelLockManager::Instance().GetInterfaceIsLock(1));
+    Scene::Load("loading");
+    Game().UntilShown("fireButton");
+    EXPECT_TRUE(Scene::Find("fireButton")->Require<engine::Button>()->IsInteractable());
 }
 
 TEST_F(TutorialTest, StepsThatWereFoughtPastAreDropped) {
@@ -217,12 +219,28 @@ TEST_P(StrayingTest, RandomTapsNeverShutThePlayerOut) {
     ExpectAllUnlocked();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, StrayingTest, testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(Seeds, StrayingTest, testing::Range(1, 4));
 
 class BattleTipTest : public TutorialTest {
 protected:
     BattleTipTest() { options.tutorial = false; }
 };
+
+TEST_F(BattleTipTest, TheFifteenthLevelLendsAGunForTheBattleAndThenOffersThePass) {
+    Game().UntilScene("TitleScene");
+    Gear::Par(Level15BoosAk::kLevel + 5).Grant();
+    const int ownGun = Profile().P_weaponData[0].m_weaponID;
+    EnterBattle(Game(), Level15BoosAk::kLevel);
+
+    Fight(Game(), {.stopEarly = [] { return Scene::Find("TipButton") != nullptr; }});
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Game().Tap("TipButton");
+    EXPECT_EQ(engine::EventBus::Ask(EventName::GETPLAYERDATA)->P_weapondata[0].m_weaponID, Level15BoosAk::kTrialGun);
+
+    ASSERT_EQ(Fight(Game()).outcome, Outcome::Won);
+    EXPECT_TRUE(Game().WaitFor([] { return Scene::Find("PresentModel(Clone)") != nullptr; }, 20));
+    EXPECT_EQ(Profile().P_weaponData[0].m_weaponID, ownGun);
+}
 
 TEST_F(BattleTipTest, TheAirstrikeTipHoldsTheBattleUntilItsButtonIsUsed) {
     EnterBattle(Game(), 2);

@@ -11,6 +11,7 @@
 #include "game/menu/tutorial/GuideManager.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Battle.h"
+#include "playtest/pilot/Closers.h"
 
 namespace playtest {
 
@@ -23,10 +24,8 @@ constexpr float kReadingSeconds = 1;
 constexpr float kSecondsToGiveUpWaiting = 2.5f;  ///< For a step to appear, before going on unguided.
 constexpr float kPatienceWithStep = 600;
 
-/// The ways on, from the topmost thing on the screen to the lowest.
-constexpr const char* kWaysOn[] = {
-    "shopSure",         "confirm",     "ButtonGiveUp", "Close",   "exitButtonFirst", "resultFailImage/exit",
-    "itemBattleButton", "battleStart", "SceneButton",  "BackBtn", "startGame"};
+constexpr const char* kWaysOn[] = {"startGame",        "SceneButton",     "battleStart",
+                                   "itemBattleButton", "exitButtonFirst", "resultFailImage/exit"};
 
 const GuideEffectManager* Overlay() {
     const GuideEffectManager* overlay = GuideManager::Instance().Overlay();
@@ -35,15 +34,15 @@ const GuideEffectManager* Overlay() {
 
 bool IsFightOn() {
     return EnemyBornManager::Instance() && EnemyBornManager::isFade && !Scene::Find("resultSucessImage") &&
-           !Scene::Find("resultFailImage") && !Scene::Find("ButtonGiveUp");
+           !Scene::Find("resultFailImage");
 }
 
-void GoOnUnguided(Session& session) {
+const Node* WayOn(const Session& session) {
     for (const char* way : kWaysOn) {
-        // On the item board the way on is the start button, not the board's own cross.
-        const Node* control = session.Reachable(way);
-        if (control && control->Path().find("itemChoose") == std::string::npos) return session.Tap(*control);
+        if (const Node* control = session.Reachable(way)) return control;
     }
+    const Node* closer = WindowCloser(session);
+    return closer ? closer : session.Reachable("BackBtn");
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ void FollowTutorial(Session& session, const std::function<bool()>& stop) {
         } else if (follower.WantsToAct()) {
             follower.Act();
         } else if (now > idleSince + kSecondsToGiveUpWaiting) {
-            GoOnUnguided(session);
+            if (const Node* control = WayOn(session)) session.Tap(*control);
             idleSince = now;
         } else {
             session.Step();

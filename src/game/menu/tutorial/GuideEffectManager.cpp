@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/Scheduler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -67,7 +66,7 @@ void GuideEffectManager::showGuide() {
     showHand();
     showTipsBoard();
     showCloseUp();
-    if (EndsWithTap()) Scheduler::After(this, "resumeTouch", kSecondsBeforeTap, [this] { resumeTouch(); });
+    m_shownAt = Time::RealNow();
     Refresh();
 }
 
@@ -122,6 +121,8 @@ void GuideEffectManager::OnClick(const PointerEvent&) {
 // ---- Keeping up with the control
 
 void GuideEffectManager::OnLateFrame() {
+    // Unscaled, since a pop-up under the board may have stopped the game.
+    if (EndsWithTap() && !m_isTouch && Time::RealNow() >= m_shownAt + kSecondsBeforeTap) resumeTouch();
     Refresh();
     if (m_isPresented) m_group->SetOpacity(std::min(1.f, m_group->Opacity() + Time::RealDelta() / kFadeInSeconds));
 }

@@ -60,6 +60,7 @@ private:
     void backGuidePause();
 
     int m_currentID = 0;
+    float m_shownAt = 0;
     bool m_isShowing = true;
     bool m_isPresented = false;
     bool m_isTouch = false;

@@ -140,6 +140,8 @@ void GuideManager::GuideStart(int startType) {
     if (IsOver()) return;
     if (!is_guide_debug) CatchUp();
     if (isForGuideLevel()) GuideSkip(Cell("skip"));
+    // A battle step would stop the game, or raise the fallen role by making him invulnerable.
+    if (Cell("level") != -1 && PlayerDataManager::GetInstance().m_gameState == E_GameState::E_Dead) return;
     if (!IsOver() && !isGuide() && GetIsShowGuide(startType) && (isForGuideLevel() || is_guide_debug)) ShowStep();
 }
 

@@ -45,7 +45,7 @@ rehearse() {
 
 # The rehearsed screen that the window shows, if any.
 screen_shown() {
-    xwd -root -silent | convert xwd:- -resize 64x36 window.png
+    import -silent -window root -resize 64x36 window.png
     for screen in "${controls[@]}" battle; do
         echo "$(convert window.png "$screen.png" -alpha off -metric RMSE -compare -format '%[distortion]' info:) $screen"
     done | sort -g | tee differences | awk -v most=$likeness 'NR == 1 && $1 < most { print $2 }'

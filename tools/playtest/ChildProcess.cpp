@@ -48,11 +48,21 @@ engine::Value ChildProcess::Result() {
     char block[4096];
     for (ssize_t size; (size = read(m_pipe, block, sizeof block)) > 0;) text.append(block, size);
 
-    int status = 0;
-    waitpid(std::exchange(m_id, 0), &status, 0);
+    const int status = AwaitStatus();
     if (WIFSIGNALED(status)) throw Failure(fmt::format("the game died of signal {}", WTERMSIG(status)));
     if (status != 0) throw Failure("the game's run ended early");
     return engine::Value::Parse(text);
+}
+
+int ChildProcess::Signal() {
+    const int status = AwaitStatus();
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+int ChildProcess::AwaitStatus() {
+    int status = 0;
+    waitpid(std::exchange(m_id, 0), &status, 0);
+    return status;
 }
 
 }  // namespace playtest

@@ -20,8 +20,12 @@ public:
 
     /// Waits for what `work` returns. Throws Failure when it failed or crashed.
     engine::Value Result();
+    /// Waits for a process that is meant to die, and gives the signal that ended it; 0 when none did.
+    int Signal();
 
 private:
+    int AwaitStatus();
+
     pid_t m_id = 0;
     int m_pipe = -1;
 };

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "game/profile/ItemManager.h"
+#include "game/profile/PlayerDataManager.h"
 #include "playtest/ChildProcess.h"
 #include "playtest/Commands.h"
+#include "playtest/Gear.h"
+#include "playtest/Shortcuts.h"
 #include "playtest/monkey/Monkey.h"
-#include "playtest/monkey/SkipAhead.h"
 #include "playtest/monkey/Watchdog.h"
 
 namespace playtest {
@@ -15,13 +18,23 @@ namespace {
 
 using engine::Value;
 
-void Prepare(const SessionOptions& options, int levelsWon) {
-    ChildProcess([&] {
-        Session session(options);
-        session.UntilScene("TitleScene");
-        SkipAhead(levelsWon);
-        return Value(session.Quit());
-    }).Result();
+constexpr int kLastLevel = 80;
+constexpr int kGoldPerLevel = 1500;
+constexpr int kDiamondsPerLevel = 10;
+constexpr int kFirstMaterial = 301, kLastMaterial = 324;
+
+/// Makes the save that of a player who has won so many levels, and has yet to claim or spend what they brought.
+Value SkipAhead(SessionOptions options, int levelsWon) {
+    options.tutorial = false;
+    Session session(options);
+    session.UntilScene("TitleScene");
+    ClearLevelsBefore(levelsWon + 1);
+    Gear::Par(std::min(levelsWon + 1, kLastLevel)).Grant();
+    game::PlayerDataManager::GetInstance().MoneyChange(levelsWon * kGoldPerLevel);
+    game::PlayerDataManager::GetInstance().DiamondsChange(levelsWon * kDiamondsPerLevel);
+    for (int item = kFirstMaterial; item <= kLastMaterial; ++item)
+        game::ItemManager::instance().AddItem(item, levelsWon);
+    return session.Quit();
 }
 
 /// Plays from launch until the taps are spent, the player quits, or a fault makes going on pointless.
@@ -58,7 +71,7 @@ Value Live(const SessionOptions& options, const MonkeyOptions& run, int taps) {
 }  // namespace
 
 bool RunMonkey(SessionOptions options, const MonkeyOptions& run, Value& report) {
-    if (run.levelsWon > 0) Prepare(options, run.levelsWon);
+    if (run.levelsWon > 0) ChildProcess([&] { return SkipAhead(options, run.levelsWon); }).Result();
 
     engine::RandomStream seeds(options.application.seed);
     std::set<std::string> screens;
@@ -69,6 +82,7 @@ bool RunMonkey(SessionOptions options, const MonkeyOptions& run, Value& report) 
         errors += life["errors"].AsInt();
         stuck += life["stuck"].AsBool();
         for (const Value& screen : life["screens"].Items()) screens.insert(screen.AsText());
+        fmt::print(stderr, "{} of {} taps\n", taps, run.taps);
         options.application.clock = engine::DateTime::Parse(life["clock"].AsText());
         options.application.seed = seeds.Range(1, 1'000'000'000);
     }

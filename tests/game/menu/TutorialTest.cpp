@@ -170,6 +170,18 @@ TEST_F(TutorialTest, TheEndlessModeCanBePlayedBeforeTheFirstLesson) {
     EXPECT_TRUE(Scene::Find("fireButton")->Require<engine::Button>()->IsInteractable());
 }
 
+TEST_F(TutorialTest, TheCrouchLessonEndsForAHeroWhoIsDownAlready) {
+    constexpr int kEnemyKilled = 7;
+    FollowTo("fireButton");
+    Send(EventName::GUIDE_FINISH, kEnemyKilled);
+    Game().Wait(1);
+    ASSERT_TRUE(IsPointingAt("crouchButton"));
+    Game().Tap("crouchButton");
+    Game().Wait(1);
+    EXPECT_FALSE(IsPointingAt("crouchButton"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
 TEST_F(TutorialTest, StepsThatWereFoughtPastAreDropped) {
     Game().UntilScene("TitleScene");
     ClearLevelsBefore(6);

@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr std::size_t kTrailLength = 16;
-constexpr float kExitPreference = 30;
+constexpr float kPreference = 30;
 constexpr double kHour = 3600, kDay = 24 * kHour;
 
 constexpr const char* kKeys[] = {"space", "r", "c", "a", "d", "q", "e", "g", "f", "h", "x", "p", "return", "tab"};
@@ -38,10 +38,13 @@ constexpr const char* kTexts[] = {"a",
 constexpr double kClockJumps[] = {600,       3 * kHour,  7 * kHour, kDay,  kDay,      kDay,       7 * kDay,
                                   31 * kDay, 366 * kDay, -kHour,    -kDay, -8 * kDay, -400 * kDay};
 
-bool LooksLikeExit(const Node& control) {
+// Words in the names of controls.
+constexpr const char* kExitWords[] = {"back", "close", "cancel", "return", "resume", "sure"};
+constexpr const char* kBattleWords[] = {"scenebutton", "infinitebutton", "battle"};
+
+bool IsNamedWith(const Node& control, std::span<const char* const> words) {
     const std::string name = ToLower(control.Name());
-    return std::ranges::any_of(std::array{"back", "close", "cancel", "return", "resume", "sure"},
-                               [&](const char* word) { return Contains(name, word); });
+    return std::ranges::any_of(words, [&](const char* word) { return Contains(name, word); });
 }
 
 /// A canvas, or a veil over all that lies behind it.
@@ -78,7 +81,9 @@ void Monkey::Act() {
 
     if (std::exchange(m_scene, Scene::Name()) != Scene::Name()) {
         m_plan = AnyOf(std::array{BattlePlan::Fidget, BattlePlan::Win, BattlePlan::Win, BattlePlan::Lose});
+        m_wantsBattle = Chance(0.1f);
     }
+    if (Chance(0.002f)) m_wantsBattle = true;
     if (m_plan != BattlePlan::Fidget && IsBattleRunning() && Chance(0.3f)) PlayBattle(m_plan == BattlePlan::Lose);
     if (Input::TextFieldHasFocus() && Chance(0.7f)) Chance(0.8f) ? Type() : PressBack();
 
@@ -116,7 +121,9 @@ Monkey::Target Monkey::ChooseTarget(bool favourExits) {
         if (!node.Get<PointerHandler>()) return true;
         const auto chosen = m_timesChosen.find(node.Path());
         const float wear = std::sqrt(1.f + (chosen == m_timesChosen.end() ? 0 : chosen->second));
-        const float appeal = !LooksLikeExit(node) ? 1 : favourExits ? kExitPreference * wear : 0.5f;
+        const bool isExit = IsNamedWith(node, kExitWords);
+        const bool isWanted = favourExits ? isExit : m_wantsBattle && IsNamedWith(node, kBattleWords);
+        const float appeal = isWanted ? kPreference * wear : isExit ? 0.5f : 1;
         race.emplace_back(-std::log(m_random.Range(1e-6f, 1.f)) * wear / appeal, &node);
         return true;
     });

@@ -68,6 +68,7 @@ private:
     std::set<std::string> m_screens;
     std::deque<std::string> m_trail;
     std::string m_scene;
+    bool m_wantsBattle = false;  ///< Favours the controls that lead to one, until the scene changes.
     BattlePlan m_plan = BattlePlan::Fidget;
 };
 

@@ -35,7 +35,9 @@ void CrouchButtonPress::OnClick(const PointerEvent&) {
 
 void CrouchButtonPress::playerCrouch() {
     Report(Cue::CrouchAsked);
-    if (!m_isCrouch) EventBus::Send(EventName::CROUCH, true);
+    // The tutorial stops time until he crouches, and he may be down already.
+    if (m_isCrouch) return Report(Deed::Crouched);
+    EventBus::Send(EventName::CROUCH, true);
 }
 
 void CrouchButtonPress::UICrouch() {

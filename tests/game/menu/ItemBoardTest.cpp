@@ -16,13 +16,9 @@ protected:
         TapAndWait("battleStart");
     }
 
-    /// With the tutorial off, its step is 0.
+    /// A player who is past the tutorial stays on its last step.
     static void SetTutorialGift(int gift) {
-        CSVReader& steps = guide::Instance();
-        steps.DataList().push_back(steps.DataList().back());
-        steps.DataList().back().cells[0] = "0";
-        steps.RefreshDataDic();
-        SetCell(steps, 0, "BUFF", gift);
+        SetCell(guide::Instance(), guide::Instance().num(), "BUFF", gift);
         engine::Scene::FindComponent<ItemChooseManager>()->RefreshPrice();
     }
 

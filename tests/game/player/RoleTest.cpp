@@ -230,6 +230,10 @@ TEST_F(RoleTest, LastBulletIsRiddenToVictoryInEachBattleOfARun) {
         ASSERT_TRUE(Game().WaitFor([] { return Time::Scale() < 0.1f; }, 30));
         Game().Release("fireButton");
         EXPECT_EQ(Eye().Parent()->Name(), "BulletCameraRoot");
+        ASSERT_TRUE(Game().WaitFor([] { return Time::Scale() > 0.1f; }, 15));
+        const Vec3 watchingFrom = Eye().Position();
+        Game().Wait(0.6f);
+        EXPECT_LT(Distance(Eye().Position(), watchingFrom), 0.1f) << "the impact is watched from one place";
 
         ASSERT_TRUE(Until(Act::E_Vectory, 15));
         ASSERT_TRUE(Game().WaitFor([&] { return boards() == 1; }, 10));

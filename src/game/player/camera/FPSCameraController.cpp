@@ -87,13 +87,18 @@ void FPSCameraController::OnFirstFrame() {
 }
 
 void FPSCameraController::OnFrame() {
+    // While it stands free to watch the last bullet strike, it has no rest pose to move about.
+    if (GetNode()->Parent() || !m_parentTransform) StepPose();
+    if (m_ChangeCamera) StepZoom();
+}
+
+void FPSCameraController::StepPose() {
     if (m_IsCameraMove) m_IsCameraMove = !StepSideways(m_TargetPosition.x);
     if (m_IsLastBullet) StepKillCameraSpin();
     if (m_isExplosion) StepExplosionShake();
     if (!m_IsBackToNormal) StepShakeBack();
     ShockScreenCtrl::Instance().UpdateShake();
     if (m_IsDeltaShack) GetNode()->SetLocalPosition(m_deltaShackOrgPos + m_deltaPos);
-    if (m_ChangeCamera) StepZoom();
 }
 
 // ---- Zoom
@@ -309,9 +314,11 @@ void FPSCameraController::EventMessage(int message) {
     GameCommomHandle::GetInstance().CancelLerpPosition();
     Time::SetScale(kImpactTimeScale);
     m_IsLastBullet = false;
-    GetNode()->SetParent(m_parentTransform);
+    // Not on the rig yet: the victory turns that, which out here would swing the victim out of the picture.
+    GetNode()->SetParent(nullptr);
     EventBus::Send(EventName::ROLEEFFECTCLOSE, GameDefine::E_EffectType::E_BulletLine);
     Scheduler::After(this, "EndKillCamera", kImpactSeconds, [this] {
+        GetNode()->SetParent(m_parentTransform);
         GetNode()->SetLocalPose(m_TargetPosition, Euler(m_OrignAngle));
         Time::SetScale(1);
     });

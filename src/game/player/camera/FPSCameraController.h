@@ -60,6 +60,7 @@ private:
     void OnFrame() override;
 
     engine::Routine Reaim(float target, float low, float high);
+    void StepPose();
     void StepZoom();
     void SetFovWithinLimits(float fov);
     engine::Routine VictoryZoom();

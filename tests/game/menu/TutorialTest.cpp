@@ -182,6 +182,16 @@ TEST_F(TutorialTest, TheCrouchLessonEndsForAHeroWhoIsDownAlready) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
+TEST_F(TutorialTest, TheCoverLessonEndsForAHeroWhoIsReloading) {
+    FollowUntil([] { return Scene::Find("closeUp") != nullptr; });
+    Send(EventName::RELOADCLIP, 0);
+    Game().Wait(0.2f);
+    Tutorial().skipNext();
+    ASSERT_TRUE(Game().WaitFor([] { return IsPointingAt("rightDirection"); }, 1));
+    Game().Tap("rightDirection");
+    EXPECT_TRUE(Game().WaitFor([] { return IsPointingAt("leftDirection"); }, 5));
+}
+
 TEST_F(TutorialTest, StepsThatWereFoughtPastAreDropped) {
     Game().UntilScene("TitleScene");
     ClearLevelsBefore(6);

@@ -132,6 +132,8 @@ TEST_F(WaveTest, ALevelClearedWhileThePlayerLiesDeadIsWonOnRevival) {
     Game().UntilShown("ReBornPresent(Clone)");
     Game().Wait(1);
     Game().Tap("ButtonFirstReborn");
+    Game().Wait(1);
+    Game().Tap("shopSure");
     Game().UntilShown("resultSucessImage");
 }
 
@@ -362,6 +364,8 @@ TEST_F(EndlessTest, AGroupReleasedWhileThePlayerLiesDeadAppearsOnRevival) {
 
     Game().Wait(1);
     Game().Tap("ButtonFirstReborn");
+    Game().Wait(1);
+    Game().Tap("shopSure");
     Kill(Next(2));
     EXPECT_TRUE(UntilSeen("new level"));
 }

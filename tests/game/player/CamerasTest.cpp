@@ -40,8 +40,7 @@ TEST_F(CamerasTest, ShoulderIsFoundFromEitherSide) {
 
 TEST_F(CamerasTest, TableShotTravelsToItsMarkerAndEnds) {
     Begin();
-    Node* marker = Node::Create("Cam_1");
-    marker->SetLocalPose({0, 3, 15}, Euler(10, -20, 0));
+    const Node* marker = Scene::Find("Cam_1");
     auto& shots = CameraManager::GetInstance();
     shots.CreateCamera(1);
     shots.playCameraAction();

@@ -4,8 +4,6 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"
 #include "game/core/Logger.h"
@@ -14,6 +12,7 @@
 #include "game/menu/popups/AwardItem.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/VipManage.h"
+#include "game/menu/Widgets.h"
 
 namespace game {
 namespace {
@@ -82,9 +81,9 @@ void PresentModel::ShowTerms(engine::Node& view) const {
     const bool isDiamonds = m_kindInfo.goodUnit == UnitDiamond;
     const std::string price = isDiamonds ? engine::ToText(BuyManager::DiamondPrice(m_kindInfo.goodPrice))
                                          : engine::ToText(m_kindInfo.goodPrice);
-    view.Require<engine::Text>("TitleText")->SetText(m_kindInfo.decribe);
-    view.Require<engine::Text>("DesText")->SetText(m_kindInfo.goodDes);
-    view.Require<engine::Text>("BuyButton/Text")->SetText(price);
+    Widgets::Write(view, "TitleText", m_kindInfo.decribe);
+    Widgets::Write(view, "DesText", m_kindInfo.goodDes);
+    Widgets::Write(view, "BuyButton/Text", price);
     view.Require<engine::Image>("BuyButton/Icon")
         ->SetSprite(SpriteNamed(isMoney      ? "currency/cash"
                                 : isDiamonds ? "currency/diamond"
@@ -99,7 +98,7 @@ void PresentModel::ShopBuy() {
     } else if (m_kindInfo.goodUnit == UnitDiamond) {
         BuyForDiamonds();
     }
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
 }
 
 void PresentModel::BuyForDiamonds() {
@@ -119,7 +118,7 @@ void PresentModel::BuyForDiamonds() {
 
 void PresentModel::ClickButton() {
     Close();
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
 }
 
 void PresentModel::Close() {
@@ -132,7 +131,7 @@ void FirstBuyDiamond::Describe(engine::ComponentType<FirstBuyDiamond>& type) {
 
 void FirstBuyDiamond::RemoveSelf() {
     GetNode()->Root()->Destroy();
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
 }
 
 }  // namespace game

@@ -3,8 +3,6 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"
 #include "game/core/Logger.h"
@@ -16,6 +14,7 @@
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/SpecialBulletItem.h"
+#include "game/menu/Widgets.h"
 
 namespace game {
 namespace {
@@ -57,16 +56,12 @@ void QuickBuyBoard::OnCheckClick() {
 
 void QuickBuyBoard::RemoveSelf() {
     PopUiManager::GetInstance().RemovePopUI(GetNode()->Root());
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
 }
 
 void QuickBuyBoard::DrawTick() {
     const bool areOffersOn = PlayerDataManager::GetInstance().IsPopBuyUI();
     GetNode()->Require<engine::Image>("check/CheckImage")->SetOpacity(areOffersOn ? 0 : 1);
-}
-
-void QuickBuyBoard::ShowText(const char* node, const std::string& text) {
-    GetNode()->Require<engine::Text>(node)->SetText(text);
 }
 
 void QuickBuyBoard::ShowPicture(const char* node, const std::string& sprite) {
@@ -87,9 +82,9 @@ void BulletClipBuyBoard::OnFirstFrame() {
 
 void BulletClipBuyBoard::BuySpecialBullet(const SpecialBulletItem& bulletItem) {
     m_price = bulletItem.item_price;
-    ShowText("buySuccessText", bulletItem.item_word);
-    ShowText("amount/bulletNumText", engine::ToText(bulletItem.item_number));
-    ShowText("buy/priceText", engine::ToText(m_price));
+    Widgets::Write(GetNode(), "buySuccessText", bulletItem.item_word);
+    Widgets::Write(GetNode(), "amount/bulletNumText", engine::ToText(bulletItem.item_number));
+    Widgets::Write(GetNode(), "buy/priceText", engine::ToText(m_price));
     ShowPicture("bulletImage", bulletItem.items_pic);
 }
 
@@ -117,9 +112,9 @@ void BuyItemTips::OnCreate() {
 void BuyItemTips::OnFirstFrame() {
     m_item = ReadItem(GameDefine::IntAVATARBOMB_ID);
     DrawTick();
-    ShowText("buyDescribeText", m_item.m_Des);
-    ShowText("amount/NumText", engine::ToText(m_item.m_Num));
-    ShowText("buy/priceText", engine::ToText(m_item.m_Price));
+    Widgets::Write(GetNode(), "buyDescribeText", m_item.m_Des);
+    Widgets::Write(GetNode(), "amount/NumText", engine::ToText(m_item.m_Num));
+    Widgets::Write(GetNode(), "buy/priceText", engine::ToText(m_item.m_Price));
     ShowPicture("itemImage", m_item.m_Image);
 }
 

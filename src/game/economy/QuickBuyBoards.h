@@ -20,7 +20,6 @@ public:
 
 protected:
     void DrawTick();
-    void ShowText(const char* node, const std::string& text);
     void ShowPicture(const char* node, const std::string& sprite);
 };
 

@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/Text.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/menu/PopUiManager.h"
 #include "game/profile/EnergyMgr.h"
+#include "game/menu/Widgets.h"
 
 namespace game {
 
@@ -17,17 +16,14 @@ void UIBuyEnergy::Describe(engine::ComponentType<UIBuyEnergy>& type) {
 }
 
 void UIBuyEnergy::SetInfo(const std::string& title, int addEnergy, int needDiamond, int buyCount, int recoverTime) {
-    const auto write = [this](const char* name, const std::string& text) {
-        GetNode()->Require<engine::Text>(name)->SetText(text);
-    };
     m_needDiamond = needDiamond;
-    write("TitleText", title);
-    write("LittleTitleText",
+    Widgets::Write(GetNode(), "TitleText", title);
+    Widgets::Write(GetNode(), "LittleTitleText",
           fmt::format("Whether to confirm the purchase of <color=#28ff00>{0}</color> mobility, need to consume",
                       addEnergy));
-    write("NeedDiamondText", std::to_string(needDiamond));
-    write("BuyCountText", fmt::format("({0} times purchased today)", buyCount));
-    write("TipText", fmt::format("Tip: The action will recover 1 every {0} minutes", recoverTime));
+    Widgets::Write(GetNode(), "NeedDiamondText", std::to_string(needDiamond));
+    Widgets::Write(GetNode(), "BuyCountText", fmt::format("({0} times purchased today)", buyCount));
+    Widgets::Write(GetNode(), "TipText", fmt::format("Tip: The action will recover 1 every {0} minutes", recoverTime));
 }
 
 void UIBuyEnergy::Buy() {
@@ -40,7 +36,7 @@ void UIBuyEnergy::Buy() {
 }
 
 void UIBuyEnergy::Cancel() {
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
     GetNode()->Root()->DestroyNow();
 }
 

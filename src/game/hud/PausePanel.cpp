@@ -46,7 +46,7 @@ void ActiveStateToggler::ToggleActive() {
 }
 
 void ActiveStateToggler::Open() {
-    AudioMusicManager::PlayEffectByID("UI_button");
+    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
     GetNode()->SetActive(true);
     PauseGameManager::Instance().PauseGame();
     Report(Deed::Paused);
@@ -61,7 +61,7 @@ void ActiveStateToggler::Close() {
     Report(Deed::Resumed);
     // Cleared first, or the click would be silent.
     AudioMusicManager::isPause = false;
-    AudioMusicManager::PlayEffectByID("UI_button");
+    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
     AudioMusicManager::RecoverAllEffect();
 }
 

@@ -39,6 +39,7 @@
 #include "game/menu/weapons/WeaponCanvasUI.h"
 #include "game/menu/weapons/WeaponControls.h"
 #include "game/menu/weapons/WeaponPartUI.h"
+#include "game/menu/home/HeroLoadout.h"
 
 namespace game {
 
@@ -53,7 +54,8 @@ void RegisterMenuComponents() {
 
     Register<ChangeFunc>("ChangeFunc");
     Register<EnterGame>("EnterGame");
-    Register<MainUiControl>("MainUiControl");
+    Register<HeroLoadout>("HeroLoadout");
+Register<MainUiControl>("MainUiControl");
     Register<MainUiTop>("MainUiTop");
     Register<MainWeaponData>("MainWeaponData");
     Register<MainWeaponLevelUp>("MainWeaponLevelUp");

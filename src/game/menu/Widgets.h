@@ -1,6 +1,6 @@
 #pragma once
 
-// What every menu screen does to its parts. Paths start below `parent`; a missing part throws engine::Error.
+// What every screen and pop-up does to its parts. Paths start below `parent`; a missing part throws engine::Error.
 
 #include <string>
 #include <string_view>
@@ -12,12 +12,20 @@
 
 namespace game::Widgets {
 
+inline void Show(const engine::Node& parent, std::string_view path, bool shown) {
+parent.Require(path)->SetActive(shown);
+}
+
 inline void Show(const engine::Node* parent, std::string_view path, bool shown) {
-    parent->Require(path)->SetActive(shown);
+Show(*parent, path, shown);
+}
+
+inline void Write(const engine::Node& parent, std::string_view path, std::string text) {
+parent.Require<engine::Text>(path)->SetText(std::move(text));
 }
 
 inline void Write(const engine::Node* parent, std::string_view path, std::string text) {
-    parent->Require<engine::Text>(path)->SetText(std::move(text));
+Write(*parent, path, std::move(text));
 }
 
 /// On the node's own sound source if it has one.

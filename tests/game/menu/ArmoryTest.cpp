@@ -3,6 +3,7 @@
 #include "MenuTest.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
@@ -274,4 +275,24 @@ TEST_F(Armory, FailBoardShortcutsOpenTheirScreensWhichLeadBackHome) {
         TapAndWait("BackBtn");
         EXPECT_TRUE(Game().Reachable("Imagefuc1"));
     }
+}
+
+TEST_F(Armory, TheOlderPanelComparesTheShownGunWithTheCarriedOne) {
+    EnterMenu();
+    engine::Instantiate("test/classic_weapons");
+    Guns().weaponGotoIndex(2);
+    const auto gain = [](const char* column) {
+        return wpnConfig::Instance().getIntById(kGun + 2, column) - wpnConfig::Instance().getIntById(kGun, column);
+    };
+    EXPECT_EQ(Game().TextOf("TextWpName"), wpnConfig::Instance().getById(kGun + 2, "wpn_name"));
+    EXPECT_EQ(Game().TextOf("TextPowerUp"), std::to_string(gain("wpn_combat")));
+    EXPECT_EQ(Game().TextOf("damage/TextSpeedUp"), std::to_string(gain("fire_power")));
+    EXPECT_TRUE(IsShown("ImageLock"));
+
+    const int power = std::stoi(Game().TextOf("TextPower"));
+    Game().Tap("ButtonMaxComp");
+    EXPECT_GT(std::stoi(Game().TextOf("TextPower")), power);
+
+    Guns().weaponGotoIndex(0);
+    EXPECT_FALSE(IsShown("TextPowerUp") || IsShown("ImageLock"));
 }

@@ -26,7 +26,7 @@ protected:
 TEST_F(MainMenuTest, EveryScreenOpensAndHasAWayBack) {
     EnterMenu();
     const engine::Vec3 heroPlace = Hero().LocalPosition();
-    for (const char* entry : {"SceneButton", "InfiniteButton", "Imagefuc4", "Imagefuc5", "Imagefuc6", "weaponCard_1"}) {
+    for (const char* entry : {"SceneButton", "InfiniteButton", "Imagefuc1", "Imagefuc2", "Imagefuc3", "Imagefuc4", "Imagefuc5", "Imagefuc6", "weaponCard_0", "weaponCard_1"}) {
         SCOPED_TRACE(entry);
         TapAndWait(entry);
         EXPECT_FALSE(IsShown("MainCanvas"));
@@ -48,6 +48,24 @@ TEST_F(MainMenuTest, EveryOfferButtonOpensItsPack) {
         Game().Tap(button);
         EXPECT_EQ(Offered(), pack) << button;
         PopUiManager::GetInstance().RemovePopUI(engine::Scene::Find("PresentModel(Clone)"));
+    }
+}
+
+TEST_F(MainMenuTest, TheAutomaticOffersComeOnceADayAndAfterTwoDefeats) {
+    EnterMenu();
+    PopUiManager& popUps = PopUiManager::GetInstance();
+    const auto offerOf = [&](void (PopUiManager::*trigger)()) {
+        (popUps.*trigger)();
+        const EN_KindType pack = Offered();
+        popUps.RemovePopUI(engine::Scene::Find("PresentModel(Clone)"));
+        return pack;
+    };
+    EXPECT_EQ(offerOf(&PopUiManager::ShowVIPPresentOrDiamondByAuto), EN_KindType::e_VIPPre);
+    EXPECT_EQ(offerOf(&PopUiManager::ShowVIPPresentOrDiamondByAuto), EN_KindType::e_Null);
+
+    for (const EN_KindType expected : {EN_KindType::e_Null, EN_KindType::e_ELITE, EN_KindType::e_Null}) {
+        Save().saveFailNum();
+        EXPECT_EQ(offerOf(&PopUiManager::ShowOldManAndBestPowerPresentByAuto), expected);
     }
 }
 
@@ -79,6 +97,41 @@ TEST_F(MainMenuTest, TheHeroDetailTurnsTheHeroAndClosesWithBack) {
     TapAndWait("BackBtn");
     EXPECT_NEAR(Hero().LocalEulerAngles().y, 180, 0.1f);
     ExpectMainMenu();
+}
+
+TEST_F(MainMenuTest, TheRoleScreenLeadsToWhatTheHeroCarries) {
+    EnterMenu();
+    TapAndWait("Imagefuc6");
+    TapAndWait("worn_3");
+    EXPECT_EQ(Game().TextOf("equipName"), equip::Instance().getById(204, "equip_name"));
+    Game().Tap("diamondUpgrade");
+    TapAndWait("BackBtn");
+
+    TapAndWait("Imagefuc6");
+    EXPECT_EQ(Game().TextOf("worn_3/level"), "Lv.2");
+    TapAndWait("carried_0");
+    EXPECT_TRUE(IsShown("weaponInfoPanel"));
+    TapAndWait("BackBtn");
+    ExpectMainMenu();
+}
+
+TEST_F(MainMenuTest, TheShownGunMostlyShowsItsSideAndFollowsADrag) {
+    EnterMenu();
+    TapAndWait("Imagefuc1");
+    const auto barrel = [] { return engine::Scene::Find("turntable")->Up(); };
+    const engine::Vec3 start = barrel();
+    int sideOn = 0;
+    for (int tenth = 0; tenth < 63; ++tenth) {
+        Game().Wait(0.1f);
+        sideOn += std::abs(barrel().z) < 0.5f;
+    }
+    EXPECT_GT(sideOn, 40);
+    EXPECT_GT(glm::dot(barrel(), start), 0.99f) << "a whole turn takes two pi seconds";
+
+    const engine::Vec3 before = barrel();
+    Game().Drag({500, 360}, {320, 360}, 0.3f);
+    EXPECT_LT(glm::dot(barrel(), before), -0.85f);
+    EXPECT_NEAR(barrel().y, 0, 0.01f);
 }
 
 TEST_F(MainMenuTest, AShortcutFromADefeatOpensItsScreenOverTheMap) {

@@ -63,13 +63,16 @@ void RankManager::Save() {
 }
 
 void RankManager::CreateEnemy() {
-    for (std::size_t band = EnemyRankDatas.size(); band < EnemyRankCount; ++band) {
-        RankData& rival = EnemyRankDatas.emplace_back();
-        rival.m_nikeName = ComposeName();
-        rival.m_weekScore = engine::Random::Range(m_arrayMinScore.at(band), m_arrayMaxScore.at(band));
-        rival.m_recodeScore = rival.m_weekScore;
-        rival.m_rank = GetRank(rival.m_weekScore);
-    }
+while (EnemyRankDatas.size() < EnemyRankCount) EnemyRankDatas.push_back(CreateOne(EnemyRankDatas.size()));
+}
+
+RankData RankManager::CreateOne(std::size_t band) const {
+RankData rival;
+rival.m_nikeName = ComposeName();
+rival.m_weekScore = engine::Random::Range(m_arrayMinScore.at(band), m_arrayMaxScore.at(band));
+rival.m_recodeScore = rival.m_weekScore;
+rival.m_rank = GetRank(rival.m_weekScore);
+return rival;
 }
 
 std::string RankManager::ComposeName() {
@@ -83,10 +86,18 @@ void RankManager::Reset() {
     PlayerRankData.m_rank = GetRank(0);
     EnemyRankDatas.clear();
     CreateEnemy();
-    for (ST_RANKAWARD& award : RankAwards) award = SaveManager::FreshRankAward(award.m_rank);
-    for (ST_POWERSTAGE& stage : PowerStages) stage = SaveManager::FreshPowerStage(stage.m_id);
+    ResetRankAward();
+    ResetPowerStage();
     RefreshPowerStage(0);
     Save();
+}
+
+void RankManager::ResetRankAward() {
+for (ST_RANKAWARD& award : RankAwards) award = SaveManager::FreshRankAward(award.m_rank);
+}
+
+void RankManager::ResetPowerStage() {
+for (ST_POWERSTAGE& stage : PowerStages) stage = SaveManager::FreshPowerStage(stage.m_id);
 }
 
 void RankManager::SetPlayerScore(int score) {

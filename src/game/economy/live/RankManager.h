@@ -51,7 +51,11 @@ private:
     void Save();
     /// Makes the rivals that are missing.
     void CreateEnemy();
-    static std::string ComposeName();
+    RankData CreateOne(std::size_t band) const;
+static std::string ComposeName();
+/// Draw the week's rewards.
+void ResetRankAward();
+void ResetPowerStage();
 
     std::vector<int> m_arrayMinScore;  ///< By band, best first; the last band starts at 0.
     std::vector<int> m_arrayMaxScore;

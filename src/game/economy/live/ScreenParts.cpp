@@ -3,8 +3,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"
 #include "game/data/Tables.h"
@@ -16,20 +14,8 @@ namespace game::ScreenParts {
 using engine::Image;
 using engine::Node;
 
-void PlayClick() {
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
-}
-
-void SetText(const Node& root, std::string_view path, std::string text) {
-    root.Require<engine::Text>(path)->SetText(std::move(text));
-}
-
 void SetPicture(const Node& root, std::string_view path, const std::string& sprite) {
     root.Require<Image>(path)->SetSprite(IconManager::Instance().GetSpriteByImgName(sprite));
-}
-
-void Show(const Node& root, std::string_view path, bool shown) {
-    root.Require(path)->SetActive(shown);
 }
 
 Node* AddCopy(const Node& pattern, Node& parent) {
@@ -48,7 +34,7 @@ void SetRewardPictures(const Node& cell, std::string_view framePath, std::string
 void ShowGun(Node& panel, int gunId) {
     panel.SetActive(true);
     SetPicture(panel, "Icon", wpnConfig::Instance().getById(gunId, "wpn_config"));
-    SetText(panel, "Name", wpnConfig::Instance().getById(gunId, "wpn_name"));
+    Write(panel, "Name", wpnConfig::Instance().getById(gunId, "wpn_name"));
 }
 
 void FillAwardCells(Node& parent, const Node& pattern, const std::vector<GameDefine::ObjectInfo>& rewards) {

@@ -1,23 +1,23 @@
 #pragma once
 
-// What the screens of this folder all do with their nodes. A path that leads nowhere throws.
+// What the screens of this folder need beyond `Widgets`. A path that leads nowhere throws.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/core/GameDefine.h"
+#include "game/menu/Widgets.h"
 
-namespace engine {
-class Node;
-}
+
 
 namespace game::ScreenParts {
 
-void PlayClick();
-void SetText(const engine::Node& root, std::string_view path, std::string text);
+using namespace Widgets;
+
+
 void SetPicture(const engine::Node& root, std::string_view path, const std::string& sprite);
-void Show(const engine::Node& root, std::string_view path, bool shown);
+
 
 /// A shown copy of a hidden pattern, as the last child of `parent`.
 engine::Node* AddCopy(const engine::Node& pattern, engine::Node& parent);

@@ -10,11 +10,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/RichText.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/economy/BuyManager.h"
 #include "game/menu/PopUiManager.h"
 #include "game/profile/SaveManager.h"
+#include "game/menu/Widgets.h"
 
 namespace game {
 namespace {
@@ -66,7 +66,7 @@ void cdKeyManager::OnCreate() {
 
 void cdKeyManager::UseCdKey() {
     if (loading) return;
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
     m_cdKey = inputText->GetText();
     if (m_cdKey.empty()) return ShowError("请输入兑换码", "Please enter a code");
     if (SaveManager::Instance().IsHaveCdKeyInDB(m_cdKey)) {
@@ -76,7 +76,7 @@ void cdKeyManager::UseCdKey() {
 }
 
 void cdKeyManager::RemoveSelf() {
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
     PopUiManager::GetInstance().RemovePopUI(GetNode()->Parent());
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/services/Scheduler.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/economy/shop/GoodScollManager.h"
+#include "game/menu/Widgets.h"
 
 namespace game {
 namespace {
@@ -12,10 +12,8 @@ namespace {
 constexpr int kGunTab = static_cast<int>(GameDefine::EN_GoodType::GoodWeapen);
 constexpr int kGiftTab = static_cast<int>(GameDefine::EN_GoodType::GoodPresent);
 
-// The tutorial's codes.
-constexpr int kStartOnGiftTab = 36;
-constexpr int kFinishOnGunTab = 31;
-constexpr int kStartOnGunTab = 37;
+constexpr float kGiftLessonDelay = 0.5f;
+constexpr float kGunLessonDelay = 0.8f;
 
 }  // namespace
 
@@ -34,7 +32,7 @@ void BottomBoard::OnEnable() {
 }
 
 void BottomBoard::ClickIcon(int iconId) {
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
     ShowCurrentScoll(iconId);
 }
 
@@ -50,16 +48,16 @@ void BottomBoard::ShowCurrentScoll(int iconId) {
     }
     m_strips->ShowCurrentScoll(iconId);
 
-    if (iconId == kGiftTab) StartLessonLater(0.5f, kStartOnGiftTab);
+    if (iconId == kGiftTab) StartLessonLater(kGiftLessonDelay, GuideCodes::Start::GiftTabShown);
     if (iconId == kGunTab) {
-        engine::EventBus::Send(EventName::GUIDE_FINISH, kFinishOnGunTab);
-        StartLessonLater(0.8f, kStartOnGunTab);
+        GuideCodes::Send(GuideCodes::Finish::GunTabChosen);
+        StartLessonLater(kGunLessonDelay, GuideCodes::Start::GunTabShown);
     }
 }
 
-void BottomBoard::StartLessonLater(float delay, int code) {
+void BottomBoard::StartLessonLater(float delay, GuideCodes::Start code) {
     engine::Scheduler::After(this, "StartShopLesson", delay,
-                             [code] { engine::EventBus::Send(EventName::GUIDE_START, code); });
+                             [code] { GuideCodes::Send(code); });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/menu/GuideCodes.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    void StartLessonLater(float delay, int code);
+    void StartLessonLater(float delay, GuideCodes::Start code);
 
     engine::Handle<GoodScollManager> m_strips;
 };

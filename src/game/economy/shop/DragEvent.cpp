@@ -6,9 +6,9 @@
 #include "engine/services/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
+#include "game/menu/Widgets.h"
 
 namespace game {
 namespace {
@@ -58,12 +58,12 @@ void DragEvent::ShowCell(int cell) {
 }
 
 void DragEvent::leftButtonClick() {
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
     TurnPage(-1, GetCurrentContent()->LocalPosition());
 }
 
 void DragEvent::rightButtonClick() {
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    Widgets::PlayClick();
     TurnPage(+1, GetCurrentContent()->LocalPosition());
 }
 

@@ -8,9 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"
 #include "game/data/Tables.h"
@@ -18,10 +16,13 @@
 #include "game/menu/WeaponDataManager.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/VipManage.h"
+#include "game/menu/Widgets.h"
+#include "game/menu/GuideCodes.h"
 
 namespace game {
 namespace {
 
+using namespace Widgets;
 using enum GameDefine::EN_GoodType;
 using Kind = EN_KindType;
 using Pop = PopUiManager::EN_PopType;
@@ -35,7 +36,7 @@ constexpr std::array m_jinsong{"1888", "8888", "18888", "28888", "8", "60", "375
 // The tutorial has the player buy this gun, and finds its button by the tag.
 constexpr Kind kLessonPack = Kind::e_AWP;
 constexpr const char* kLessonTag = "AWP_Buy_Icon";
-constexpr int kFinishOnLessonPack = 32;
+
 
 const std::map<Kind, Pop> kGiftPopUps{
     {Kind::e_NewBiePre, Pop::e_NewBie},
@@ -80,60 +81,60 @@ void GoodModel::CreateGood(const ShopManager::GoodInfor& info) {
     m_goodInfo = info;
     ForSell();
     m_buy->GetNode()->SetTag(info.kindsId == kLessonPack ? kLessonTag : "");
-    Write("goodName", info.goodName);
-    Write("typeName", UnlessMissing(info.typeName));
-    Write("describe", UnlessMissing(info.goodDescribe));
+    Write(GetNode(), "goodName", info.goodName);
+    Write(GetNode(), "typeName", UnlessMissing(info.typeName));
+    Write(GetNode(), "describe", UnlessMissing(info.goodDescribe));
     Picture("goodIcon", IconManager::Instance().GetSpriteByImgName(info.goodIcon));
 
     if (info.kindsId == kSellsNothing) {
         if (shop::Instance().getIntById(info.goodId, "sell_icon") != 1) return;
         NotForSell();
-        return Write("nosellText", shop::Instance().getById(info.goodId, "sell_describe"));
+        return Write(GetNode(), "nosellText", shop::Instance().getById(info.goodId, "sell_describe"));
     }
     const KindsInfo pack = Pack();
     ShowPrice(pack);
     ShowOwnership();
-    Show("lvImg", false);
+    Show(GetNode(), "lvImg", false);
     ShowStars(pack);
-    Show("double", info.goodType == GoodDiamond && SaveManager::Instance().CheckFirstBuyDiamond());
+    Show(GetNode(), "double", info.goodType == GoodDiamond && SaveManager::Instance().CheckFirstBuyDiamond());
     ShowBonus();
 }
 
 void GoodModel::ShowSaleParts(bool isForSale) {
     for (const char* part : {"price", "haveImg", "lvImg", "discount", "songboard", "buyName", "starPanel"}) {
-        Show(part, isForSale);
+        Show(GetNode(), part, isForSale);
     }
     m_buy->GetNode()->SetActive(isForSale);
-    Show("nosell", !isForSale);
-    Show("nosellText", !isForSale);
-    Show("double", false);
+    Show(GetNode(), "nosell", !isForSale);
+    Show(GetNode(), "nosellText", !isForSale);
+    Show(GetNode(), "double", false);
 }
 
 void GoodModel::ShowPrice(const KindsInfo& pack) {
     Picture("price/money", EntryAt(m_spriteUnit, static_cast<int>(pack.goodUnit)));
-    Write("price/moneyNum", engine::ToText(pack.goodPrice));
+    Write(GetNode(), "price/moneyNum", engine::ToText(pack.goodPrice));
 
     const VipManage& vip = VipManage::GetInstance();
     const bool isDiscounted = vip.GetIsBuyVip() && pack.goodUnit == GameDefine::EN_UnitType::UnitDiamond;
-    for (const char* part : {"price/moneyNum/Image", "price/vipmoneyNum", "discount"}) Show(part, isDiscounted);
-    Write("price/vipmoneyNum", engine::ToText(pack.goodPrice * vip.GetDiamondDiscount()));
-    Write("discount/discountText", fmt::format("{0}{1}{2}", kVipPercentOff, "%", " OFF"));
+    for (const char* part : {"price/moneyNum/Image", "price/vipmoneyNum", "discount"}) Show(GetNode(), part, isDiscounted);
+    Write(GetNode(), "price/vipmoneyNum", engine::ToText(pack.goodPrice * vip.GetDiamondDiscount()));
+    Write(GetNode(), "discount/discountText", fmt::format("{0}{1}{2}", kVipPercentOff, "%", " OFF"));
 }
 
 void GoodModel::ShowOwnership() {
     const bool isOwned = m_goodInfo.goodHaveNum = BuyManager::GetInstance().IsHavedByKindId(m_goodInfo.kindsId);
-    Write("haveImg/haveText", "Already Owned");
-    Show("haveImg", isOwned);
+    Write(GetNode(), "haveImg/haveText", "Already Owned");
+    Show(GetNode(), "haveImg", isOwned);
     m_buy->SetInteractable(!isOwned);
     m_buyText->SetInteractable(!isOwned);
 }
 
 void GoodModel::ShowStars(const KindsInfo& pack) {
     const bool isGun = m_goodInfo.goodType == GoodWeapen && !pack.objList.empty();
-    Show("starPanel", isGun);
+    Show(GetNode(), "starPanel", isGun);
     if (!isGun) return;
     const int stars = WeaponDataManager::instance().getWeaponStarLevel(pack.objList.front().objectId);
-    for (int star = 1; star <= m_starmax; ++star) Show(fmt::format("starPanel/z_star{}", star), star <= stars);
+    for (int star = 1; star <= m_starmax; ++star) Show(GetNode(), fmt::format("starPanel/z_star{}", star), star <= stars);
 }
 
 void GoodModel::ShowBonus() {
@@ -141,13 +142,13 @@ void GoodModel::ShowBonus() {
     const int index = isGold || m_goodInfo.goodType == GoodDiamond ? m_goodInfo.goodId - 1 : -1;
     const char* bonus = EntryAt(m_jinsong, index);
     Picture("buyName", EntryAt(m_spriteBuyNum, index));
-    Show("songboard", bonus && m_goodInfo.kindsId != Kind::e_SmallDiamond);
-    if (bonus) Write("songboard/songnum", fmt::format("Gift {0} {1}", bonus, isGold ? "Gold" : "Diamond"));
+    Show(GetNode(), "songboard", bonus && m_goodInfo.kindsId != Kind::e_SmallDiamond);
+    if (bonus) Write(GetNode(), "songboard/songnum", fmt::format("Gift {0} {1}", bonus, isGold ? "Gold" : "Diamond"));
 }
 
 void GoodModel::BuyGood() {
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
-    if (m_goodInfo.kindsId == kLessonPack) engine::EventBus::Send(EventName::GUIDE_FINISH, kFinishOnLessonPack);
+    PlayClick();
+    if (m_goodInfo.kindsId == kLessonPack) GuideCodes::Send(GuideCodes::Finish::LessonGunBought);
     m_goodInfo.goodType == GoodPresent ? ShowDetail() : ShopBuy();
 }
 
@@ -169,19 +170,11 @@ void GoodModel::ShopBuy() const {
     }
 }
 
-void GoodModel::Show(std::string_view part, bool isShown) {
-    GetNode()->Require(part)->SetActive(isShown);
-}
-
-void GoodModel::Write(std::string_view part, const std::string& text) {
-    GetNode()->Require<engine::Text>(part)->SetText(text);
-}
-
 void GoodModel::Picture(std::string_view part, const engine::SpriteRef& sprite) {
     auto* image = GetNode()->Require<engine::Image>(part);
     image->SetSprite(sprite);
     image->SetNativeSize();
-    Show(part, sprite != nullptr);
+    Show(GetNode(), part, sprite != nullptr);
 }
 
 }  // namespace game

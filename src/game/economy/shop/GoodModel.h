@@ -38,8 +38,6 @@ private:
     void ShowStars(const KindsInfo& pack);
     void ShowBonus();
 
-    void Show(std::string_view part, bool isShown);
-    void Write(std::string_view part, const std::string& text);
     /// At the sprite's own size; none hides the part.
     void Picture(std::string_view part, const engine::SpriteRef& sprite);
 

@@ -3,20 +3,12 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Time.h"
 #include "engine/scene/ComponentType.h"
-#include "game/core/AudioMusicManager.h"
-#include "game/core/EventName.h"
 #include "game/core/PauseGameManager.h"
 #include "game/hud/BattleUIManager.h"
+#include "game/menu/Widgets.h"
+#include "game/menu/GuideCodes.h"
 
 namespace game {
-namespace {
-
-// The tutorial's codes.
-constexpr int kStartOnOpening = 40;
-constexpr int kFinishOnClosing = 33;
-constexpr int kStartOnClosing = 41;
-
-}  // namespace
 
 void SuccessBuyBorad::Describe(engine::ComponentType<SuccessBuyBorad>& type) {
     type.Operation("RemoveSelf", &SuccessBuyBorad::RemoveSelf);
@@ -34,14 +26,14 @@ void SuccessBuyBorad::OnDestroy() {
 
 // Not before: the tutorial lifts the button from where it stands on the screen.
 void SuccessBuyBorad::OnFirstFrame() {
-    engine::EventBus::Send(EventName::GUIDE_START, kStartOnOpening);
+    GuideCodes::Send(GuideCodes::Start::ReceiptShown);
 }
 
 void SuccessBuyBorad::RemoveSelf() {
     GetNode()->Root()->DestroyNow();
-    engine::EventBus::Send(EventName::GUIDE_FINISH, kFinishOnClosing);
-    engine::EventBus::Send(EventName::GUIDE_START, kStartOnClosing);
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
+    GuideCodes::Send(GuideCodes::Finish::ReceiptClosed);
+    GuideCodes::Send(GuideCodes::Start::ReceiptClosed);
+    Widgets::PlayClick();
 }
 
 }  // namespace game

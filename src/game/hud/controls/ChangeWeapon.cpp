@@ -146,7 +146,7 @@ void ChangeWeapon::ClickChangeButton(int /*changeId*/) {
 
 void ChangeWeapon::UIChangeWeapon() {
     ChangeWeaponBySystem();
-    AudioMusicManager::PlayEffectByID("UI_button");
+    AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
 }
 
 void ChangeWeapon::ChangeWeaponBySystem() {

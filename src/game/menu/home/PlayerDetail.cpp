@@ -24,15 +24,6 @@ std::string Percent(float share) {
     return ToText(share * 100) + "%";
 }
 
-float CombatPower() {
-    const PlayerDataManager& profile = PlayerDataManager::GetInstance();
-    float power = profile.m_playerData->hero_ID != 0 ? profile.m_playerData->hero_Equip_combat_add : 0;
-    for (const auto& gun : profile.m_weaponData) {
-        if (gun && gun->wpn_ID > 0) power += gun->Weapon_all_combat();
-    }
-    return power;
-}
-
 /// A level's name begins with its place on the map, such as "3-2".
 std::string FurthestLevel() {
     const std::string& name = level::Instance().getById(SaveManager::Instance().getGeneralMaxLevel(), "name");
@@ -43,6 +34,15 @@ std::string FurthestLevel() {
 
 void PlayerDetail::Describe(engine::ComponentType<PlayerDetail>& type) {
     type.Operation("ShowCurInfo", &PlayerDetail::ShowCurInfo);
+}
+
+float PlayerDetail::CombatPower() {
+    const PlayerDataManager& profile = PlayerDataManager::GetInstance();
+    float power = profile.m_playerData->hero_ID != 0 ? profile.m_playerData->hero_Equip_combat_add : 0;
+    for (const auto& gun : profile.m_weaponData) {
+        if (gun && gun->wpn_ID > 0) power += gun->Weapon_all_combat();
+    }
+    return power;
 }
 
 void PlayerDetail::OnCreate() {

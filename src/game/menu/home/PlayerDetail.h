@@ -11,7 +11,10 @@ public:
 
     static void Describe(engine::ComponentType<PlayerDetail>& type);
 
-    /// Runs at every showing, and selects the first tab.
+    /// Of the carried guns and the equipment together.
+static float CombatPower();
+
+/// Runs at every showing, and selects the first tab.
     void UpdateUI();
     void ShowCurInfo(int id);
 

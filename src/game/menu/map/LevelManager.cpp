@@ -112,8 +112,7 @@ void LevelManager::RefreshStatus() {
     }
 
     const int page = m_directButton->getCurrentPage();
-    if (!GlobalData::m_isfinishLevel) return ChoosPageLevel(page);
-    ShowPage(page, FurthestOpenLevel(page) ? GlobalData::levelNum() : 0);
+    GlobalData::m_isfinishLevel ? ChoosFinishPageLevel(page) : ChoosPageLevel(page);
 }
 
 void LevelManager::PaintButton(int button) const {
@@ -140,6 +139,10 @@ void LevelManager::ChoosPageLevel(int pageNum) {
     ShowChapterPicture(pageNum);
     m_infoBoardManager->HideConditionLock();
     if (pageNum >= 0 && pageNum < kPageCount) ShowPage(pageNum, FurthestOpenLevel(pageNum));
+}
+
+void LevelManager::ChoosFinishPageLevel(int page) {
+ShowPage(page, FurthestOpenLevel(page) ? GlobalData::levelNum() : 0);
 }
 
 int LevelManager::FurthestOpenLevel(int page) const {

@@ -17,6 +17,9 @@ const Scales kTurntableScales{{0, 9}, {1, 8}, {2, 8}, {3, 9}, {4, 8}, {5, 6}, {6
 const Scales kHolderScales{{0, 9}, {1, 8}, {2, 8}, {3, 6}, {4, 6}, {5, 6}, {6, 7}, {7, 7}, {8, 7}};
 const engine::Vec3 kSideOn{270, 96, 0};
 constexpr float kHolderX = -12;
+/// Radians a second. The one is the inverse of the other, which makes a whole turn average one radian a second.
+constexpr float kSideOnSpeed = 0.3f;
+constexpr float kEndOnSpeed = 1 / kSideOnSpeed;
 
 void ScaleForShownGun(engine::Node& holder, const Scales& scales) {
     const auto scale = scales.find(WeaponDataManager::instance().m_currentDataIndex);
@@ -41,7 +44,10 @@ void UIWeaponController::OnEnable() {
 
 void UIWeaponController::OnFrame() {
     if (!m_isAutoRotate) return;
-    const engine::Quat turn = engine::Euler({0, glm::degrees(engine::Time::Delta()), 0});
+    // The barrel lies along the turntable's own y axis.
+const float depth = GetNode()->Up().z;
+const float speed = engine::Lerp(kSideOnSpeed, kEndOnSpeed, depth * depth);
+const engine::Quat turn = engine::Euler({0, glm::degrees(speed * engine::Time::Delta()), 0});
     GetNode()->SetLocalRotation(glm::normalize(turn * GetNode()->LocalRotation()));
 }
 

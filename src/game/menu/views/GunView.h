@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// The turntable under the shown gun. It turns by itself unless it is being dragged. Its own z axis points up.
+/// The turntable under the shown gun. Unless it is being dragged it turns by itself, lingering where the gun shows
+/// its side. Its own z axis points up.
 class UIWeaponController : public engine::Component {
 public:
     engine::Node* GetUIWeapon() const { return GetNode(); }

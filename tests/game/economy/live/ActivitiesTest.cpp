@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "LiveTest.h"
 #include "engine/platform/Resources.h"
 #include "game/economy/live/UDActMgr.h"
@@ -131,6 +134,27 @@ TEST_F(ActivitiesTest, AnUpgradeTaskThatIsOutOfReachCountsAsDone) {
     for (int slot = 0; slot < 5; ++slot) Profile().m_playerData->UpgradeEquip(slot, 38);
     EXPECT_EQ(UDActMgr::SpecialProcess(EN_CDTYPE::UpgradeEquip, 5), 0);
     EXPECT_EQ(UDActMgr::SpecialProcess(EN_CDTYPE::UpgradeEquip, 6), 6);
+}
+
+TEST_F(ActivitiesTest, AnUnreadableDocumentClosesTheWindowOnceAndThenSaysSo) {
+    const std::filesystem::path overlay = testing::TempDir() + "parapet-activities-" + std::to_string(getpid());
+    std::filesystem::create_directories(overlay);
+    std::ofstream(overlay / "activities.json") << "[{";
+    options.application.assetFolders.push_back(overlay);
+    EnterMenu();
+
+    Game().Tap("PresentCenter");
+    Game().Tap("ActToggle");
+    EXPECT_FALSE(engine::Scene::Find("ActivityCanvas"));
+
+    Game().Tap("PresentCenter");
+    Game().Tap("NoticeToggle");
+    EXPECT_EQ(Game().TextOf("buySuccessText"), "Please check the network");
+    Game().Wait(0.5f);
+    Game().Tap("confirm");
+    Game().Tap("GiftToggle");
+    EXPECT_TRUE(Game().Reachable("GiftCenter/BuyButton"));
+    std::filesystem::remove_all(overlay);
 }
 
 TEST_F(ActivitiesTest, ABoughtGiftLeavesTheList) {

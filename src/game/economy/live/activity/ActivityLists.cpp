@@ -18,7 +18,7 @@ void UINoticeItem::Refresh(std::shared_ptr<UDAct> act) {
     m_data = std::move(act);
     const Node& cell = *GetNode();
     const bool open = UDActMgr::CanOpenAct(*m_data);
-    SetText(cell, "NameText", m_data->m_name);
+    Write(cell, "NameText", m_data->m_name);
     Show(cell, "New", open && m_data->m_mark == UDAct::New);
     Show(cell, "Hot", open && m_data->m_mark == UDAct::Hot);
     Show(cell, "Limit", open && m_data->m_mark == UDAct::Limit);
@@ -27,16 +27,16 @@ void UINoticeItem::Refresh(std::shared_ptr<UDAct> act) {
 }
 
 void UINoticeItem::Select() {
-    Show(*GetNode(), "Select", true);
+    Show(GetNode(), "Select", true);
 }
 
 void UINoticeItem::CancelSelect() {
-    Show(*GetNode(), "Select", false);
+    Show(GetNode(), "Select", false);
 }
 
 void UIActItem::Refresh(std::shared_ptr<UDAct> act) {
     UINoticeItem::Refresh(std::move(act));
-    Show(*GetNode(), "Red", UDActMgr::CheckActTask(m_data->m_mode, *m_data));
+    Show(GetNode(), "Red", UDActMgr::CheckActTask(m_data->m_mode, *m_data));
 }
 
 void UIActItem::OnEnable() {
@@ -76,7 +76,7 @@ void DocumentTab::Choose(UINoticeItem* cell) {
     if (m_chosen) m_chosen->CancelSelect();
     m_chosen = cell;
     if (cell) cell->Select();
-    SetText(*GetNode(), "DesNameText", cell ? cell->m_data->m_name : "");
+    Write(GetNode(), "DesNameText", cell ? cell->m_data->m_name : "");
     RefreshDes(cell ? cell->m_data : nullptr);
 }
 
@@ -97,7 +97,7 @@ void UINoticeView::OnEnable() {
 }
 
 void UINoticeView::RefreshDes(const std::shared_ptr<UDAct>& notice) {
-    Show(*GetNode(), "Des", notice != nullptr);
+    Show(GetNode(), "Des", notice != nullptr);
     if (notice) FillActivityTexts(*GetNode()->Require("Des"), *notice);
 }
 

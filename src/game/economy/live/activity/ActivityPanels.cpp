@@ -19,7 +19,7 @@ using engine::Node;
 
 void FillActivityTexts(const Node& panel, const UDAct& act) {
     const auto fill = [&](const char* child, const std::string& text) {
-        if (panel.Find(child)) SetText(panel, child, text);
+        if (panel.Find(child)) Write(panel, child, text);
     };
     fill("TimeText", act.m_beginTime.Format("yyyy-MM-dd") + " - " + act.m_endTime.Format("yyyy-MM-dd"));
     fill("TitleText", act.m_title);

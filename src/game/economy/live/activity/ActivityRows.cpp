@@ -54,7 +54,7 @@ void ActivityRow::FillRewardSlots() const {
         slot.SetActive(i < std::ssize(rewards) && !IsGun(rewards[i]));
         if (!slot.IsActiveSelf()) continue;
         SetRewardPictures(slot, "Background", "Icon", rewards[i]);
-        SetText(slot, "Text", fmt::format("X{}", rewards[i].objectNum));
+        Write(slot, "Text", fmt::format("X{}", rewards[i].objectNum));
     }
 }
 
@@ -72,13 +72,13 @@ void UIChapterItem::Fill() {
     const std::string waiting =
         tomorrow ? fmt::format("Chapter {} will open at zero", chapter) : "Please complete the previous chapters";
 
-    SetText(card, "TitleText", tomorrow ? waiting : fmt::format("Chapter {}", chapter));
+    Write(card, "TitleText", tomorrow ? waiting : fmt::format("Chapter {}", chapter));
     for (int i = 0; i < UDActMission::kTasksPerChapter; ++i) {
         const Node& line = *card.Require(fmt::format("TaskItem_{}", i + 1));
         const ST_ACTTASK& task = mission.m_tasks.at(first + i);
-        SetText(line, "TitleText", fmt::format("Mission {}", task.m_chapterCount));
-        SetText(line, "ContentText", started && !tomorrow ? task.m_Desciption : waiting);
-        SetText(line, "Progress", started ? ProgressText(mission, first + i) : "");
+        Write(line, "TitleText", fmt::format("Mission {}", task.m_chapterCount));
+        Write(line, "ContentText", started && !tomorrow ? task.m_Desciption : waiting);
+        Write(line, "Progress", started ? ProgressText(mission, first + i) : "");
     }
 
     const auto both = [&](int state) {
@@ -104,8 +104,8 @@ void UITaskItem::Fill() {
     const Node& row = *GetNode();
     const UDActMission& mission = m_act->m_mission;
     const int state = mission.m_tasksStates.at(m_index);
-    SetText(row, "TitleText", mission.m_tasks[m_index].m_Desciption);
-    SetText(row, "UncompleteButton/Text", ProgressText(mission, m_index));
+    Write(row, "TitleText", mission.m_tasks[m_index].m_Desciption);
+    Write(row, "UncompleteButton/Text", ProgressText(mission, m_index));
     Show(row, "UncompleteButton", state == UDActMission::Counting);
     Show(row, "GetButton", state == UDActMission::Done);
     Show(row, "GotButton", state == UDActMission::Claimed);

@@ -83,9 +83,9 @@ void UIActivity::OpenDocumentTab() {
 }
 
 void UIActivity::ShowContents(bool gifts, bool activities, bool notices) {
-    Show(*GetNode(), "Root/GiftCenter", gifts);
-    Show(*GetNode(), "Root/ActCenter", activities);
-    Show(*GetNode(), "Root/NoticeCenter", notices);
+    Show(GetNode(), "Root/GiftCenter", gifts);
+    Show(GetNode(), "Root/ActCenter", activities);
+    Show(GetNode(), "Root/NoticeCenter", notices);
 }
 
 void UIActivity::RequestHttp() {

@@ -24,16 +24,16 @@ EN_KindType PackOf(const UDGift& gift) {
 
 void UIGiftItem::Refresh(UDGift gift) {
     m_data = std::move(gift);
-    SetText(*GetNode(), "NameText", m_data.m_name);
+    Write(GetNode(), "NameText", m_data.m_name);
     SetPicture(*GetNode(), "Icon", m_data.m_anglePic);
 }
 
 void UIGiftItem::Select() {
-    Show(*GetNode(), "Select", true);
+    Show(GetNode(), "Select", true);
 }
 
 void UIGiftItem::CancelSelect() {
-    Show(*GetNode(), "Select", false);
+    Show(GetNode(), "Select", false);
 }
 
 void UIGiftView::Describe(engine::ComponentType<UIGiftView>& type) {
@@ -41,7 +41,7 @@ void UIGiftView::Describe(engine::ComponentType<UIGiftView>& type) {
 }
 
 void UIGiftView::OnCreate() {
-    Show(*GetNode(), "FreeNote", SdkManager::GetInstance().IsFree());
+    Show(GetNode(), "FreeNote", SdkManager::GetInstance().IsFree());
     const CSVReader& table = gifts::Instance();
     for (int row = 0; row < table.num(); ++row) {
         CreateGiftItem({.m_id = table.getInt(row, "ID"),
@@ -84,8 +84,8 @@ void UIGiftView::Choose(UIGiftItem* item) {
     if (m_curGift) m_curGift->CancelSelect();
     m_curGift = item;
     for (const char* part : {"DesNameText", "DesImage", "DescribeText", "Awards", "BuyButton"})
-        Show(*GetNode(), part, item != nullptr);
-    Show(*GetNode(), "SoldOut", item == nullptr);
+        Show(GetNode(), part, item != nullptr);
+    Show(GetNode(), "SoldOut", item == nullptr);
     if (!item) return;
     item->Select();
     RefreshDes(item->m_data);
@@ -97,10 +97,10 @@ void UIGiftView::RefreshDes(const UDGift& gift) {
     std::erase_if(pack.objList, [](const GameDefine::ObjectInfo& content) {
         return content.objectType == GameDefine::EN_ObjectType::ObjectVip;
     });
-    SetText(tab, "DesNameText", gift.m_name);
-    SetText(tab, "DescribeText", gift.m_describe);
+    Write(tab, "DesNameText", gift.m_name);
+    Write(tab, "DescribeText", gift.m_describe);
     SetPicture(tab, "DesImage", "presentUI/" + gift.m_pic);
-    SetText(tab, "BuyButton/Text", engine::ToText(pack.goodPrice));
+    Write(tab, "BuyButton/Text", engine::ToText(pack.goodPrice));
     FillAwardCells(*tab.Require("Awards"), *tab.Require("Awards/awardItem"), pack.objList);
 }
 

@@ -42,7 +42,7 @@ void FillRewards(const Node& root, const char* frame, const std::vector<GameDefi
         cell.SetActive(slots[i].objectNum != -1);
         if (!cell.IsActiveSelf()) continue;
         SetRewardPictures(cell, frame, "Icon", slots[i]);
-        SetText(cell, "Num", fmt::format("x{}", slots[i].objectNum));
+        Write(cell, "Num", fmt::format("x{}", slots[i].objectNum));
     }
 }
 
@@ -55,7 +55,7 @@ void MissionModel::Describe(engine::ComponentType<MissionModel>& type) {
 void MissionModel::RefreshSingleMission(const STR_MissionContent& content) {
     m_content = content;
     const Node& row = *GetNode();
-    SetText(row, "Describe", content.describe);
+    Write(row, "Describe", content.describe);
     FillRewards(row, "board", content.objList);
     Show(row, "Ready", content.state == EN_missionState::e_completeUnGet);
     Show(row, "StatePanel/State1", content.state == EN_missionState::e_completeUnGet);
@@ -67,7 +67,7 @@ void MissionModel::RefreshSingleMission(const STR_MissionContent& content) {
     const bool counted = condition.conditionType == EN_conditionType::e_canAdd;
     Show(unfinished, "State_1", counted);
     Show(unfinished, "State_2", !counted);
-    SetText(unfinished, "State_1", fmt::format("{}/{}", condition.conditionCurrentNum, condition.conditionMaxNum));
+    Write(unfinished, "State_1", fmt::format("{}/{}", condition.conditionCurrentNum, condition.conditionMaxNum));
     unfinished.Require<engine::Image>("State_1/Bar/Fill")
         ->SetFillAmount(static_cast<float>(condition.conditionCurrentNum) / std::max(condition.conditionMaxNum, 1));
 }
@@ -91,7 +91,7 @@ void MissionUIManager::OnCreate() {
 }
 
 void MissionUIManager::OnEnable() {
-    Show(*GetNode(), "AwardPop", false);
+    Show(GetNode(), "AwardPop", false);
     DisPlayMissionByType(EN_MissionType::e_daily);
     RefreshAll();
     ListenOn(GetNode(), EventName::MISSIONRECEIVEAWARD, &MissionUIManager::ReceiveAward);
@@ -113,7 +113,7 @@ void MissionUIManager::CreateRows(Tab& tab) {
 void MissionUIManager::RefreshAll() {
     for (const Tab& tab : m_tabs) {
         const bool claimable = MissionManager::Instance().IsAnyMissionCompleteNotGetByType(tab.type);
-        Show(*GetNode(), TabPath(tab.type) + "/NewMess", claimable);
+        Show(GetNode(), TabPath(tab.type) + "/NewMess", claimable);
         for (std::size_t i = 0; i < tab.rows.size(); ++i) tab.rows[i]->RefreshSingleMission(MissionsOf(tab.type).at(i));
     }
 }
@@ -130,7 +130,7 @@ void MissionUIManager::DisPlayMissionByType(EN_MissionType type) {
         Node& list = *GetNode()->Require(ListPath(tab.type));
         list.SetActive(tab.type == type);
         list.Require<engine::ScrollView>()->StopMovement();
-        Show(*GetNode(), TabPath(tab.type) + "/SelectImg", tab.type == type);
+        Show(GetNode(), TabPath(tab.type) + "/SelectImg", tab.type == type);
         if (tab.type != type) continue;
         list.Require<engine::Rect>("Content")->SetAnchoredPosition({0, 0});
         GrowRows(tab);
@@ -148,14 +148,14 @@ void MissionUIManager::GrowRows(const Tab& tab) const {
 
 void MissionUIManager::ReceiveAward(const STR_MissionContent& content) {
     MissionManager::Instance().ReceiveAward(content);
-    Show(*GetNode(), "AwardPop", true);
+    Show(GetNode(), "AwardPop", true);
     FillRewards(*GetNode()->Require("AwardPop"), "Board", content.objList);
     RefreshAll();
 }
 
 void MissionUIManager::HideAwardPop() {
     PlayClick();
-    Show(*GetNode(), "AwardPop", false);
+    Show(GetNode(), "AwardPop", false);
 }
 
 }  // namespace game

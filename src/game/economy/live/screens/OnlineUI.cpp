@@ -34,7 +34,7 @@ void ActivityItem::UpdateUI(int state, int id) {
     m_id = id;
 
     const Node& row = *GetNode();
-    SetText(row, "TimeText", "has not started");
+    Write(row, "TimeText", "has not started");
     Show(row, "TimeText", m_state == UnBegin || m_state == Begin);
     Show(row, "WaitButton", m_state == Begin);
     Show(row, "UnGetButton", m_state == CanGet);
@@ -45,7 +45,7 @@ void ActivityItem::UpdateUI(int state, int id) {
 void ActivityItem::UpdateTime(float time) {
     if (m_state != EN_ACTIVITYSTATE::Begin) return;
     const int seconds = std::max(static_cast<int>(time), 0);
-    SetText(*GetNode(), "TimeText",
+    Write(GetNode(), "TimeText",
             fmt::format("Remaining Time: <color=#00ff00>{:02}:{:02}</color>", seconds / 60, seconds % 60));
 }
 
@@ -70,7 +70,7 @@ void OnlineUI::OnCreate() {
     for (int step = 1; step <= std::ssize(save.OnlineStates); ++step) {
         Node* row = AddCopy(*GetNode()->Require("ActivityItem"), *GetNode()->Require("scrollrect/grid"));
         row->SetName(fmt::format("ActivityItem_{}", step));
-        SetText(*row, "Minutes", fmt::format("{} min", static_cast<int>(save.m_onlineCondition.at(step - 1) / 60)));
+        Write(*row, "Minutes", fmt::format("{} min", static_cast<int>(save.m_onlineCondition.at(step - 1) / 60)));
         m_itemArray.push_back(row->Require<ActivityItem>());
         m_itemArray.back()->CreateAward(online_time_reward::Instance().getIntById(step, "reward_ID"));
     }

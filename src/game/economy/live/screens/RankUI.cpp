@@ -70,9 +70,9 @@ void RankItem::UpdateUI(const RankData& record, int position) {
     Show(row, "rankIcon", hasMedal);
     Show(row, "rankText", !hasMedal);
     Show(row, "PlayerBg", IsPlayer(record));
-    SetText(row, "rankText", std::to_string(IsOffTheBoard(record) ? record.m_rank : position));
-    SetText(row, "nameText", record.m_nikeName);
-    SetText(row, "scoreText", std::to_string(record.m_weekScore));
+    Write(row, "rankText", std::to_string(IsOffTheBoard(record) ? record.m_rank : position));
+    Write(row, "nameText", record.m_nikeName);
+    Write(row, "scoreText", std::to_string(record.m_weekScore));
 
     const int state = RankManager::Instance().RankAwards.at(m_uiRank - 1).m_state;
     Show(row, "queryButton", state == e_UnComplete);
@@ -94,7 +94,7 @@ void PowerStageItem::UpdateUI(int index) {
     m_index = index;
     const Node& row = *GetNode();
     const ST_POWERSTAGE& stage = RankManager::Instance().PowerStages.at(index);
-    SetText(row, "Describe", fmt::format("Challenge score to {}", stage.m_point));
+    Write(row, "Describe", fmt::format("Challenge score to {}", stage.m_point));
     FillAwardCells(*row.Require("grid"), *row.Require("grid/awardItem"), RankManager::GetReward(stage.m_rewardID));
     Show(row, "uncompleteText", stage.m_state == e_UnComplete);
     Show(row, "getAwardButton", stage.m_state == e_Complete);
@@ -152,8 +152,8 @@ void RankUI::OnEnable() {
 void RankUI::UpdateUI() {
     RankManager& ranking = RankManager::Instance();
     const RankData& player = ranking.PlayerRankData;
-    SetText(*m_root, "highestScore/scoreText", std::to_string(player.m_recodeScore));
-    SetText(*m_root, "name/nameText", player.m_nikeName);
+    Write(*m_root, "highestScore/scoreText", std::to_string(player.m_recodeScore));
+    Write(*m_root, "name/nameText", player.m_nikeName);
 
     // First, because the lines above the player's show the states that it changes.
     const std::vector<const RankData*> standings = Standings();
@@ -178,7 +178,7 @@ void RankUI::ShowPopAward(int row, const std::string& rankText) {
     m_uiRank = row;
     Node& popUp = *m_root->Require("popAward");
     popUp.SetActive(true);
-    SetText(popUp, "Title", fmt::format("Rank {} Reward", rankText));
+    Write(popUp, "Title", fmt::format("Rank {} Reward", rankText));
 
     // The last award decides whether the gun panel shows.
     std::vector<ObjectInfo> awards = RankManager::Instance().QueryRankAward(row);

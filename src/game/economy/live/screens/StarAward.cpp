@@ -44,7 +44,7 @@ void StarAwardManager::SetChapter(int chapter) {
     SaveManager& save = SaveManager::Instance();
     const int stars = save.Progress(EN_MODETYPE::E_Adventure).GetPassLevelStart(chapter);
     if (StateOf(chapter) == NotEarned && stars == kStarsPerChapter) save.SetChapterDimandFlag(chapter, Ready);
-    SetText(*GetNode(), "StarCount", fmt::format("{}/{}", stars, kStarsPerChapter));
+    Write(GetNode(), "StarCount", fmt::format("{}/{}", stars, kStarsPerChapter));
     OnUpdateUI();
 }
 
@@ -54,9 +54,9 @@ void StarAwardManager::OnUpdateUI() {
     chest.GetNode()->SetActive(state != NotEarned);
     chest.SetSprite(m_sprites.at(state == Claimed ? 1 : 0));
     chest.SetNativeSize();
-    Show(*GetNode(), "Box/Locked", state == NotEarned);
-    Show(*GetNode(), "Box/ef_baoxiang_texiao", state != Claimed);
-    Show(*GetNode(), "Red", state == Ready);
+    Show(GetNode(), "Box/Locked", state == NotEarned);
+    Show(GetNode(), "Box/ef_baoxiang_texiao", state != Claimed);
+    Show(GetNode(), "Red", state == Ready);
 }
 
 void StarAwardManager::BoxBtnClick() {
@@ -75,7 +75,11 @@ void StarAwardPg::Describe(engine::ComponentType<StarAwardPg>& type) {
 
 void StarAwardPg::SetCurChapter(int chapter) {
     m_curChapter = chapter;
-    SetText(*GetNode(), "Diamond/count", fmt::format("X{}", CurDiamand()));
+ShowDiamondCount();
+}
+
+void StarAwardPg::ShowDiamondCount() {
+Write(GetNode(), "Diamond/count", fmt::format("X{}", CurDiamand()));
     ShowBtns();
 }
 
@@ -86,9 +90,13 @@ int StarAwardPg::CurDiamand() const {
 void StarAwardPg::ShowBtns() {
     const int state = StateOf(m_curChapter);
     SetPicture(*GetNode(), "Chest", state == Claimed ? "ui/chest_open" : "ui/chest_closed");
-    Show(*GetNode(), "BtnStatus/NotAchieveBtn", state == NotEarned);
-    Show(*GetNode(), "BtnStatus/BeReceive", state == Ready);
-    Show(*GetNode(), "BtnStatus/AlReadyReceive", state == Claimed);
+    ShowRewardBtn(state);
+}
+
+void StarAwardPg::ShowRewardBtn(int state) {
+Show(GetNode(), "BtnStatus/NotAchieveBtn", state == NotEarned);
+    Show(GetNode(), "BtnStatus/BeReceive", state == Ready);
+    Show(GetNode(), "BtnStatus/AlReadyReceive", state == Claimed);
 }
 
 void StarAwardPg::GetDiamond() {

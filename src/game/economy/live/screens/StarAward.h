@@ -37,7 +37,9 @@ public:
     std::function<void()> OnGetDiamondCall;  ///< Run after a claim.
 
 private:
-    void ShowBtns();
+    void ShowDiamondCount();
+void ShowBtns();
+void ShowRewardBtn(int state);
     void GetDiamond();
     void ClosePage();
     int CurDiamand() const;

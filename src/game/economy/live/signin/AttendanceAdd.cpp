@@ -32,7 +32,7 @@ int DaysNeeded(int awardID) {
 }
 
 bool IsReached(int awardID) {
-    return SignInRecord::TotalDays() >= DaysNeeded(awardID);
+    return SignInRecord::GetAttendanceAddDay() >= DaysNeeded(awardID);
 }
 
 GameDefine::ObjectInfo ItemOf(int awardID, int k) {
@@ -56,8 +56,8 @@ void AddItemCell(Node& panel, int awardID, int k) {
     } else {
         SetRewardPictures(frame, "", "itemImage", item);
     }
-    SetText(frame, "underboard/itemName", sign_in_total::Instance().getById(awardID, fmt::format("items_name{}", k)));
-    SetText(frame, "countUnderBoard/Text", std::to_string(item.objectNum));
+    Write(frame, "underboard/itemName", sign_in_total::Instance().getById(awardID, fmt::format("items_name{}", k)));
+    Write(frame, "countUnderBoard/Text", std::to_string(item.objectNum));
     Show(frame, "countUnderBoard/Text", !isGun);
 }
 
@@ -87,14 +87,14 @@ void AttendanceAddAward::Describe(engine::ComponentType<AttendanceAddAward>& typ
 void AttendanceAddAward::SetAward(int awardID) {
     m_awardID = awardID;
     const int days = DaysNeeded(awardID);
-    SetText(*GetNode(), "awardDayText", fmt::format("{}{}", days, days < 2 ? "Day" : "Days"));
+    Write(GetNode(), "awardDayText", fmt::format("{}{}", days, days < 2 ? "Day" : "Days"));
 }
 
 void AttendanceAddAward::refreshAwardStatus(bool selected) {
     engine::Image& chest = *GetNode()->Require<engine::Image>();
     if (!IsReached(m_awardID))
         chest.SetSprite(selected ? m_noGetAwardPress : m_noGetAward);
-    else if (SignInRecord::IsAwardClaimed(m_awardID))
+    else if (SignInRecord::GetAwardStatus(m_awardID))
         chest.SetSprite(selected ? m_getAwardPress : m_getAward);
     else
         chest.SetSprite(selected ? m_unGetAwardPress : m_unGetAward);
@@ -134,7 +134,7 @@ void AttendanceAdd::CreateAllAward() {
 
 void AttendanceAdd::RefreshDefaultAward() {
     for (int awardID = 1; awardID <= kAwardCount; ++awardID) {
-        if (SignInRecord::IsAwardClaimed(awardID)) continue;
+        if (SignInRecord::GetAwardStatus(awardID)) continue;
         RefreshAwardInfo(awardID);
         RefreshAwardScollPos(awardID);
         return;
@@ -156,11 +156,11 @@ void AttendanceAdd::RefreshAwardInfo(int awardID) {
 }
 
 void AttendanceAdd::refreshAllAwardStatus() {
-    SetText(Board(), "addTitle/addText", std::to_string(SignInRecord::TotalDays()));
+    Write(Board(), "addTitle/addText", std::to_string(SignInRecord::GetAttendanceAddDay()));
     for (int i = 0; i < std::ssize(m_slots); ++i) m_slots[i]->refreshAwardStatus(i + 1 == m_awardID);
 
     // Nothing is selected only when every award is claimed.
-    const bool claimed = m_awardID == 0 || SignInRecord::IsAwardClaimed(m_awardID);
+    const bool claimed = m_awardID == 0 || SignInRecord::GetAwardStatus(m_awardID);
     Show(Board(), "addGetAward/addGetAwardFinish", claimed);
     Show(Board(), "addGetAward/addGetAwardUnFinish", !claimed && !IsReached(m_awardID));
     Show(Board(), "addGetAward/addGetAwardButton", !claimed && IsReached(m_awardID));
@@ -170,7 +170,7 @@ void AttendanceAdd::GetAward() {
     PlayClick();
     FloatCheckMark(*m_checkText);
     for (int k = 1; k <= kPaidItems; ++k) AddObjectManager::Instance().AddObjectByObjectInfo(ItemOf(m_awardID, k));
-    SignInRecord::ClaimAward(m_awardID);
+    SignInRecord::SetAwardStatus(m_awardID);
     engine::EventBus::Send(EventName::PLAYERDATACHANGE);
     refreshAllAwardStatus();
 }

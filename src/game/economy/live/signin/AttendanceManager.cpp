@@ -19,6 +19,10 @@ constexpr const char* kResetDayKey = "DailyResetDay";
 constexpr int kMonday = 1;
 constexpr int kSignInLockId = 11;
 
+bool TodayIsMonday() {
+return engine::Platform::Now().DayOfWeek() == kMonday;
+}
+
 }  // namespace
 
 void AttendanceManager::OnCreate() {
@@ -29,14 +33,13 @@ void AttendanceManager::OnCreate() {
 
 void AttendanceManager::RunDailyResets() {
     engine::SettingsStore& store = engine::SettingsStore::Get();
-    const engine::DateTime now = engine::Platform::Now();
-    const std::string today = now.Format("yyyy-MM-dd");
+    const std::string today = engine::Platform::Now().Format("yyyy-MM-dd");
     if (store.GetString(kResetDayKey) == today) return;
     store.SetString(kResetDayKey, today);
 
     EnergyMgr::Instance().ResetBuyCount();
     EnergyMgr::Instance().ResetEnergyTask();
-    if (now.DayOfWeek() == kMonday) RankManager::Instance().Reset();
+    if (TodayIsMonday()) RankManager::Instance().Reset();
 }
 
 void AttendanceManager::createAttendance() {

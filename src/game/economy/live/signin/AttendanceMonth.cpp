@@ -35,13 +35,13 @@ GameDefine::ObjectInfo RewardOf(const CSVReader& month, int day) {
 
 void AttendanceItem::CreateItemStatus(const GameDefine::ObjectInfo& reward, int vipLevel) {
     SetRewardPictures(*GetNode(), "", "itemImage", reward);
-    SetText(*GetNode(), "underBoard/Text", std::to_string(reward.objectNum));
-    Show(*GetNode(), "vipDouble", vipLevel != kNoVipBadge);
+    Write(GetNode(), "underBoard/Text", std::to_string(reward.objectNum));
+    Show(GetNode(), "vipDouble", vipLevel != kNoVipBadge);
 }
 
 void AttendanceItem::ShowStatus(bool isSigned, bool isNext) {
-    Show(*GetNode(), "finishPanel", isSigned);
-    Show(*GetNode(), "next", isNext);
+    Show(GetNode(), "finishPanel", isSigned);
+    Show(GetNode(), "next", isNext);
 }
 
 void AttendanceMonth::Describe(engine::ComponentType<AttendanceMonth>& type) {
@@ -76,7 +76,7 @@ void AttendanceMonth::ShowMonthAttendanceItem() {
     for (int day = 1; day <= GetMonthDays(); ++day) {
         Node* cell = AddCopy(*m_itemPrefab, scroll);
         cell->SetName("attItem_" + std::to_string(day));
-        SetText(*cell, "day", std::to_string(day));
+        Write(*cell, "day", std::to_string(day));
         m_cells.push_back(cell->Require<AttendanceItem>());
         m_cells.back()->CreateItemStatus(RewardOf(MonthTable(), day), MonthTable().getIntById(day, "VIP_level"));
     }
@@ -86,25 +86,32 @@ void AttendanceMonth::ShowMonthAttendanceItem() {
     const int rows = (GetMonthDays() + kColumns - 1) / kColumns;
     content.SetHeight(kRowHeight * (rows + 1));
     const float furthest = content.Height() - GetNode()->Require<engine::Rect>()->Height();
-    const float wanted = kRowHeight * (SignInRecord::MonthDays() / kColumns - 1);
+    const float wanted = kRowHeight * (SignInRecord::GetAttendanceMonthDay() / kColumns - 1);
     content.SetAnchoredPosition({0, std::max(std::min(wanted, furthest), 0.f)});
 }
 
 void AttendanceMonth::RefreshMonthStatus() {
-    const Node& board = *GetNode()->Parent();
-    const int signedDays = SignInRecord::MonthDays();
-    SetText(board, "monthTitle/monnthNumText", std::to_string(m_date->Month()));
-    SetText(board, "monthTitle/monthText", std::to_string(signedDays));
-    board.Require<engine::Button>("monthBtm/Button")->SetInteractable(CanSign());
-    for (int i = 0; i < std::ssize(m_cells); ++i) m_cells[i]->ShowStatus(i < signedDays, i == signedDays && CanSign());
+Write(GetNode()->Parent(), "monthTitle/monnthNumText", std::to_string(m_date->Month()));
+RefreshMonthDays();
+RefreshAttButton();
+}
+
+void AttendanceMonth::RefreshMonthDays() {
+const int signedDays = SignInRecord::GetAttendanceMonthDay();
+Write(GetNode()->Parent(), "monthTitle/monthText", std::to_string(signedDays));
+for (int i = 0; i < std::ssize(m_cells); ++i) m_cells[i]->ShowStatus(i < signedDays, i == signedDays && GetIsDifferentDay());
+}
+
+void AttendanceMonth::RefreshAttButton() {
+GetNode()->Parent()->Require<engine::Button>("monthBtm/Button")->SetInteractable(GetIsDifferentDay());
 }
 
 void AttendanceMonth::AttHand() {
-    if (!CanSign()) return;
+    if (!GetIsDifferentDay()) return;
     PlayClick();
     FloatCheckMark(*m_checkText);
 
-    const int day = SignInRecord::MonthDays() + 1;
+    const int day = SignInRecord::GetAttendanceMonthDay() + 1;
     GameDefine::ObjectInfo reward = RewardOf(MonthTable(), day);
     if (VipManage::GetInstance().GetIsBuyVip() && MonthTable().getIntById(day, "VIP_level") == kDoubledForVip)
         reward.objectNum *= 2;
@@ -121,7 +128,7 @@ void AttendanceMonth::CloseAttendance() {
     GetNode()->Root()->Destroy();
 }
 
-bool AttendanceMonth::CanSign() const {
+bool AttendanceMonth::GetIsDifferentDay() const {
     return m_date && !SignInRecord::IsSignedOn(*m_date);
 }
 

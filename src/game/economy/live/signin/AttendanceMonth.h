@@ -33,10 +33,13 @@ private:
     void GetNetTime(bool isSucess);
     void ShowMonthAttendanceItem();
     void RefreshMonthStatus();
-    void AttHand();
+    void RefreshMonthDays();
+void RefreshAttButton();
+void AttHand();
     void CloseAttendance();
 
-    bool CanSign() const;
+    /// Whether the network date is known, and not yet signed.
+bool GetIsDifferentDay() const;
     int GetMonthDays() const;
     const CSVReader& MonthTable() const;
 

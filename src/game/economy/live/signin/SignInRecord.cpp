@@ -13,11 +13,11 @@ bool IsLastSignedMonth(const engine::DateTime& date) {
 
 }  // namespace
 
-int TotalDays() {
+int GetAttendanceAddDay() {
     return Store().GetInt("attendanceDays");
 }
 
-int MonthDays() {
+int GetAttendanceMonthDay() {
     return Store().GetInt("attendanceMonthDays");
 }
 
@@ -37,11 +37,11 @@ void Sign(const engine::DateTime& date) {
     Store().SetInt("lastDay", date.Day());
 }
 
-bool IsAwardClaimed(int awardID) {
+bool GetAwardStatus(int awardID) {
     return GetFlag(Key("awardStatus_", awardID));
 }
 
-void ClaimAward(int awardID) {
+void SetAwardStatus(int awardID) {
     SetFlag(Key("awardStatus_", awardID), true);
 }
 

@@ -5,14 +5,16 @@
 /// The stored state of the sign-in. The total and the claimed awards are never reset.
 namespace game::SignInRecord {
 
-int TotalDays();
-int MonthDays();
+/// Days signed altogether, and in the month of the last sign-in.
+int GetAttendanceAddDay();
+int GetAttendanceMonthDay();
 bool IsSignedOn(const engine::DateTime& date);
 /// Starts the month's count afresh unless the last sign-in was in the month of `date`.
 void BeginMonthOf(const engine::DateTime& date);
 void Sign(const engine::DateTime& date);
 
-bool IsAwardClaimed(int awardID);
-void ClaimAward(int awardID);
+/// Whether an award of the track has been claimed, and marking it so.
+bool GetAwardStatus(int awardID);
+void SetAwardStatus(int awardID);
 
 }  // namespace game::SignInRecord

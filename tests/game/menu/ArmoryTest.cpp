@@ -289,9 +289,12 @@ TEST_F(Armory, TheOlderPanelComparesTheShownGunWithTheCarriedOne) {
     EXPECT_EQ(Game().TextOf("damage/TextSpeedUp"), std::to_string(gain("fire_power")));
     EXPECT_TRUE(IsShown("ImageLock"));
 
-    const int power = std::stoi(Game().TextOf("TextPower"));
+    // At the top, the parts add damage; the player's guns have no levels of their own to add power.
+    const std::string power = Game().TextOf("TextPower");
+    const int damage = std::stoi(Game().TextOf("damage/Text"));
     Game().Tap("ButtonMaxComp");
-    EXPECT_GT(std::stoi(Game().TextOf("TextPower")), power);
+    EXPECT_GT(std::stoi(Game().TextOf("damage/Text")), damage);
+    EXPECT_EQ(Game().TextOf("TextPower"), power);
 
     Guns().weaponGotoIndex(0);
     EXPECT_FALSE(IsShown("TextPowerUp") || IsShown("ImageLock"));

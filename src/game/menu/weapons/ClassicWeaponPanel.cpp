@@ -44,9 +44,12 @@ int RivalGun() {
     return carried == Guns().getWeaponId() ? 0 : carried;
 }
 
+/// A level that `wpn_up` does not list adds nothing.
 float ValueAtLevel(int gun, const std::string& column, int level) {
-    return wpnConfig::Instance().getFloatById(gun, column) +
-           wpn_up::Instance().getFloatById(gun * 1000 + level, column + "_add");
+    const CSVReader& levels = wpn_up::Instance();
+    const int row = gun * 1000 + level;
+    const float bonus = levels.getIntById(row, "wpn_lv") == level ? levels.getFloatById(row, column + "_add") : 0;
+    return wpnConfig::Instance().getFloatById(gun, column) + bonus;
 }
 
 std::string StatText(const GunFacts::Stat& stat, float value) {

@@ -48,7 +48,7 @@ int RivalGun() {
 float ValueAtLevel(int gun, const std::string& column, int level) {
     const CSVReader& levels = wpn_up::Instance();
     const int row = gun * 1000 + level;
-    const float bonus = levels.getIntById(row, "wpn_lv") == level ? levels.getFloatById(row, column + "_add") : 0;
+    const float bonus = levels.Has(row) ? levels.getFloatById(row, column + "_add") : 0;
     return wpnConfig::Instance().getFloatById(gun, column) + bonus;
 }
 

@@ -10,13 +10,13 @@ NORMAL = [
           wave(gunner(11), grenadier(2), rifleman(13), left=1),
           wave(stormer(9, 12), sniper(14), rifleman(3), left=1),
           wave(gunner(9, 12), rifleman(6, 7), left=1)),
-    Level("Demolition Crew", 2, "Kill each saboteur before his bomb goes off under the crane.", (drums(2), within(120)),
+    Level("Demolition Crew", 2, "Kill each saboteur before his bomb goes off under the crane.", (drums(2), within(100)),
           wave(rifleman(1, 3, 6)),
           wave(bomber(25), rifleman(4, 5), left=1),
           wave(rifleman(2, 7, 13), grenadier(4), medic(8), left=1),
           wave(bomber(24), gunner(11), rifleman(3), left=1),
           wave(rifleman(1, 6), sniper(14), bomber(23, after=4), left=1)),
-    Level("Safe Passage", 1, "See Doctor Vale along the quay. They will all aim at him.", (head_shots(5), combo(3)),
+    Level("Safe Passage", 1, "See Doctor Vale along the quay. They will all aim at him.", (head_shots(5), combo(8)),
           wave(rifleman(5, 6, 10)),
           wave(rifleman(7, 9, 13), medic(10)),
           wave(gunner(11), rifleman(5, 8)),
@@ -37,7 +37,7 @@ NORMAL = [
 ]
 
 DIFFICULT = [
-    Level("Last Boat Out", 2, "Three colonels are making for the ship.", (combo(4), health(50)),
+    Level("Last Boat Out", 2, "Three colonels are making for the ship.", (combo(10), health(50)),
           wave(fugitive(RIGHTWARDS), bodyguard(3, 5, 8)),
           wave(gunner(10), rifleman(1, 7), sniper(14), left=1),
           wave(fugitive(LEFTWARDS), bodyguard(2, 6), grenadier(4), left=1),
@@ -56,7 +56,7 @@ DIFFICULT = [
           wave(kidnapper(25), rocketeer(13), rifleman(2)),
           wave(with_civilian(rifleman(5, 8, 10, 11), LEFTWARDS), medic(12)),
           wave(kidnapper(22), gunner(12), grenadier(1), rifleman(14))),
-    Level("Air Freight", 1, "The containers were full of drones.", (within(120), RIFLE_ONLY),
+    Level("Air Freight", 1, "The containers were full of drones.", (within(100), RIFLE_ONLY),
           wave(drone(31, 33), rifleman(2, 7)),
           wave(strike_drone(32), rifleman(1, 4, 6), left=1),
           wave(drone(34), gunner(10, 11), rifleman(13), left=1),

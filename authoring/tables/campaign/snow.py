@@ -3,13 +3,13 @@
 from .vocabulary import *
 
 NORMAL = [
-    Level("Eyes in the Sky", 1, "Drones mend their troops. Shoot them as they hover.", (within(120), health(50)),
+    Level("Eyes in the Sky", 1, "Drones mend their troops. Shoot them as they hover.", (within(100), health(50)),
           wave(rifleman(2, 3, 7), drone(31, after=2)),
           wave(gunner(10), drone(33), rifleman(1, 8), left=1),
           wave(sniper(13), grenadier(4), rifleman(5, 6), left=1),
           wave(drone(32, 34), stormer(9, 12), left=1),
           wave(gunner(9, 11), drone(31), rocketeer(14), rifleman(3), left=1)),
-    Level("Cold Feet", 2, "The base commanders are running for the hangar.", (head_shots(2, of="sniper"), combo(4)),
+    Level("Cold Feet", 2, "The base commanders are running for the hangar.", (head_shots(2, of="sniper"), combo(10)),
           wave(fugitive(RIGHTWARDS), bodyguard(2, 6, 8)),
           wave(sniper(13, 14), rifleman(3, 5), left=1),
           wave(gunner(11), cannoneer(6), drone(32), rifleman(1), left=1),
@@ -36,14 +36,14 @@ NORMAL = [
 ]
 
 DIFFICULT = [
-    Level("Swarm", 2, "The hangar doors are open and everything in it flies.", (combo(5), health(40)),
+    Level("Swarm", 2, "The hangar doors are open and everything in it flies.", (combo(12), health(40)),
           wave(drone(31, 33), strike_drone(32), rifleman(6)),
           wave(gunner(9, 12), drone(34), rifleman(2), left=1),
           wave(strike_drone(31, 33), rifleman(1, 4, 7), left=1),
           wave(drone(31, 32, 34), sniper(13), stormer(11), left=1),
           wave(strike_drone(32, 34), drone(33), gunner(10), rifleman(3, 8), left=1), turrets=(1,)),
     Level("Thin Ice", 1, "Doctor Vale has to cross open snow under their marksmen.",
-          (head_shots(3, of="sniper"), within(130)),
+          (head_shots(3, of="sniper"), within(110)),
           wave(sniper(13), rifleman(6, 7, 9)),
           wave(gunner(11), rifleman(5, 8), drone(32)),
           wave(sniper(14, 10), rifleman(6, 12)),
@@ -55,7 +55,7 @@ DIFFICULT = [
           wave(sniper(13, 11), rifleman(4, 5, 7), left=1),
           wave(drone(31, 33), gunner(9), rifleman(3), left=1),
           wave(gunner(10, 12), sniper(14), stormer(5, 8), left=1), covers=(2,)),
-    Level("Defectors", 1, "Three colonels with the launch codes and drones overhead.", (within(120), health(40)),
+    Level("Defectors", 1, "Three colonels with the launch codes and drones overhead.", (within(100), health(40)),
           wave(bodyguard(2, 4, 5, 7), drone(31)),
           wave(fugitive(RIGHTWARDS), strike_drone(33), bodyguard(3, 6), left=1),
           wave(gunner(9, 12), cannoneer(7), medic(10), left=1),

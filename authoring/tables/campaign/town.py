@@ -10,7 +10,7 @@ NORMAL = [
           wave(grenadier(3), rifleman(6, 8), left=1),
           wave(stormer(9, 12), rifleman(2), medic(7), left=1),
           wave(rifleman(1, 4, 6), medic(5), left=1)),
-    Level("Market Day", 2, "A raider has seized a trader. Shoot him and not her.", (head_shots(4), within(110)),
+    Level("Market Day", 2, "A raider has seized a trader. Shoot him and not her.", (head_shots(4), within(90)),
           wave(rifleman(1, 4, 7)),
           wave(kidnapper(21), rifleman(4, after=4)),
           wave(rifleman(2, 5, 8), grenadier(3)),
@@ -23,7 +23,7 @@ NORMAL = [
           wave(rifleman(1, 4, 7), grenadier(2), left=1),
           wave(sniper(13, 14), rifleman(6, 8), left=1), covers=(2, 3)),
     Level("The Informer", 2, "The colonel will bolt across the street. Stop him before the far side.",
-          (combo(3), health(60)),
+          (combo(8), health(60)),
           wave(bodyguard(2, 3, 6)),
           wave(bodyguard(1, 7), rifleman(5, 8), left=1),
           wave(rifleman(3, 6), sniper(14), grenadier(1), left=1),
@@ -39,7 +39,7 @@ NORMAL = [
 ]
 
 DIFFICULT = [
-    Level("House Call", 2, "Doctor Vale must reach the wounded. They will all aim at him.", (head_shots(6), within(130)),
+    Level("House Call", 2, "Doctor Vale must reach the wounded. They will all aim at him.", (head_shots(6), within(110)),
           wave(rifleman(5, 7, 10), grenadier(3)),
           wave(rifleman(6, 8, 13), gunner(11)),
           wave(sniper(14), rifleman(5, 9, 12), medic(10)),
@@ -51,7 +51,7 @@ DIFFICULT = [
           wave(rocketeer(13), sniper(14), stormer(10, 11), left=1),
           wave(sniper(10, 11), grenadier(1, 4), left=1),
           wave(sniper(13, 14), gunner(9), rifleman(7, 8), left=1), time=210),
-    Level("Rush Hour", 2, "People are running for their lives. Hold your fire as they pass.", (health(50), combo(4)),
+    Level("Rush Hour", 2, "People are running for their lives. Hold your fire as they pass.", (health(50), combo(10)),
           wave(with_civilian(rifleman(5, 6, 8, 11), RIGHTWARDS)),
           wave(with_civilian(rifleman(7, 9, 13), LEFTWARDS), grenadier(2), left=1),
           wave(kidnapper(22), sniper(14), rifleman(1, 4)),

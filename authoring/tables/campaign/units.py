@@ -50,6 +50,11 @@ def advances(place):
     return list(range(place, 0, -4)) if place <= 12 else [place]
 
 
+def comes_close(place):
+    """From the middle row's flanks to the near row's, where no cover hides a kneeling man."""
+    return [place, place - 3] if place in (24, 26) else [place]
+
+
 def circles(place):
     return [31 + (place - 31 + step) % 4 for step in range(4)]
 
@@ -106,7 +111,7 @@ abomination = kind("abomination", stays, from_the_sky)
 
 # ---- Those who bring a battle rule with them
 
-bomber = kind("bomber", stays)
+bomber = kind("bomber", comes_close)
 fugitive = kind("fugitive", stays)
 
 

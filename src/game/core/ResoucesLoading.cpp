@@ -1,6 +1,7 @@
 #include "game/core/ResoucesLoading.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
@@ -127,6 +128,19 @@ EnemyModel* ResoucesLoading::CreateEnemy(const std::string& id) {
 void ResoucesLoading::AddModelCache(EnemyModel* model) {
     const auto isModel = [model](const EnemyModel* cached) { return cached == model; };
     if (model && std::ranges::none_of(m_modelCache, isModel)) m_modelCache.emplace_back(model);
+}
+
+void ResoucesLoading::ReleaseSpareEnemies() {
+    if (!instance) return;
+    std::map<std::string, int> placesByModel;
+    const CSVReader& preloaded = enemy_endless::Instance();
+    for (int row = 0; row < preloaded.num(); ++row) {
+        const std::string& id = preloaded.get(row, "enemy_ID");
+        placesByModel[enemy::Instance().getById(id, "enemy_model")] += preloaded.getIntById(id, "enemy_nub");
+    }
+    for (const engine::Handle<EnemyModel>& cached : instance->m_modelCache) {
+        if (cached && --placesByModel[cached->enemy_model] < 0) cached->GetNode()->Destroy();
+    }
 }
 
 }  // namespace game

@@ -70,6 +70,9 @@ public:
     /// A new enemy, hidden and parked far away; null as above.
     EnemyModel* CreateEnemy(const std::string& id);
     void AddModelCache(EnemyModel* model);
+    /// Between battles: destroys the waiting enemies beyond those made in advance, so that the cache does not end up
+    /// holding the largest army of every kind. Does not create the pool.
+    static void ReleaseSpareEnemies();
 
 private:
     void OnCreate() override;

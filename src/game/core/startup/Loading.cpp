@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalData.h"
+#include "game/core/ResoucesLoading.h"
 #include "game/data/Tables.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void Loading::OnFirstFrame() {
     m_loadingPoint = &RequireInScene("Image_point");
     m_pointStart = m_loadingPoint->LocalPosition();
     RequireInScene("TextTip").Require<engine::Text>()->SetText(RandomTip());
+    ResoucesLoading::ReleaseSpareEnemies();
     async = engine::Scene::LoadAsync(GlobalData::m_nextScene);
 }
 

@@ -38,6 +38,7 @@ DIFFICULT = [
           wave(sniper(13, 12), rifleman(2, 7), left=1),
           wave(fugitive(RIGHTWARDS), bodyguard(5, 4), gunner(10), left=1),
           wave(rifleman(1, 6, 8), sniper(14), grenadier(3), left=1),
+          wave(gunner(11), stormer(9, 10), bodyguard(4), medic(12)),
           wave(fugitive(LEFTWARDS), bodyguard(2, 7), rocketeer(9), left=1)),
     Level("Pinned Down", 2, "One wall and no way out. Duck between their bursts.", (combo(12), RIFLE_ONLY),
           wave(stormer(5, 8, 10), rifleman(3)),

@@ -15,6 +15,7 @@ NORMAL = [
           wave(sniper(13), rifleman(3, 5), grenadier(2), left=1),
           wave(fugitive(LEFTWARDS), bodyguard(6, 8), left=1),
           wave(rocketeer(14), gunner(9), rifleman(2, 7), left=1),
+          wave(stormer(10, 12), bodyguard(1, 4), medic(6)),
           wave(fugitive(RIGHTWARDS), bodyguard(3, 5), sniper(11), left=1)),
     Level("Stilt Village", 1, "Free the villagers and mind the ones who run.", (combo(10), health(60)),
           wave(with_civilian(rifleman(5, 8, 13), LEFTWARDS)),

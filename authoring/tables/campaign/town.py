@@ -28,6 +28,7 @@ NORMAL = [
           wave(bodyguard(1, 7), rifleman(5, 8), left=1),
           wave(rifleman(3, 6), sniper(14), grenadier(1), left=1),
           wave(bodyguard(2, 4, 5), medic(7), left=1),
+          wave(stormer(9, 12), rifleman(13), bodyguard(3), left=1),
           wave(fugitive(RIGHTWARDS), bodyguard(6, 8))),
     Level("Bell Tower Siege", 1, "Three hostages in the square and marksmen on the roofs.", (head_shots(6), health(40)),
           wave(kidnapper(24), rifleman(1, after=3)),

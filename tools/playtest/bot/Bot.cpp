@@ -25,6 +25,7 @@ using namespace game;
 namespace {
 
 constexpr float kReactionTime = 0.4f;
+constexpr float kCommitment = 0.6f;  ///< Seconds for which a new target is kept.
 constexpr float kLookPeriod = 0.15f;
 constexpr float kTapPeriod = 0.3f;
 constexpr float kWobbleDegrees = 0.45f;
@@ -92,7 +93,8 @@ void Bot::Look() {
     if (Now() >= m_nextLook) {
         m_nextLook = Now() + kLookPeriod;
         m_wobble = Vec2(m_random.InsideUnitSphere()) * kWobbleDegrees;
-        m_target = ChooseTarget(followed);
+        // Each change of mind costs a reaction time, so an enemy who bobs in and out of view must not freeze the aim.
+        if (!m_target || Now() >= m_reactsAt + kCommitment) m_target = ChooseTarget(followed);
         const auto drum = m_target && !IsInAHurry() && IsWanted(Objective::OilDrums) ? ChooseDrum() : std::nullopt;
         const bool isNewDrum = std::exchange(m_drum, drum) != drum;
         if (isNewDrum || (!m_drum && m_target && m_target->enemy != followed)) m_reactsAt = Now() + kReactionTime;

@@ -19,4 +19,9 @@ void PauseGameManager::ResumeGame() {
     if (m_PauseCount == 0) engine::Time::SetScale(1);
 }
 
+void PauseGameManager::ReleaseAll() {
+    m_PauseCount = 0;
+    ResumeGame();
+}
+
 }  // namespace game

@@ -11,6 +11,8 @@ public:
     /// Gives up one pause. With none left the time scale becomes 1, whatever it was; pop-ups rely on that also when
     /// no pause was held.
     void ResumeGame();
+    /// Gives up every pause, for when those who held them have gone with their scene.
+    void ReleaseAll();
 
 private:
     int m_PauseCount = 0;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalData.h"
+#include "game/core/PauseGameManager.h"
 #include "game/core/ResoucesLoading.h"
 #include "game/data/Tables.h"
 
@@ -26,6 +27,8 @@ engine::Node& RequireInScene(const char* name) {
 }  // namespace
 
 void Loading::OnFirstFrame() {
+    // A second finger can open a pausing pop-up in the very frame in which the first leaves the scene.
+    PauseGameManager::Instance().ReleaseAll();
     m_loadingBar = RequireInScene("Image_full").Require<engine::Image>();
     m_loadingBar->SetFillAmount(0);
     m_loadingPoint = &RequireInScene("Image_point");

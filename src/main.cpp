@@ -31,6 +31,7 @@ int Play(engine::ApplicationOptions options, bool fullscreen) {
 int main(int argc, char** argv) {
     engine::ApplicationOptions options{.assetFolders = {engine::DefaultAssetFolder()},
                                        .seed = std::random_device()(),
+                                       .preloadGame = game::PreloadGame,
                                        .registerGame = game::RegisterGame};
     std::array size{options.width, options.height};
     bool fullscreen = false;

@@ -1,5 +1,5 @@
-// Softens stair-stepped edges where multisampling is too slow: finds the edge's direction from four
-// neighbours and blurs along it. With MARKED it only touches what lit.frag has marked with alpha 0.
+// Softens stair-stepped edges where multisampling is too slow: finds the edge's direction and blurs along it.
+// With MARKED it only touches what lit.frag has marked with alpha 0.
 in vec2 texel;
 out vec4 pixel;
 
@@ -11,14 +11,14 @@ vec4 near(vec2 offset) {
 }
 
 void main() {
-    const vec3 brightness = vec3(0.3, 0.55, 0.15);
-    vec4 a = near(vec2(0.5, 0.5)), b = near(vec2(-0.5, -0.5)), c = near(vec2(0.5, -0.5)), d = near(vec2(-0.5, 0.5));
+    // Pixels are shaded four at a time. Each reads the mean round its outer corner, and the derivatives compare them.
+    vec2 outwards = 2.0 * fract(gl_FragCoord.xy * 0.5) - 1.0;
+    vec4 corner = near(outwards);
+    float brightness = dot(corner.rgb, vec3(0.3, 0.55, 0.15));
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
 #ifdef MARKED
-    if (a.a + b.a + c.a + d.a > 3.9) discard;
+    if (corner.a - fwidth(corner.a) > 0.9) discard;
 #endif
-    float rising = dot(a.rgb - b.rgb, brightness);
-    float falling = dot(c.rgb - d.rgb, brightness);
-    vec2 along = vec2(falling - rising, rising + falling);
     vec2 size = abs(along);
     vec2 reach = along / (min(size.x, size.y) * 2.0 + max(size.x, size.y) * 0.3 + 0.012);
     reach *= 0.5 * smoothstep(0.015, 0.06, max(size.x, size.y));

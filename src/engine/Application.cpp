@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Model.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/behaviour/BehaviourTree.h"
@@ -14,7 +17,9 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -33,6 +38,25 @@ void RegisterEngine() {
     RegisterAudioComponents();
 }
 
+/// Scenery is read with its scene and freed after it; any other model may be needed at any moment.
+void KeepModel(const std::string& path) {
+    static std::vector<std::shared_ptr<const Model>> kept;
+    if (!path.starts_with("scenery/")) kept.push_back(Model::Load(path));
+}
+
+/// All but scenes. The window and the sound device add what they make of pictures and sounds.
+void PreloadAssets(Preload& preload) {
+    preload.AddEach(Resources::kSound, SoundClip::Load);
+    preload.AddEach(Resources::kModel, KeepModel);
+    preload.AddEach(Resources::kClip, Clip::Load);
+    preload.AddEach(Resources::kAnimator, AnimatorController::Load);
+    preload.AddEach(Resources::kTemplate, Template::Load);
+    preload.AddEach(Resources::kSprite, Sprite::Load);
+    preload.AddEach(Resources::kTree, [](const std::string& path) {
+        if (!path.starts_with("shared/")) TreeAsset::Load(path);  // Those are read into the trees that include them.
+    });
+}
+
 }  // namespace
 
 Application::Application(const ApplicationOptions& options) {
@@ -45,6 +69,9 @@ Application::Application(const ApplicationOptions& options) {
     Random::Seed(options.seed);
     RegisterEngine();
     if (options.registerGame) options.registerGame();
+    if (!options.preload) return;
+    PreloadAssets(m_preload);
+    if (options.preloadGame) options.preloadGame(m_preload);
 }
 
 Application::~Application() {

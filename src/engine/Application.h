@@ -9,6 +9,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Preload.h"
 
 namespace engine {
 
@@ -24,7 +25,9 @@ struct ApplicationOptions {
     std::optional<DateTime> clock;  ///< None: the device's.
     Platform::ServiceAddresses addresses;
     std::shared_ptr<Host> host;
-    std::function<void()> registerGame;  ///< Registers the game's components, tasks and layers.
+    bool preload = true;  ///< Off, each asset is read at its first use: the same game, and quicker for a short test.
+    std::function<void(Preload&)> preloadGame;  ///< Adds the steps that fill the game's own caches.
+    std::function<void()> registerGame;         ///< Registers the game's components, tasks and layers.
 };
 
 /// The running simulation, without a window or a sound device. There is one per process.
@@ -43,6 +46,7 @@ public:
     bool Quit();
 
 private:
+    Preload m_preload;
     bool m_running = true;
 };
 

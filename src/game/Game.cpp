@@ -1,7 +1,9 @@
 #include "game/Game.h"
 
+#include "engine/platform/Preload.h"
 #include "game/battle/BattleComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/data/ConfigManager.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/live/LiveComponents.h"
 #include "game/enemy/EnemyComponents.h"
@@ -20,6 +22,12 @@ void RegisterGame() {
     RegisterMenuComponents();
     RegisterEnemyComponents();
     RegisterHudComponents();
+}
+
+void PreloadGame(engine::Preload& preload) {
+    for (std::string_view table : ConfigManager::TableNames()) {
+        preload.Add(std::string(table), [table] { ConfigManager::GetCsvData(table); });
+    }
 }
 
 }  // namespace game

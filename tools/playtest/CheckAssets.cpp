@@ -32,11 +32,7 @@ void CheckTemplate(const std::string& path) {
 }
 
 void CheckScene(const std::string& path) {
-    Value document = *Resources::ReadJson(Resources::kScene, path);
-    for (const Value& name : document["preload"]["templates"].Items()) {
-        if (!Template::Load(name.AsText())) throw Error("cannot preload " + name.Dump());
-    }
-    document.Remove("preload");
+    const Value document = *Resources::ReadJson(Resources::kScene, path);
     InstantiateInactive(Template::FromJson("../scenes/" + path, document))->DestroyNow();
 }
 

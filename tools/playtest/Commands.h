@@ -39,6 +39,14 @@ struct MonkeyOptions {
 /// Relaunches the game on the same save whenever the monkey has quit it.
 bool RunMonkey(SessionOptions options, const MonkeyOptions& run, engine::Value& report);
 
+struct BenchOptions {
+    std::vector<int> levels;  ///< None: the most crowded level of each chapter.
+    float seconds = 60;       ///< Of each battle, at most.
+};
+
+/// Succeeds if no error was logged and no battle read a file; the times are only reported.
+bool Bench(SessionOptions options, const BenchOptions& bench, engine::Value& report);
+
 bool CheckAssets(const SessionOptions& options, engine::Value& report);
 
 }  // namespace playtest

@@ -49,6 +49,8 @@ std::vector<Node*> FindAll(std::string_view path) {
 SessionOptions::SessionOptions()
     : application{.assetFolders = {DefaultAssetFolder()},
                   .clock = DateTime(2026, 1, 5, 9, 0, 0),
+                  .preload = false,
+                  .preloadGame = game::PreloadGame,
                   .registerGame = game::RegisterGame} {}
 
 Session::Session(const SessionOptions& options) : m_options(options) {
@@ -79,7 +81,9 @@ bool Session::Quit() {
 }
 
 void Session::Step() {
+    const auto start = std::chrono::steady_clock::now();
     m_application->Step();
+    m_lastStepTime = std::chrono::steady_clock::now() - start;
     if (m_options.render) Draw();
 }
 

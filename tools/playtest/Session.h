@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,7 +28,7 @@ public:
 };
 
 struct SessionOptions {
-    /// The shipped assets, no save, and a fixed clock.
+    /// The shipped assets, read at first use; no save; and a fixed clock.
     SessionOptions();
 
     engine::ApplicationOptions application;
@@ -50,6 +51,8 @@ public:
     const SessionOptions& Options() const { return m_options; }
 
     void Step();
+    /// What the last frame's simulation took by the real clock.
+    std::chrono::duration<double> LastStepTime() const { return m_lastStepTime; }
     void Wait(float seconds);
     /// Steps until `done`; false when the time runs out first.
     bool WaitFor(const std::function<bool()>& done, float seconds);
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<engine::Window> m_window;
     std::map<std::string, HeldFinger, std::less<>> m_held;
     int m_lastFinger = 0;
+    std::chrono::duration<double> m_lastStepTime{};
 };
 
 /// Every active node of that name or partial path.

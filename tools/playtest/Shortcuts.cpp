@@ -1,9 +1,8 @@
 #include "playtest/Shortcuts.h"
 
 #include "engine/scene/Scene.h"
-#include "game/data/Tables.h"
-#include "game/profile/SaveManager.h"
 #include "game/core/GlobalData.h"
+#include "game/data/Tables.h"
 #include "game/profile/SaveManager.h"
 #include "playtest/Session.h"
 
@@ -32,12 +31,16 @@ void EnterMenu(Session& session) {
     session.UntilScene("MenuScene");
 }
 
-void EnterBattle(Session& session, int level) {
-    if (engine::Scene::Name().empty()) session.UntilScene("TitleScene");
+std::string StartLoadingBattle(int level) {
     GlobalData::SetModeType(game::EN_MODETYPE::E_Adventure);
     GlobalData::SetLevelNum(level);
-    const std::string scene = GlobalData::m_nextScene;
     engine::Scene::Load("loading");
+    return GlobalData::m_nextScene;
+}
+
+void EnterBattle(Session& session, int level) {
+    if (engine::Scene::Name().empty()) session.UntilScene("TitleScene");
+    const std::string scene = StartLoadingBattle(level);
     session.UntilScene("loading");
     session.UntilScene(scene);
 }

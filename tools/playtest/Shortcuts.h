@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Ways of putting the game where a test wants to begin.
 
 namespace playtest {
@@ -14,6 +16,9 @@ void ClearLevelsBefore(int level);
 
 /// From launch, through the title, to the main menu.
 void EnterMenu(Session& session);
+
+/// Asks for a story level by way of the loading screen, and gives the name of its scene.
+std::string StartLoadingBattle(int level);
 
 /// Loads a story level as the level map would, but without taps or energy. From launch it waits for the title first.
 void EnterBattle(Session& session, int level);

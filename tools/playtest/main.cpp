@@ -116,6 +116,14 @@ void AddMonkey(CLI::App& app, Command& chosen) {
     command->callback([&] { chosen = [](auto& options, Value& report) { return RunMonkey(options, run, report); }; });
 }
 
+void AddBench(CLI::App& app, Command& chosen) {
+    static BenchOptions bench;
+    CLI::App* command = app.add_subcommand("bench", "Measure the heaviest battles");
+    command->add_option("--levels", bench.levels, "These levels instead")->delimiter(',')->check(CLI::Range(1, 80));
+    command->add_option("--seconds", bench.seconds, "How long to fight each, at most");
+    command->callback([&] { chosen = [](auto& options, Value& report) { return Bench(options, bench, report); }; });
+}
+
 void AddCheck(CLI::App& app, Command& chosen) {
     app.add_subcommand("check", "Load every asset and follow every reference")->callback([&] { chosen = CheckAssets; });
 }
@@ -130,6 +138,7 @@ int main(int argc, char** argv) {
     Command command;
     AddRun(app, command, flags.options);
     AddCheck(app, command);
+    AddBench(app, command);
     AddLevel(app, command);
     AddEndless(app, command);
     AddCampaign(app, command);

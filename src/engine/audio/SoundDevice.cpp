@@ -12,6 +12,9 @@
 #include <map>
 #include <vector>
 
+#include "engine/platform/Preload.h"
+#include "engine/platform/Resources.h"
+
 namespace engine {
 namespace {
 
@@ -127,15 +130,19 @@ private:
 }  // namespace
 
 struct SoundDevice::State {
-    ALuint WholeBuffer(const Voice& voice) {
-        ALuint& buffer = buffers[{voice.clip, voice.spatial}];
+    /// Zero for a clip that is long enough to be streamed.
+    ALuint WholeBuffer(const std::shared_ptr<const SoundClip>& clip, bool spatial) {
+        if (clip->length >= kStreamFromSeconds) return 0;
+        const bool mono = spatial || clip->channels == 1;
+        ALuint& buffer = buffers[{clip, mono}];
         if (!buffer) {
             alGenBuffers(1, &buffer);
-            Decoder(*voice.clip, voice.spatial).Fill(buffer, voice.clip->length + kChunkSeconds, false);
+            Decoder(*clip, mono).Fill(buffer, clip->length + kChunkSeconds, false);
         }
         return buffer;
     }
 
+    Preload preload;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::map<std::pair<std::shared_ptr<const SoundClip>, bool>, ALuint> buffers;
@@ -143,11 +150,13 @@ struct SoundDevice::State {
 };
 
 SoundDevice::SoundDevice(std::unique_ptr<State> state) : m_state(std::move(state)) {
- currentDevice = this;
+    currentDevice = this;
+    m_state->preload.AddEach(Resources::kSound,
+                             [this](const std::string& path) { m_state->WholeBuffer(SoundClip::Load(path), false); });
 }
 
 SoundDevice* SoundDevice::Current() {
-return currentDevice;
+    return currentDevice;
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
@@ -179,7 +188,7 @@ void SoundDevice::Play(std::shared_ptr<const Voice> voice) {
         if (oldest == channels.end()) return;
         channels.erase(oldest);
     }
-    const ALuint whole = voice->clip->length < kStreamFromSeconds ? m_state->WholeBuffer(*voice) : 0;
+    const ALuint whole = m_state->WholeBuffer(voice->clip, voice->spatial);
     channels.emplace_back(std::move(voice), whole);
 }
 

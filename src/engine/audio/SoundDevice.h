@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// The loudspeakers. Long clips are decoded a little at a time as they play; short ones once, at first use.
+/// The loudspeakers. Long clips are decoded a little at a time as they play; short ones once, ahead.
 class SoundDevice {
 public:
     /// The game is heard for as long as the result is kept. Null when the machine has no sound device.

@@ -1,5 +1,6 @@
 #include "engine/platform/Resources.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +23,8 @@ std::map<std::string, File>& Index() {
     static auto& index = *new std::map<std::string, File>;
     return index;
 }
+
+std::atomic<int> accessCount = 0;
 
 std::string Prefix(const ResourceKind& kind) {
     return kind.folder.empty() ? "" : std::string(kind.folder) + '/';
@@ -48,7 +51,16 @@ std::string Describe(const ResourceKind& kind, std::string_view path) {
 std::optional<std::string> Locate(const ResourceKind& kind, std::string_view path) {
     const auto found = Index().find(ToLower(Describe(kind, path)));
     if (found == Index().end()) return std::nullopt;
+    ++accessCount;
     return found->second.location;
+}
+
+bool Exists(const ResourceKind& kind, std::string_view path) {
+    return Index().contains(ToLower(Describe(kind, path)));
+}
+
+int AccessCount() {
+    return accessCount;
 }
 
 std::optional<std::string> Read(const ResourceKind& kind, std::string_view path) {

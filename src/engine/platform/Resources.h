@@ -36,13 +36,13 @@ void Mount(const std::string& folder);
 
 /// The file's name on disk.
 std::optional<std::string> Locate(const ResourceKind& kind, std::string_view path);
-inline bool Exists(const ResourceKind& kind, std::string_view path) {
-    return Locate(kind, path).has_value();
-}
+bool Exists(const ResourceKind& kind, std::string_view path);
 /// The file's bytes.
 std::optional<std::string> Read(const ResourceKind& kind, std::string_view path);
 /// None when the file is missing; throws Error naming the file and the place when it is malformed.
 std::optional<Value> ReadJson(const ResourceKind& kind, std::string_view path);
+/// How many files have been located or read so far.
+int AccessCount();
 /// Every path of that kind, sorted.
 std::vector<std::string> List(const ResourceKind& kind);
 /// "templates/a/b.json", for messages.

@@ -11,12 +11,14 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kChunkTriangles = 1500;
+constexpr std::size_t kChunkTriangles = 96;
+/// A triangle is floor if the height of its normal is more than this share of its length.
+constexpr float kFloorSlope = 0.9f;
 /// Near a lamp no edge is longer than this share of its range, so that the pool of light is round.
 constexpr float kLitEdge = 0.3f;
 constexpr int kMostSplits = 18;
 
-using Triangle = std::array<std::uint32_t, 3>;
+using Triangle = SceneryBatch::Triangle;
 
 struct Vertex {
     Vec3 position;
@@ -55,7 +57,12 @@ public:
             for (const PointLight* lamp : m_lamps) light += lamp->LightAt(vertex.position, vertex.normal);
             m_batch.vertices.emplace_back(vertex.position, vertex.normal, vertex.color, light);
         }
-        for (auto& [key, triangles] : m_groups) AddChunks(triangles, key.first, key.second);
+        for (auto& [key, triangles] : m_groups) {
+            const auto floor = std::ranges::partition(triangles, [this](const Triangle& t) { return !IsFloor(t); });
+            const auto [layer, castsShadow] = key;
+            AddChunks({triangles.begin(), floor.begin()}, {.layer = layer, .castsShadow = castsShadow});
+            AddChunks(floor, {.layer = layer, .castsShadow = castsShadow, .isFloor = true});
+        }
         return std::move(m_batch);
     }
 
@@ -107,32 +114,40 @@ private:
                3.f;
     }
 
-    /// Halves the triangles across their longer side until each part is small enough.
-    void AddChunks(std::span<Triangle> triangles, int layer, bool castsShadow) {
-        if (triangles.size() <= kChunkTriangles) return AddChunk(triangles, layer, castsShadow);
+    Vec4 Plane(const Triangle& triangle) const {
+        const Vec3 corner = m_vertices[triangle[0]].position;
+        const Vec3 normal =
+            glm::cross(m_vertices[triangle[1]].position - corner, m_vertices[triangle[2]].position - corner);
+        return {normal, -glm::dot(normal, corner)};
+    }
+
+    bool IsFloor(const Triangle& triangle) const {
+        const Vec3 normal = Plane(triangle);
+        return normal.y > kFloorSlope * glm::length(normal);
+    }
+
+    /// Halves the triangles across their longer side until each part is small enough to be a chunk of that `kind`.
+    void AddChunks(std::span<Triangle> triangles, const SceneryBatch::Chunk& kind) {
+        if (triangles.size() <= kChunkTriangles) return AddChunk(triangles, kind);
         Extent centers;
         for (const Triangle& triangle : triangles) centers.Include(Center(triangle));
         const int axis = centers.HalfSize().x > centers.HalfSize().z ? 0 : 2;
         const std::size_t half = triangles.size() / 2;
         std::ranges::nth_element(triangles, triangles.begin() + half, {},
                                  [&](const Triangle& t) { return Center(t)[axis]; });
-        AddChunks(triangles.first(half), layer, castsShadow);
-        AddChunks(triangles.subspan(half), layer, castsShadow);
+        AddChunks(triangles.first(half), kind);
+        AddChunks(triangles.subspan(half), kind);
     }
 
-    void AddChunk(std::span<Triangle> triangles, int layer, bool castsShadow) {
+    void AddChunk(std::span<Triangle> triangles, SceneryBatch::Chunk chunk) {
         if (triangles.empty()) return;
         std::ranges::sort(triangles);  // Back to the meshes' own order, in which shared vertices come close together.
-        SceneryBatch::Chunk chunk{static_cast<std::uint32_t>(m_batch.indices.size()),
-                                  static_cast<std::uint32_t>(triangles.size() * 3),
-                                  {},
-                                  layer,
-                                  castsShadow};
+        chunk.first = static_cast<std::uint32_t>(m_batch.triangles.size());
+        chunk.count = static_cast<std::uint32_t>(triangles.size());
         for (const Triangle& triangle : triangles) {
-            for (std::uint32_t index : triangle) {
-                m_batch.indices.push_back(index);
-                chunk.extent.Include(m_vertices[index].position);
-            }
+            m_batch.triangles.push_back(triangle);
+            m_batch.planes.push_back(Plane(triangle));
+            for (std::uint32_t index : triangle) chunk.extent.Include(m_vertices[index].position);
         }
         m_batch.chunks.push_back(chunk);
     }
@@ -165,6 +180,32 @@ SceneryBatch SceneryBatch::Merge(std::span<MeshRenderer* const> renderers, std::
     Merger merger(lamps);
     for (const MeshRenderer* renderer : renderers) merger.Add(*renderer);
     return merger.Finish();
+}
+
+void SceneryBatch::FindVisible(const View& view, std::uint32_t layerMask, std::vector<Triangle>& visible) const {
+    const Frustum frustum(view.worldToClip);
+    std::vector<std::tuple<bool, float, const Chunk*>> inView;
+    for (const Chunk& chunk : chunks) {
+        if (!(layerMask >> chunk.layer & 1) || !frustum.Sees(chunk.extent)) continue;
+        inView.emplace_back(chunk.isFloor, view.Depth(chunk.extent.Center()), &chunk);
+    }
+    std::ranges::sort(inView);
+
+    const Vec4 eye = view.HasPerspective() ? Vec4(view.eye, 1) : Vec4(-view.forward, 0);
+    visible.clear();
+    for (const auto& [isFloor, depth, chunk] : inView) {
+        for (std::uint32_t i = chunk->first; i < chunk->first + chunk->count; ++i) {
+            if (glm::dot(planes[i], eye) > 0) visible.push_back(triangles[i]);
+        }
+    }
+}
+
+std::vector<Triangle> SceneryBatch::FindCasters() const {
+    std::vector<Triangle> casters;
+    for (const Chunk& chunk : chunks) {
+        if (chunk.castsShadow) std::copy_n(&triangles[chunk.first], chunk.count, std::back_inserter(casters));
+    }
+    return casters;
 }
 
 }  // namespace engine

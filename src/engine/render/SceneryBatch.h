@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <glm/ext/vector_uint4_sized.hpp>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/View.h"
 
 namespace engine {
 
@@ -28,20 +30,28 @@ struct PackedVertex {
 };
 
 /// Static meshes merged into one, in world space and with the lamps' light baked in. Its triangles are sorted into
-/// chunks of neighbours, so that what a camera sees is a few long runs of indices.
+/// chunks of neighbours, so that those in view are quickly picked out.
 struct SceneryBatch {
+    using Triangle = std::array<std::uint32_t, 3>;
+
     struct Chunk {
-        std::uint32_t firstIndex;
-        std::uint32_t indexCount;
+        std::uint32_t first;  ///< Into `triangles`.
+        std::uint32_t count;
         Extent extent;
         int layer;
         bool castsShadow;
+        bool isFloor;  ///< Its triangles face up, and so mostly lie behind other things.
     };
 
     static SceneryBatch Merge(std::span<MeshRenderer* const> renderers, std::span<PointLight* const> lamps);
 
+    /// The triangles in view that face the eye, roughly from near to far, so that few pixels are shaded twice.
+    void FindVisible(const View& view, std::uint32_t layerMask, std::vector<Triangle>& visible) const;
+    std::vector<Triangle> FindCasters() const;
+
     std::vector<PackedVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<Triangle> triangles;
+    std::vector<glm::vec4> planes;  ///< One for each triangle, positive in front of it.
     std::vector<Chunk> chunks;
 };
 

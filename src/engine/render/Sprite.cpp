@@ -26,7 +26,6 @@ struct Library {
     std::mutex mutex;
     Borders borders = ReadBorders();
     std::map<std::string, SpriteRef> byPath;
-    std::vector<const Sprite*> inOrder;
 };
 
 Library& TheLibrary() {
@@ -50,21 +49,7 @@ SpriteRef Sprite::Load(std::string_view path) {
     const auto border = library.borders.find(key);
     const auto sprite = std::make_shared<const Sprite>(key, *file, Picture::ReadSize(*file),
                                                        border == library.borders.end() ? Vec4(0) : border->second);
-    library.inOrder.push_back(sprite.get());
     return library.byPath[key] = sprite;
-}
-
-void Sprite::LoadFolder(std::string_view folder) {
-    const std::string prefix = ToLower(folder) + "/";
-    for (const std::string& path : Resources::List(Resources::kSprite)) {
-        if (ToLower(path).starts_with(prefix)) Guarded("a sprite folder", [&] { Load(path); });
-    }
-}
-
-std::vector<const Sprite*> Sprite::LoadedAfter(std::size_t known) {
-    Library& library = TheLibrary();
-    const std::scoped_lock lock(library.mutex);
-    return {library.inOrder.begin() + std::min(known, library.inOrder.size()), library.inOrder.end()};
 }
 
 void ReadField(const Value& json, SpriteRef& field, const FieldContext&) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -21,11 +20,6 @@ public:
     /// The sprite at a resource path such as "ui/panel", or none when there is no such file.
     /// Sprites are cached for the life of the process: one path always gives the same object.
     static std::shared_ptr<const Sprite> Load(std::string_view path);
-    /// Loads every sprite under a folder such as "hud". A loaded sprite is made ready at the next drawn frame, shown or
-    /// not, so doing this while a scene loads keeps later frames from waiting for the disk.
-    static void LoadFolder(std::string_view folder);
-    /// The sprites loaded so far, in order, leaving out the first `known`.
-    static std::vector<const Sprite*> LoadedAfter(std::size_t known);
 
     Sprite(std::string path, std::filesystem::path file, glm::vec2 size, glm::vec4 border);
 

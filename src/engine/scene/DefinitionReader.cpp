@@ -202,7 +202,8 @@ private:
             NodeDefinition child;
             Apply(child, json);
             parent.children.push_back(std::move(child));
-            if (const Value* order = json.Find("order")) Place{&parent, parent.children.size() - 1}.MoveTo(order->AsInt());
+            if (const Value* order = json.Find("order"))
+                Place{&parent, parent.children.size() - 1}.MoveTo(order->AsInt());
         });
     }
 
@@ -221,15 +222,6 @@ private:
     int m_depth = 0;
 };
 
-void CollectModels(const Value& json, std::set<std::string>& seenBases, std::set<std::string>& models) {
-    const auto literal = [](const Value& value) { return value.IsText() && !Contains(value.AsText(), "$"); };
-    if (literal(json["model"])) models.insert(json["model"].AsText());
-    if (literal(json["template"]) && seenBases.insert(json["template"].AsText()).second) {
-        CollectModels(BaseDocument(json["template"].AsText()), seenBases, models);
-    }
-    for (const Value& item : json.Items()) CollectModels(item, seenBases, models);
-}
-
 }  // namespace
 
 NodeDefinition ReadDefinition(const Value& document, std::string_view path) {
@@ -237,12 +229,6 @@ NodeDefinition ReadDefinition(const Value& document, std::string_view path) {
     Reader().ApplyFile(root, document, {}, path);
     PassDownLayers(root);
     return root;
-}
-
-std::vector<std::string> ListModels(const Value& document) {
-    std::set<std::string> seenBases, models;
-    CollectModels(document, seenBases, models);
-    return {models.begin(), models.end()};
 }
 
 }  // namespace engine

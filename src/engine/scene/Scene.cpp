@@ -6,6 +6,7 @@
 
 #include "engine/animation/Model.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Preload.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/DefinitionReader.h"
 #include "engine/scene/Lifecycle.h"
@@ -14,17 +15,14 @@
 namespace engine {
 namespace {
 
-/// An asynchronous load spreads its work over this many frames: enough for a loading screen to be more than a flash.
-/// Going by frames rather than by the clock keeps a run the same on every machine.
-constexpr std::size_t kLoadFrames = 48;
+/// An asynchronous load takes this many frames, over which it spreads what is left to preload. Going by frames rather
+/// than by the clock keeps a run the same on every machine.
+constexpr int kLoadFrames = 12;
 
 struct PendingLoad {
     std::string name;
     std::shared_ptr<SceneLoad> report;  ///< Null for a load that is done in one go.
-    Value document;
-    std::vector<std::function<void()>> work;
-    std::size_t workDone = 0;
-    std::size_t frames = 0;
+    int frames = 0;
 };
 
 struct SceneState {
@@ -59,33 +57,22 @@ void ReleaseUnused() {
     Model::ReleaseUnused();
 }
 
-void PlanWork(PendingLoad& load) {
-    auto document = Resources::ReadJson(Resources::kScene, load.name);
-    if (!document) throw Error("there is no such scene");
-    load.document = std::move(*document);
-    for (const std::string& model : ListModels(load.document)) load.work.push_back([model] { Model::Load(model); });
-    for (const Value& path : load.document["preload"]["templates"].Items()) {
-        load.work.push_back([path] {
-            if (!Template::Load(path.AsText())) throw Error("cannot preload " + path.Dump());
-        });
+const NodeDefinition& DefinitionOf(const std::string& name) {
+    if (!state.definitions.contains(name)) {
+        const auto document = Resources::ReadJson(Resources::kScene, name);
+        if (!document) throw Error("there is no such scene");
+        state.definitions.emplace(name, std::make_unique<NodeDefinition>(ReadDefinition(*document, name)));
     }
-    load.document.Remove("preload");
+    return *state.definitions[name];
 }
 
-/// True once all of it is done.
+/// True once it is time to switch, which is a frame after progress reaches 1, so that a bar is seen full.
 bool DoSomeWork(PendingLoad& load) {
-    if (load.document.IsNull()) {
-        if (load.report) ReleaseUnused();
-        PlanWork(load);
-    }
-    const std::size_t frames = load.report ? std::min(++load.frames, kLoadFrames) : kLoadFrames;
-    for (const std::size_t due = load.work.size() * frames / kLoadFrames; load.workDone < due; ++load.workDone) {
-        load.work[load.workDone]();
-    }
-    if (!load.report) return true;
-    load.report->progress = static_cast<float>(frames) / kLoadFrames;
-    // The switch comes a frame after progress reaches 1, so that a bar is seen full.
-    return load.frames > kLoadFrames;
+    if (!load.report || load.frames == kLoadFrames) return true;
+    if (load.frames == 0) ReleaseUnused();
+    Preload::RunShare(1.f / (kLoadFrames - load.frames));
+    load.report->progress = static_cast<float>(++load.frames) / kLoadFrames;
+    return false;
 }
 
 void SwitchTo(const std::string& name, const NodeDefinition& definition) {
@@ -125,11 +112,10 @@ Node* FindFirst(Test test) {
 bool AdvanceSceneLoad() {
     if (!state.pending) return false;
     const std::string name = state.pending->name;
+    const NodeDefinition* definition = nullptr;
     try {
         if (!DoSomeWork(*state.pending)) return false;
-        if (!state.definitions.contains(name)) {
-            state.definitions[name] = std::make_unique<NodeDefinition>(ReadDefinition(state.pending->document, name));
-        }
+        definition = &DefinitionOf(name);
     } catch (const std::exception& error) {
         LogError(fmt::format("{}: {}", FileOf(name), error.what()));
         state.pending.reset();
@@ -137,7 +123,7 @@ bool AdvanceSceneLoad() {
     }
     if (state.pending->report) state.pending->report->done = true;
     state.pending.reset();
-    SwitchTo(name, *state.definitions[name]);
+    SwitchTo(name, *definition);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/base/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Roster.h"
 #include "engine/scene/Node.h"
@@ -11,8 +13,6 @@
 namespace engine::gl {
 namespace {
 
-/// Effects appear without warning in the middle of play, so their pictures are made ready at the start.
-constexpr std::string_view kEffectSprites = "fx";
 /// Health bars and the like are drawn after effects and lines.
 constexpr int kWorldCanvasOrder = 2;
 
@@ -51,12 +51,17 @@ View FlatView(const DrawList& canvas) {
 }  // namespace
 
 Painter::Painter() {
-    Sprite::LoadFolder(kEffectSprites);
+    for (const auto& rehearse : m_quadPass.Rehearsals()) {
+        m_preload.Add("a shader", [this, rehearse] {
+            BindTarget(Screen::Size());
+            rehearse();
+        });
+    }
+    m_preload.AddEach(Resources::kSprite,
+                      [this](const std::string& path) { m_sprites.Packed(Sprite::Load(path).get()); });
 }
 
 FrameStats Painter::Draw(glm::ivec2 size) {
-    if (!m_target || m_target->Size() != size) m_target.emplace(m_device, size);
-    UploadNewSprites();
     GatherCanvases(size);
     GatherRenderers();
     DrawShadows();
@@ -64,7 +69,7 @@ FrameStats Painter::Draw(glm::ivec2 size) {
     // Whatever lies under the last camera that wipes the screen would not be seen.
     const std::vector<Camera*> cameras = Camera::Stack();
     const auto lastWipe = std::find_if(cameras.rbegin(), cameras.rend(), CoversAll);
-    m_target->Bind();
+    BindTarget(size);
     if (lastWipe == cameras.rend()) {
         m_target->ClearColor(Vec4(0));
         m_target->ClearDepth();
@@ -83,11 +88,9 @@ void Painter::Finish() {
     glFinish();
 }
 
-void Painter::UploadNewSprites() {
-    for (const Sprite* sprite : Sprite::LoadedAfter(m_uploadedSprites)) {
-        m_sprites.Packed(sprite);
-        ++m_uploadedSprites;
-    }
+void Painter::BindTarget(glm::ivec2 size) {
+    if (!m_target || m_target->Size() != size) m_target.emplace(m_device, size);
+    m_target->Bind();
 }
 
 void Painter::GatherCanvases(glm::ivec2 size) {
@@ -170,7 +173,7 @@ void Painter::DrawSolids(const Camera& camera, const View& view) {
     if (camera.ClearMode() == Camera::Clear::Color) m_target->ClearColor(Channels(camera.Background()));
     if (camera.ClearMode() != Camera::Clear::Nothing) m_target->ClearDepth();
     m_meshPass.DrawSolid(std::move(solids));
-    m_sceneryPass.Draw(frustum, camera.LayerMask());
+    m_sceneryPass.Draw(view, camera.LayerMask());
     if (camera.ClearMode() == Camera::Clear::Sky) m_sky.Draw(view, Environment::Current(), Time::Now());
     smoothed ? m_target->EndSolids() : m_target->SmoothMeshes(extent, view.worldToClip);
 }

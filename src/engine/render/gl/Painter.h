@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/platform/Preload.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/gl/MeshPass.h"
@@ -39,7 +40,7 @@ private:
         const DrawList* canvas = nullptr;
     };
 
-    void UploadNewSprites();
+    void BindTarget(glm::ivec2 size);
     void GatherCanvases(glm::ivec2 size);
     void GatherRenderers();
     void DrawShadows();
@@ -62,7 +63,7 @@ private:
     MeshPass m_meshPass{m_device, m_sprites};
     QuadPass m_quadPass{m_device, m_sprites};
     std::optional<Target> m_target;
-    std::size_t m_uploadedSprites = 0;
+    Preload m_preload;
 
     // This frame's.
     std::vector<DrawList> m_canvases;

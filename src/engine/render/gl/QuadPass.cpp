@@ -41,6 +41,28 @@ void QuadPass::UploadGlyphs() {
     m_glyphs.WriteCoverage(&solid, glm::ivec2(kSize - 1), {1, 1});
 }
 
+std::vector<std::function<void()>> QuadPass::Rehearsals() {
+    std::vector<std::function<void()>> steps;
+    const auto add = [&](Depth depth, Style style) {
+        steps.push_back([=, this] {
+            Begin(glm::mat4(1), depth);
+            SetStyle(style);
+            m_vertices.resize(3);
+            Flush();
+        });
+    };
+    const auto [packed, single, tiling] = m_sprites.Examples();
+    for (const Texture* picture : {packed, single}) {
+        add(Depth::Off, {picture});
+        add(Depth::Off, {picture, &m_glyphs});
+        add(Depth::Off, {picture, nullptr, true});
+    }
+    for (Style style : {Style{packed}, {packed, &m_glyphs}, {packed, tiling}, {tiling}, {tiling, tiling}}) {
+        add(Depth::Test, style);
+    }
+    return steps;
+}
+
 void QuadPass::Begin(const glm::mat4& toClip, Depth depth) {
     Flush();
     m_toClip = toClip;

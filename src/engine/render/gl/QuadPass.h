@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
 
     /// Takes in the glyphs that text has added since the last call.
     void UploadGlyphs();
+
+    /// Steps that each draw nothing in one of the usual ways, so that the driver compiles that way.
+    std::vector<std::function<void()>> Rehearsals();
 
     /// Flushes, and sets the space of what is added next.
     void Begin(const glm::mat4& toClip, Depth depth);

@@ -24,35 +24,27 @@ bool SceneryPass::Update(std::span<MeshRenderer* const> renderers, std::span<Poi
     if (sources == m_sources) return false;
     m_sources = std::move(sources);
 
-    SceneryBatch batch = SceneryBatch::Merge(renderers, lamps);
-    m_layout.Bind();
-    m_vertices.Fill(batch.vertices);
-    m_indices.Fill(batch.indices);
-    m_chunks = std::move(batch.chunks);
+    m_batch = SceneryBatch::Merge(renderers, lamps);
+    m_vertices.Fill(m_batch.vertices);
     return true;
 }
 
-void SceneryPass::Draw(const Frustum& frustum, std::uint32_t layerMask) {
+void SceneryPass::Draw(const View& view, std::uint32_t layerMask) {
+    m_batch.FindVisible(view, layerMask, m_visible);
     m_device.SetState(Depth::TestAndWrite, false, true);
     m_program.Use();
-    DrawChunks(
-        [&](const SceneryBatch::Chunk& chunk) { return (layerMask >> chunk.layer & 1) && frustum.Sees(chunk.extent); });
+    DrawTriangles(m_visible);
 }
 
 void SceneryPass::DrawCasters() {
-    DrawChunks(&SceneryBatch::Chunk::castsShadow);
+    DrawTriangles(m_batch.FindCasters());
 }
 
-void SceneryPass::DrawChunks(const std::function<bool(const SceneryBatch::Chunk&)>& wanted) {
+void SceneryPass::DrawTriangles(std::span<const SceneryBatch::Triangle> triangles) {
+    if (triangles.empty()) return;
     m_layout.Bind();
-    auto runEnd = m_chunks.begin();
-    while (true) {
-        const auto run = std::find_if(runEnd, m_chunks.end(), wanted);
-        if (run == m_chunks.end()) return;
-        runEnd = std::find_if_not(run, m_chunks.end(), wanted);
-        const SceneryBatch::Chunk& last = *std::prev(runEnd);
-        m_device.DrawIndexed(run->firstIndex, last.firstIndex + last.indexCount - run->firstIndex);
-    }
+    m_indices.Fill(triangles);
+    m_device.DrawIndexed(0, triangles.size() * 3);
 }
 
 }  // namespace engine::gl

@@ -41,6 +41,12 @@ const Region& SpriteTextures::Tiling(const Sprite* sprite) {
     return region;
 }
 
+std::array<const Texture*, 3> SpriteTextures::Examples() {
+    // To the driver it matters whether the sides are powers of two, as those of a repeating sprite are.
+    return {&m_pages.front(), StandAlone(Picture({12, 12}), false).texture,
+            StandAlone(Picture({16, 16}), true).texture};
+}
+
 Region SpriteTextures::Pack(const Picture& picture) {
     const glm::ivec2 cell = (picture.size + 3 * kGrid - 1) / kGrid * kGrid;
     Shelf& shelf = FindShelf(cell);

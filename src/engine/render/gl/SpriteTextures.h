@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <unordered_map>
 
@@ -29,6 +30,8 @@ public:
     const Region& Packed(const Sprite* sprite);
     /// The sprite in a texture of its own that repeats.
     const Region& Tiling(const Sprite* sprite);
+    /// A texture of each kind: an atlas page, a large sprite's, and one that repeats.
+    std::array<const Texture*, 3> Examples();
 
 private:
     /// A row of a page that is filled from the left.

@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include <ctime>
 #include <numeric>
@@ -10,7 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/boards/RsetScene.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/Tables.h"
 #include "playtest/Commands.h"
+#include "playtest/Memory.h"
 #include "playtest/Shortcuts.h"
 
 namespace playtest {
@@ -21,13 +22,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kChapters = 8;
-constexpr int kLevelsPerChapter = 10;
 constexpr double kSplashSeconds = 1;
 /// How long the player looks at the title before tapping.
 constexpr double kTitleSeconds = 1;
-/// Drawing every frame would measure the same and take four times as long.
-constexpr int kFramesPerPicture = 4;
+/// Drawing every frame would measure the same and take many times as long.
+constexpr int kFramesPerPicture = 10;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -36,12 +35,6 @@ double SecondsSince(Clock::time_point start) {
 /// Summed over all threads.
 double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
 }
 
 double Rounded(double value) {
@@ -108,14 +101,18 @@ int Crowd(int level) {
     return most;
 }
 
+/// The most crowded level of each arena, and of equals the latest.
 std::vector<int> HeaviestLevels() {
-    std::vector<int> heaviest;
-    for (int chapter = 0; chapter < kChapters; ++chapter) {
-        std::vector<int> levels(kLevelsPerChapter);
-        std::iota(levels.rbegin(), levels.rend(), chapter * kLevelsPerChapter + 1);
-        heaviest.push_back(std::ranges::max(levels, {}, Crowd));
+    const game::CSVReader& table = game::level::Instance();
+    std::map<std::string, int> byArena;
+    for (int level = 1; level <= table.num(); ++level) {
+        int& heaviest = byArena.try_emplace(table.getById(level, "playscene"), level).first->second;
+        if (Crowd(level) >= Crowd(heaviest)) heaviest = level;
     }
-    return heaviest;
+    std::vector<int> levels;
+    for (const auto& [arena, level] : byArena) levels.push_back(level);
+    std::ranges::sort(levels);
+    return levels;
 }
 
 class Bencher {
@@ -192,19 +189,22 @@ bool Bench(SessionOptions options, const BenchOptions& bench, Value& report) {
     Bencher bencher(session, drawn);
     bencher.PlayUntilScene("TitleScene");
     report.Set("start_s", Rounded(beforeMain + SecondsSince(launch) - kSplashSeconds));
+    const std::vector<int> levels = bench.levels.empty() ? HeaviestLevels() : bench.levels;
+    Gear::Par(std::ranges::max(levels)).Grant();
     bencher.LingerAndEnterMenu();
 
     Costs total;
-    for (int level : bench.levels.empty() ? HeaviestLevels() : bench.levels) {
+    for (int level : levels) {
         const Costs costs = bencher.MeasureBattle(level, bench.seconds);
         Value line;
         line.Set("level", level);
         costs.Report(line, drawn);
         fmt::print("{}\n", line.Dump());
+        std::fflush(stdout);
         total.Add(costs);
     }
     total.Report(report, drawn);
-    report.Set("peak_rss_mb", std::round(PeakMegabytes()));
+    report.Set("peak_rss_mb", PeakMegabytes());
     return session.Errors().empty() && total.filesRead == 0;
 }
 

@@ -40,7 +40,7 @@ struct MonkeyOptions {
 bool RunMonkey(SessionOptions options, const MonkeyOptions& run, engine::Value& report);
 
 struct BenchOptions {
-    std::vector<int> levels;  ///< None: the most crowded level of each chapter.
+    std::vector<int> levels;  ///< None: the most crowded level of each arena.
     float seconds = 60;       ///< Of each battle, at most.
 };
 

@@ -5,6 +5,7 @@
 #include "engine/animation/Model.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Facing.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
@@ -115,10 +116,8 @@ private:
     }
 
     Vec4 Plane(const Triangle& triangle) const {
-        const Vec3 corner = m_vertices[triangle[0]].position;
-        const Vec3 normal =
-            glm::cross(m_vertices[triangle[1]].position - corner, m_vertices[triangle[2]].position - corner);
-        return {normal, -glm::dot(normal, corner)};
+        return PlaneThrough(m_vertices[triangle[0]].position, m_vertices[triangle[1]].position,
+                            m_vertices[triangle[2]].position);
     }
 
     bool IsFloor(const Triangle& triangle) const {
@@ -191,7 +190,7 @@ void SceneryBatch::FindVisible(const View& view, std::uint32_t layerMask, std::v
     }
     std::ranges::sort(inView);
 
-    const Vec4 eye = view.HasPerspective() ? Vec4(view.eye, 1) : Vec4(-view.forward, 0);
+    const Vec4 eye = Viewpoint(view);
     visible.clear();
     for (const auto& [isFloor, depth, chunk] : inView) {
         for (std::uint32_t i = chunk->first; i < chunk->first + chunk->count; ++i) {

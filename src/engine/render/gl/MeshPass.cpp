@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Facing.h"
 #include "engine/render/Roster.h"
 #include "engine/render/SceneryBatch.h"
 #include "engine/scene/Node.h"
@@ -43,6 +44,15 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
                             skinned ? mesh.weights[i] : Vec4(0)});
     }
     return vertices;
+}
+
+std::vector<Vec4> FindPlanes(const Mesh& mesh) {
+    std::vector<Vec4> planes;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int number) { return mesh.positions[mesh.indices[i + number]]; };
+        planes.push_back(PlaneThrough(corner(0), corner(1), corner(2)));
+    }
+    return planes;
 }
 
 void FeedVertices(VertexLayout& layout) {
@@ -117,7 +127,7 @@ std::vector<MeshPass::Part> MeshPass::FindParts(const Mesh& mesh, const Skin* sk
     return parts;
 }
 
-const MeshPass::Uploaded& MeshPass::Upload(const MeshRenderer& renderer) {
+MeshPass::Uploaded& MeshPass::Upload(const MeshRenderer& renderer) {
     const Mesh& mesh = *renderer.GetMesh();
     const auto known = m_uploaded.find(&mesh);
     if (known != m_uploaded.end() && !known->second.source.expired()) return known->second;
@@ -129,6 +139,7 @@ const MeshPass::Uploaded& MeshPass::Upload(const MeshRenderer& renderer) {
         LogError(renderer.GetNode()->Path() + " has more bones than can be drawn");
     }
     uploaded.parts = FindParts(mesh, renderer.GetSkin());
+    if (!renderer.IsSkinned()) uploaded.planes = FindPlanes(mesh);
     uploaded.layout.Bind();
     uploaded.indices.Fill(mesh.indices);
     uploaded.vertices.Fill(Interleave(mesh));
@@ -149,28 +160,48 @@ PosedMesh MeshPass::Pose(MeshRenderer& renderer) {
     return posed;
 }
 
-void MeshPass::DrawSolid(std::vector<const PosedMesh*> meshes) {
+void MeshPass::DrawSolid(std::vector<const PosedMesh*> meshes, const View& view) {
     std::ranges::stable_sort(
         meshes, {}, [](const PosedMesh* mesh) { return std::pair(mesh->bones.empty(), mesh->renderer->GetMesh()); });
     for (auto run = meshes.begin(); run != meshes.end();) {
         const auto end = std::find_if_not(run + 1, meshes.end(), [&](auto* mesh) { return AreCopies(**run, *mesh); });
-        DrawCopies({run, end});
+        DrawCopies({run, end}, view);
         run = end;
     }
 }
 
-void MeshPass::Draw(const PosedMesh& mesh) {
-    DrawCopies(std::array{&mesh});
+void MeshPass::Draw(const PosedMesh& mesh, const View& view) {
+    DrawCopies(std::array{&mesh}, view);
 }
 
-void MeshPass::DrawCopies(std::span<const PosedMesh* const> copies) {
+void MeshPass::DrawCopies(std::span<const PosedMesh* const> copies, const View& view) {
     std::vector<Instance> instances;
     for (const PosedMesh* copy : copies) instances.push_back(MakeInstance(*copy));
     const MeshRenderer& renderer = *copies.front()->renderer;
     UseMaterial(*copies.front());
-    Upload(renderer).layout.Bind();
+    Uploaded& uploaded = Upload(renderer);
+    uploaded.layout.Bind();
     m_instances.Fill(instances);
-    m_device.DrawIndexed(0, renderer.GetMesh()->indices.size(), instances.size());
+    if (uploaded.planes.empty()) return m_device.DrawIndexed(0, renderer.GetMesh()->indices.size(), copies.size());
+
+    FindFacing(copies, uploaded, view);
+    uploaded.indices.Fill(m_facing);
+    m_device.DrawIndexed(0, m_facing.size(), copies.size());
+}
+
+void MeshPass::FindFacing(std::span<const PosedMesh* const> copies, const Uploaded& uploaded, const View& view) {
+    std::vector<Vec4> eyes;
+    for (const PosedMesh* copy : copies) {
+        eyes.push_back(glm::inverse(copy->renderer->GetNode()->WorldMatrix()) * Viewpoint(view));
+    }
+    const std::vector<std::uint32_t>& indices = copies.front()->renderer->GetMesh()->indices;
+    m_facing.clear();
+    for (std::size_t i = 0; i < uploaded.planes.size(); ++i) {
+        // The eye has no place in the space of a flattened copy, whose triangles are therefore all kept.
+        if (std::ranges::all_of(eyes, [&](const Vec4& eye) { return glm::dot(uploaded.planes[i], eye) <= 0; }))
+            continue;
+        for (int corner = 0; corner < 3; ++corner) m_facing.push_back(indices[3 * i + corner]);
+    }
 }
 
 void MeshPass::UseMaterial(const PosedMesh& mesh) {

@@ -6,6 +6,7 @@
 
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/View.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/SpriteTextures.h"
 
@@ -28,8 +29,8 @@ public:
     /// The renderer must have a mesh.
     PosedMesh Pose(MeshRenderer& renderer);
     /// Draws in whichever order takes the fewest calls.
-    void DrawSolid(std::vector<const PosedMesh*> meshes);
-    void Draw(const PosedMesh& mesh);
+    void DrawSolid(std::vector<const PosedMesh*> meshes, const View& view);
+    void Draw(const PosedMesh& mesh, const View& view);
 
 private:
     struct Part {
@@ -43,11 +44,14 @@ private:
         Buffer vertices{Buffer::Use::Vertices};
         Buffer indices{Buffer::Use::Indices};
         std::vector<Part> parts;
+        std::vector<glm::vec4> planes;  ///< Of a rigid mesh's triangles.
     };
 
     static std::vector<Part> FindParts(const Mesh& mesh, const Skin* skin);
-    const Uploaded& Upload(const MeshRenderer& renderer);
-    void DrawCopies(std::span<const PosedMesh* const> copies);
+    Uploaded& Upload(const MeshRenderer& renderer);
+    void DrawCopies(std::span<const PosedMesh* const> copies, const View& view);
+    /// Leaves the triangles of a rigid mesh that any of the copies turns to the eye in `m_facing`.
+    void FindFacing(std::span<const PosedMesh* const> copies, const Uploaded& uploaded, const View& view);
     void UseMaterial(const PosedMesh& mesh);
 
     Device& m_device;
@@ -57,6 +61,7 @@ private:
     Program m_unlit{"unlit"};
     Program m_unlitSkinned{"unlit", {"SKINNED"}};
     Buffer m_instances{Buffer::Use::Vertices};
+    std::vector<std::uint32_t> m_facing;
     std::unordered_map<const Mesh*, Uploaded> m_uploaded;
 };
 

@@ -5,7 +5,6 @@
 
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Roster.h"
 #include "engine/scene/Node.h"
@@ -57,11 +56,12 @@ Painter::Painter() {
             rehearse();
         });
     }
-    m_preload.AddEach(Resources::kSprite,
-                      [this](const std::string& path) { m_sprites.Packed(Sprite::Load(path).get()); });
+    m_preload.Add("the shadow maps", [this] { m_shadows.Enlarge(); });
+    m_preload.Add("the sprites", [this] { m_sprites.PlanUploads(m_preload); });
 }
 
 FrameStats Painter::Draw(glm::ivec2 size) {
+    m_sprites.DropOldBackdrops();
     GatherCanvases(size);
     GatherRenderers();
     DrawShadows();
@@ -122,6 +122,7 @@ void Painter::GatherRenderers() {
 
 void Painter::DrawShadows() {
     const bool sceneryChanged = m_sceneryPass.Update(m_scenery, Roster<PointLight>().Items());
+    if (!m_sceneryPass.IsEmpty()) m_shadows.Enlarge();
     const bool sunMoved = m_shadows.Aim(Environment::Current());
     SetView({}, false, true);
     if (sceneryChanged || sunMoved) m_shadows.DrawScenery(m_sceneryPass);
@@ -172,7 +173,7 @@ void Painter::DrawSolids(const Camera& camera, const View& view) {
     if (smoothed) m_target->BeginSolids();
     if (camera.ClearMode() == Camera::Clear::Color) m_target->ClearColor(Channels(camera.Background()));
     if (camera.ClearMode() != Camera::Clear::Nothing) m_target->ClearDepth();
-    m_meshPass.DrawSolid(std::move(solids));
+    m_meshPass.DrawSolid(std::move(solids), view);
     m_sceneryPass.Draw(view, camera.LayerMask());
     if (camera.ClearMode() == Camera::Clear::Sky) m_sky.Draw(view, Environment::Current(), Time::Now());
     smoothed ? m_target->EndSolids() : m_target->SmoothMeshes(extent, view.worldToClip);
@@ -208,7 +209,7 @@ void Painter::DrawVeils(const Camera& camera, const View& view) {
                 m_quadPass.Add(*veil.canvas, batch, veil.canvas->canvasToWorld);
         } else {
             m_quadPass.Flush();
-            m_meshPass.Draw(*veil.mesh);
+            m_meshPass.Draw(*veil.mesh, view);
         }
     }
     m_quadPass.Flush();
@@ -246,7 +247,7 @@ void Painter::DrawEmbedded(const Node& node, const DrawList& canvas, bool& depth
         if (!std::exchange(depthIsClear, true)) m_target->ClearDepth();
         SetView(view, false, false);
         const PosedMesh posed = m_meshPass.Pose(*mesh);
-        m_meshPass.Draw(posed);
+        m_meshPass.Draw(posed, view);
         m_target->SmoothMeshes(posed.extent, view.worldToClip);
     }
     m_quadPass.Begin(canvas.canvasToClip, Depth::Off);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kSceneryMapSize = 4096;
 constexpr int kMovingMapSize = 2048;
+constexpr int kEmptyMapSize = 4;
 /// Shadows are received from this far below the shadowed square to this far above it.
 constexpr float kBelow = 3;
 constexpr float kAbove = 14;
@@ -33,12 +34,16 @@ Shadows::Map::Map(int size, Unit unit) : depth(glm::ivec2(size), {.kind = Textur
 }
 
 Shadows::Shadows(Device& device)
-    : m_device(device),
-      m_scenery(kSceneryMapSize, Unit::SceneryShadows),
-      m_moving(kMovingMapSize, Unit::MovingShadows) {
+    : m_device(device), m_scenery(kEmptyMapSize, Unit::SceneryShadows), m_moving(kEmptyMapSize, Unit::MovingShadows) {
     m_layout.Bind();
     m_buffer.Bind();
     m_layout.Feed(Attribute::Position, Format::Float3, sizeof(Vec3), 0);
+}
+
+void Shadows::Enlarge() {
+    if (m_scenery.depth.Size().x == kSceneryMapSize) return;
+    m_scenery = Map(kSceneryMapSize, Unit::SceneryShadows);
+    m_moving = Map(kMovingMapSize, Unit::MovingShadows);
 }
 
 float Shadows::MovingTexelShare() {

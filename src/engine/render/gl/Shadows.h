@@ -16,6 +16,10 @@ public:
     /// Leaves both maps bound to their units.
     explicit Shadows(Device& device);
 
+    /// The maps start tiny and clear, which shortens the launch. This gives them their size, and leaves another target
+    /// bound.
+    void Enlarge();
+
     /// Turns the maps to the sun. True when they moved, so that the scenery must be drawn again.
     bool Aim(const Atmosphere& atmosphere);
     /// From the world to map coordinates and depth, each 0..1.

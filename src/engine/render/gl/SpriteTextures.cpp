@@ -1,20 +1,41 @@
 #include "engine/render/gl/SpriteTextures.h"
 
+#include <bit>
+
 #include "engine/base/Log.h"
+#include "engine/platform/Preload.h"
+#include "engine/platform/Resources.h"
 
 namespace engine::gl {
 namespace {
 
-constexpr glm::ivec2 kPageSize{4096, 2048};
+/// One page holds all of the game's sprites; a second would cost its memory again, and many more draw calls.
+constexpr glm::ivec2 kPageSize{4096, 2560};
 constexpr int kLargestPacked = 520;
+constexpr unsigned kLargestRepeated = 128;
 constexpr int kLevels = 3;
 /// Cells start on this grid and have this margin, so that no mipmap level mixes two sprites.
 constexpr int kGrid = 1 << (kLevels - 1);
 constexpr int kAllLevels = 16;
+/// A sprite of more pixels than this is a backdrop. They take 5 MB or more each, and no battle shows one.
+constexpr float kLargestKept = 800'000;
+constexpr std::size_t kBackdropsKept = 3;
+
+bool IsBackdrop(const Sprite* sprite) {
+    return sprite && sprite->Size().x * sprite->Size().y > kLargestKept;
+}
+
+/// Lines repeat small pictures whose sides are powers of two.
+bool MayRepeat(const Sprite& sprite) {
+    const auto fits = [](unsigned side) { return side <= kLargestRepeated && std::has_single_bit(side); };
+    return fits(sprite.Size().x) && fits(sprite.Size().y);
+}
 
 Picture Decode(const Sprite* sprite) {
     Picture picture({1, 1}, glm::u8vec4(255));
-    if (sprite) Guarded("a sprite", [&] { picture = Picture::Read(sprite->File()); });
+    if (sprite)
+        Guarded("a sprite",
+                [&] { picture = Picture::Read(Resources::Locate(Resources::kSprite, sprite->Path()).value()); });
     picture.Premultiply();
     return picture;
 }
@@ -25,7 +46,36 @@ SpriteTextures::SpriteTextures(const Device& device) : m_blendLevels(!device.IsS
     Packed(nullptr);
 }
 
+void SpriteTextures::PlanUploads(Preload& preload) {
+    std::vector<const Sprite*> sprites;
+    for (const std::string& path : Resources::List(Resources::kSprite)) sprites.push_back(Sprite::Load(path).get());
+    // From the tallest down, the shelves fill with little waste.
+    std::ranges::stable_sort(sprites, std::greater(), [](const Sprite* sprite) { return sprite->Size().y; });
+    for (const Sprite* sprite : sprites) {
+        if (!IsBackdrop(sprite)) preload.Add(sprite->Path(), [this, sprite] { Packed(sprite); });
+        if (MayRepeat(*sprite)) preload.Add(sprite->Path(), [this, sprite] { Tiling(sprite); });
+    }
+}
+
+void SpriteTextures::DropOldBackdrops() {
+    while (m_backdrops.size() > std::max(kBackdropsKept, m_backdropsShown.size())) m_backdrops.pop_back();
+    m_backdropsShown.clear();
+}
+
+const Region& SpriteTextures::ShowBackdrop(const Sprite* sprite) {
+    m_backdropsShown.insert(sprite);
+    const auto kept = std::ranges::find(m_backdrops, sprite, &Backdrop::sprite);
+    if (kept == m_backdrops.end()) {
+        Backdrop& added = m_backdrops.emplace_front(Backdrop{sprite, Upload(Decode(sprite), false)});
+        added.region.texture = &added.texture;
+    } else {
+        m_backdrops.splice(m_backdrops.begin(), m_backdrops, kept);
+    }
+    return m_backdrops.front().region;
+}
+
 const Region& SpriteTextures::Packed(const Sprite* sprite) {
+    if (IsBackdrop(sprite)) return ShowBackdrop(sprite);
     Region& region = m_packed[sprite];
     if (!region.texture) {
         const Picture picture = Decode(sprite);
@@ -58,11 +108,14 @@ Region SpriteTextures::Pack(const Picture& picture) {
 }
 
 Region SpriteTextures::StandAlone(const Picture& picture, bool repeat) {
-    const Texture::Options options{
-        .levels = repeat ? kAllLevels : kLevels, .blendLevels = m_blendLevels, .repeat = repeat};
-    Texture& texture = m_singles.emplace_back(picture.size, options);
+    return {.texture = &m_singles.emplace_back(Upload(picture, repeat))};
+}
+
+Texture SpriteTextures::Upload(const Picture& picture, bool repeat) const {
+    Texture texture(picture.size,
+                    {.levels = repeat ? kAllLevels : kLevels, .blendLevels = m_blendLevels, .repeat = repeat});
     texture.Write(picture);
-    return {.texture = &texture};
+    return texture;
 }
 
 SpriteTextures::Shelf& SpriteTextures::FindShelf(glm::ivec2 cell) {

@@ -2,12 +2,18 @@
 
 #include <array>
 #include <deque>
+#include <list>
+#include <set>
 #include <unordered_map>
 
 #include <glm/vec4.hpp>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/Texture.h"
+
+namespace engine {
+class Preload;
+}
 
 namespace engine::gl {
 
@@ -26,6 +32,11 @@ class SpriteTextures {
 public:
     explicit SpriteTextures(const Device& device);
 
+    /// Adds a step for every sprite but the backdrops, which fill a screen and are too large to keep them all.
+    void PlanUploads(Preload& preload);
+    /// Frees all but the backdrops shown last. Call it between pictures.
+    void DropOldBackdrops();
+
     /// No sprite gives plain white.
     const Region& Packed(const Sprite* sprite);
     /// The sprite in a texture of its own that repeats.
@@ -41,6 +52,14 @@ private:
         int height;
     };
 
+    struct Backdrop {
+        const Sprite* sprite;
+        Texture texture;
+        Region region;
+    };
+
+    const Region& ShowBackdrop(const Sprite* sprite);
+    Texture Upload(const Picture& picture, bool repeat) const;
     Region Pack(const Picture& picture);
     Region StandAlone(const Picture& picture, bool repeat);
     Shelf& FindShelf(glm::ivec2 cell);
@@ -48,6 +67,8 @@ private:
     bool m_blendLevels;
     std::deque<Texture> m_pages;
     std::deque<Texture> m_singles;
+    std::list<Backdrop> m_backdrops;           ///< The one shown last comes first.
+    std::set<const Sprite*> m_backdropsShown;  ///< In this picture.
     std::vector<Shelf> m_shelves;
     int m_usedHeight = 0;  ///< Of the last page.
     std::unordered_map<const Sprite*, Region> m_packed;

@@ -131,6 +131,7 @@ void ResoucesLoading::AddModelCache(EnemyModel* model) {
 }
 
 void ResoucesLoading::ReleaseSpareEnemies() {
+    constexpr int kSparesPerModel = 1;
     if (!instance) return;
     std::map<std::string, int> placesByModel;
     const CSVReader& preloaded = enemy_endless::Instance();
@@ -139,7 +140,7 @@ void ResoucesLoading::ReleaseSpareEnemies() {
         placesByModel[enemy::Instance().getById(id, "enemy_model")] += preloaded.getIntById(id, "enemy_nub");
     }
     for (const engine::Handle<EnemyModel>& cached : instance->m_modelCache) {
-        if (cached && --placesByModel[cached->enemy_model] < 0) cached->GetNode()->Destroy();
+        if (cached && --placesByModel[cached->enemy_model] < -kSparesPerModel) cached->GetNode()->Destroy();
     }
 }
 

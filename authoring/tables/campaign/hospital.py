@@ -63,8 +63,8 @@ DIFFICULT = [
     Level("Relapse", 2, "It has grown back and it is not alone.", (rockets(2), health(30)),
           wave(riot_zombie(21, 23), runner(24, 25, 26)),
           wave(spitter(5, 8), bloater(24, 26), shambler(21, 22, 23), left=1),
-          wave(abomination(25), runner(24, 26, after=8), riot_zombie(21, after=12), spitter(8, after=20),
-               runner(24, 26, after=28)), time=240),
+          wave(abomination(25), runner(24, 26, after=8), shambler(21, after=12), spitter(8, after=24),
+               runner(26, after=34)), time=240),
 ]
 
 CHAPTER = Chapter("Quarantine Zone", "Hospital", NORMAL, DIFFICULT)

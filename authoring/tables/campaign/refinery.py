@@ -64,10 +64,10 @@ DIFFICULT = [
     Level("The Last Parapet", 2, "End it.", (head_shots(8), health(30)),
           wave(gunner(10), rifleman(1, 4, 7), sniper(13)),
           wave(cannoneer(5), rocketeer(14), grenadier(3), medic(9), left=1),
-          wave(gunner(9, 12), strike_drone(32), rifleman(2), left=1),
+          wave(gunner(9), strike_drone(32), rifleman(2)),
           wave(king(25), rifleman(1, 4, after=8)),
-          wave(gunner(12, after=5), sniper(13, after=5), left=1),
-          wave(strike_drone(31, after=5), grenadier(2, after=5)), time=270),
+          wave(gunner(12, after=8), rifleman(13, after=8), left=1),
+          wave(rifleman(2, after=8)), time=270),
 ]
 
 CHAPTER = Chapter("Refinery", "Refinery", NORMAL, DIFFICULT)

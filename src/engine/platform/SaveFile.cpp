@@ -103,7 +103,10 @@ SaveFile::SaveFile(std::string folder)
     std::error_code error;
     fs::create_directories(m_folder, error);
     m_lock = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lock < 0) throw Error(fmt::format("cannot use the save folder {}: {}", m_folder, error.message()));
+    if (m_lock < 0) {
+        if (!error) error.assign(errno, std::generic_category());
+        throw Error(fmt::format("cannot use the save folder {}: {}", m_folder, error.message()));
+    }
     if (flock(m_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(m_lock);
         throw Error("another copy of the game is using the save in " + m_folder);
@@ -148,8 +151,9 @@ std::optional<std::string> SaveFile::SetAside() const {
 
 std::optional<std::string> SaveFile::Write(const SettingChanges& changes) {
     if (m_damagedInPlace) return "the damaged save could not be set aside";
-    const bool connected = m_database || (sqlite3_open(m_path.c_str(), &m_database) == SQLITE_OK &&
-                                          Execute(m_database, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL"));
+    const bool connected =
+        m_database || (sqlite3_open(m_path.c_str(), &m_database) == SQLITE_OK &&
+                       Execute(m_database, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL"));
     if (connected &&
         Execute(m_database, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)") &&
         WriteRows(m_database, changes) && Execute(m_database, "COMMIT")) {

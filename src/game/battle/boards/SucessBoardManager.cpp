@@ -169,12 +169,25 @@ void SucessBoardManager::AddExperience() {
                        [] { PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_LevelUp, false); });
 }
 
-void SucessBoardManager::LevelEnd() {
+void SucessBoardManager::PayRewards() const {
     const VipManage& vip = VipManage::GetInstance();
     const int gold = BoardParts::WithBonus(LevelAward(MissionInfo::Gold), vip.GetGoldAdd());
     const int diamonds = BoardParts::WithBonus(static_cast<float>(BoardParts::DroppedDiamonds()), vip.GetDiamondAdd());
     BoardParts::Pay(GlobalData::GetDropCount(gold), GlobalData::GetDropCount(diamonds),
                     RaisedDrops(/*raiseLuckBags=*/false));
+}
+
+// The win is already stored, so leaving during the board's entrance must not cost its rewards.
+void SucessBoardManager::OnQuit() {
+    const bool experienceIsDue =
+        IsCallPending("ShowTitle") || IsCallPending("ShowStar") || IsCallPending("AddExperience");
+    if (experienceIsDue && PlayerDataManager::GetInstance().GetPlayerLevel() < ExperienceBar::kTopLevel)
+        AddExperience();
+    if (IsCallPending("LevelEnd")) PayRewards();
+}
+
+void SucessBoardManager::LevelEnd() {
+    PayRewards();
     EnableButton();
 
     // After a level-up, the pop-up sends this as it closes.

@@ -19,6 +19,7 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFixedStep() override;
+    void OnQuit() override;
     void OnDestroy() override { m_experience.Finish(); }
 
     void JudgeObjectives();
@@ -29,6 +30,7 @@ private:
     void ShowStar(std::size_t index);
     void ShowStarParticle(std::size_t index);
     void AddExperience();
+    void PayRewards() const;
     void LevelEnd();
     void EnableButton();
 

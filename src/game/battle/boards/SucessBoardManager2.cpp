@@ -57,6 +57,10 @@ void SucessBoardManager2::LevelEnd() {
                     DropItemDataManger::Instance().GetItems());
 }
 
+void SucessBoardManager2::OnQuit() {
+    if (IsCallPending("LevelEnd")) LevelEnd();
+}
+
 void SucessBoardManager2::OnFirstFrame() {
     ShowScore();
     BoardParts::ShowMoney(*GetNode(), ToText(GetCoin()), BoardParts::DroppedDiamonds());

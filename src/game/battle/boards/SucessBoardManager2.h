@@ -21,6 +21,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnQuit() override;
     void ShowScore() const;
     void EnableButton();
 };

@@ -1,0 +1,18 @@
+#include "game/profile/PlayerDataManager.h"
+#include "game/profile/SaveManager.h"
+#include "playtest/bot/Battle.h"
+#include "support/GameTest.h"
+
+using QuitTest = GameTest;
+
+TEST_F(QuitTest, QuittingAsTheVictoryBoardOpensStillPays) {
+    playtest::EnterBattle(Game(), 2);
+    game::SaveManager& save = game::SaveManager::Instance();
+    ASSERT_EQ(playtest::Fight(Game()).outcome, playtest::Outcome::Won);
+    const int gold = save.LoadPlayerInfo().m_GoldMoney;
+    const auto hero = save.LoadPlayerData();
+
+    Game().Quit();
+    EXPECT_GT(save.LoadPlayerInfo().m_GoldMoney, gold);
+    EXPECT_TRUE(save.LoadPlayerData().m_curExp > hero.m_curExp || save.LoadPlayerData().m_level > hero.m_level);
+}

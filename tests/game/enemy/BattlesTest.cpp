@@ -84,6 +84,7 @@ TEST_F(WaveTest, PooledEnemiesCanBeShotWithTheFireButtonBattleAfterBattle) {
 }
 
 TEST_F(WaveTest, AReusedModelTakesAllOfItsNewRow) {
+    KeepBetweenBattles(Kind::Drone);
     Fight({{Kind::Gunner}, {Kind::Drone, 10, "31"}});
     const EnemyModel* drone = &Enemy(2);
     const float armour = Enemy(1).Enemy_def_body();
@@ -231,7 +232,7 @@ using BossTest = FieldTest;
 
 TEST_F(BossTest, TheFirstKingFleesBelowATenthOfHisHp) {
     level = 1;
-    Game().UntilScene("TitleScene");
+    KeepBetweenBattles(Kind::FirstKing);
     CSVReader& marks = levelGuide::Instance();
     marks.DataList().clear();
     marks.Parse("\nID,enemyname,arrived,killed,fire,blood1,blood1_guide,guideKilled\n1_1,-1,-1,-1,-1,50,99,-1\n");

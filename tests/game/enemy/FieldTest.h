@@ -81,6 +81,14 @@ protected:
         ASSERT_TRUE(Until([] { return Spawner().GetAvtiveEnemyCount() > 0; }));
     }
 
+    /// Only the kinds that are made in advance outlive their battle. Call it before the first one.
+    void KeepBetweenBattles(Kind kind) {
+        if (engine::Scene::Name().empty()) Game().UntilScene("TitleScene");
+        game::CSVReader& kept = game::enemy_endless::Instance();
+        kept.Parse("\nenemy_ID,enemy_nub\n" + std::to_string(static_cast<int>(kind) * 100 + 1) + ",1\n");
+        kept.RefreshDataDic();
+    }
+
     static void SetRow(game::CSVReader& table, const std::string& id, Cells cells, Cells defaults) {
         cells.merge(defaults);
         cells.merge(Cells{{"player_move_point", "2|3"},

@@ -44,6 +44,29 @@ int FirstHeroId() {
     return hero::Instance().getInt(0, "hero_ID");
 }
 
+// A stored id that its table does not know would leave the player without a hero, a gun or a piece of equipment.
+
+void RepairRole(GameDefine::P_RoleData& role) {
+    const int firstHero = Initial("hero_all_ID");
+    if (!hero::Instance().Has(role.m_roleID)) role.m_roleID = firstHero / 1000;
+    const bool levelExists =
+        role.m_level > 0 && role.m_level < 1000 && hero_up::Instance().Has(role.m_roleID * 1000 + role.m_level);
+    if (!levelExists) role.m_level = firstHero % 1000;
+    role.m_curExp = std::max(role.m_curExp, 0);
+    for (int slot = 0; slot < std::ssize(role.m_equipID); ++slot) {
+        const int first = Initial("equip_all_ID", slot);
+        int& id = role.m_equipID[slot];
+        if (id / 1000 != first / 1000 || !equip_up::Instance().Has(id)) id = first;
+    }
+}
+
+void RepairGuns(GameDefine::WeaponSlots& slots) {
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+        int& id = slots[slot].m_weaponID;
+        if (wpnConfig::Instance().getIntById(id / 1000, "wpn_type") != slot + 1) id = Initial("wpn_all_ID", slot);
+    }
+}
+
 }  // namespace
 
 PlayerDataManager& PlayerDataManager::GetInstance() {
@@ -98,13 +121,15 @@ void PlayerDataManager::SetStartingPartLevels() {
 void PlayerDataManager::LoadPlayerData() {
     SaveManager& save = SaveManager::Instance();
     P_playerData = save.LoadPlayerData();
+    RepairRole(P_playerData);
     if (P_playerData.m_level >= kAssistedLevel) SetIsAssistAim(true);
     P_weaponData = save.LoadWeapondata();
+    RepairGuns(P_weaponData);
     P_itemData = save.LoadItemData();
     P_playerinfo = save.LoadPlayerInfo();
     SetIsPopBuyUI(P_playerinfo.m_IsPopBuyUI);
-    m_Diamonds = P_playerinfo.m_Diamonds;
-    m_GoldMoney = P_playerinfo.m_GoldMoney;
+    m_Diamonds = std::clamp(P_playerinfo.m_Diamonds, 0, GameDefine::MONEY_UP_LINE);
+    m_GoldMoney = std::clamp(P_playerinfo.m_GoldMoney, 0, GameDefine::MONEY_UP_LINE);
     P_gameData = save.LoadGameData();
     save.loadLuckBag();
 }

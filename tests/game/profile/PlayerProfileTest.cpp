@@ -29,6 +29,20 @@ TEST_F(PlayerProfileTest, AFirstStartThatFailsIsNotTakenForAProfile) {
     expectedErrors = 1;
 }
 
+TEST_F(PlayerProfileTest, StoredValuesThatCannotBeFallBackToANewPlayers) {
+    const struct {
+        const char* key;
+        int stored, repaired;
+    } cases[] = {{"PlayerData_m_level", INT_MAX, 1},     {"PlayerData_m_equipID1", 201040, 202001},
+                 {"WeaponData_m_weaponID0", 7, 1101001}, {"WeaponData_m_weaponID1", 1306001, -1},
+                 {"PlayerInfo_m_GoldMoney", INT_MIN, 0}, {"110113", -5, 1101401}};
+    Store().SetInt("Firstgame", 1);
+    Store().SetInt("ActivityCount", INT_MAX);
+    for (const auto& row : cases) Store().SetInt(row.key, row.stored);
+    playtest::EnterMenu(Game());
+    for (const auto& row : cases) EXPECT_EQ(Store().GetInt(row.key), row.repaired) << row.key;
+}
+
 TEST_F(PlayerProfileTest, GoldCannotBeOverspent) {
     Start();
     const int gold = Profile().GoldMoney();

@@ -167,7 +167,10 @@ void UDActMgr::OpenNotice() {
 void UDActMgr::ReadLocal() {
     m_openActList.clear();
     const int count = SettingsStore::Get().GetInt("ActivityCount");
-    for (int position = 0; position < count; ++position) {
+    const auto isStored = [](int position) {
+        return SettingsStore::Get().Has("ActivityCount" + std::to_string(position));
+    };
+    for (int position = 0; position < count && isStored(position); ++position) {
         UDAct act = StoredActivity(position);
         if (CanOpenAct(act)) m_openActList.push_back(std::make_shared<UDAct>(std::move(act)));
     }

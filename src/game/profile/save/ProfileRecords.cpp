@@ -27,7 +27,9 @@ WeaponDataManager::ST_SAVEPARTS LoadParts(int gunId) {
     gun.m_weaponUniteID = gunId;
     for (int partIndex = 0; partIndex < gun.m_count; ++partIndex) {
         const int firstLevel = gunId * 1000 + (partIndex + 1) * 100 + 1;
-        gun.m_level.push_back(Store().GetInt(PartKey(gun, partIndex), firstLevel));
+        const int stored = Store().GetInt(PartKey(gun, partIndex), firstLevel);
+        const bool isThisPart = stored / 100 == firstLevel / 100 && wpn_parts::Instance().Has(stored);
+        gun.m_level.push_back(isThisPart ? stored : firstLevel);
     }
     return gun;
 }

@@ -38,9 +38,11 @@ TEST_F(PlayerProfileTest, StoredValuesThatCannotBeFallBackToANewPlayers) {
                  {"PlayerInfo_m_GoldMoney", INT_MIN, 0}, {"110113", -5, 1101401}};
     Store().SetInt("Firstgame", 1);
     Store().SetInt("ActivityCount", INT_MAX);
+    Store().SetInt("Mode0LevelStars0", INT_MAX);
     for (const auto& row : cases) Store().SetInt(row.key, row.stored);
     playtest::EnterMenu(Game());
     for (const auto& row : cases) EXPECT_EQ(Store().GetInt(row.key), row.repaired) << row.key;
+    EXPECT_EQ(Save().GetAllStarCount(), 3);
 }
 
 TEST_F(PlayerProfileTest, GoldCannotBeOverspent) {

@@ -15,6 +15,8 @@ using namespace Stored;
 
 namespace {
 
+constexpr int kMostStars = 3;
+
 constexpr int kLevelsPerDifficulty = SaveManager::m_maxLevelCount / 2;
 constexpr std::size_t kGuideRecordSize = 2;
 
@@ -68,7 +70,7 @@ void SaveManager::LoadModeData() {
         ModeData& data = ModeGroup[modeIndex];
         for (int i = 0; i < data.LevelCount; ++i) {
             data.LevelStates[i] = Store().GetInt(StateKey(modeIndex, i));
-            data.LevelStars[i] = Store().GetInt(StarsKey(modeIndex, i));
+            data.LevelStars[i] = std::clamp(Store().GetInt(StarsKey(modeIndex, i)), 0, kMostStars);
         }
         if (OfLevel(data.LevelStates, 1) == LevelData::UnfinishLevel) {
             SetOfLevel(data.LevelStates, 1, LevelData::CurrentLevel);

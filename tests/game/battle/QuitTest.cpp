@@ -16,3 +16,14 @@ TEST_F(QuitTest, QuittingAsTheVictoryBoardOpensStillPays) {
     EXPECT_GT(save.LoadPlayerInfo().m_GoldMoney, gold);
     EXPECT_TRUE(save.LoadPlayerData().m_curExp > hero.m_curExp || save.LoadPlayerData().m_level > hero.m_level);
 }
+
+TEST_F(QuitTest, ExperienceStoredBeyondTheLevelDoesNotHangTheBoard) {
+    Game().UntilScene("TitleScene");
+    game::PlayerDataManager& profile = game::PlayerDataManager::GetInstance();
+    profile.P_playerData.m_curExp = 205'041;
+    profile.initPlayerData();
+    playtest::EnterBattle(Game(), 2);
+    ASSERT_EQ(playtest::Fight(Game()).outcome, playtest::Outcome::Won);
+    Game().Quit();
+    EXPECT_GT(profile.GetPlayerLevel(), 1);
+}

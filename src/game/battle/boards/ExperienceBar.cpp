@@ -44,7 +44,8 @@ void ExperienceBar::Begin(float experience, std::function<void()> onLevelUp) {
 void ExperienceBar::Progress() {
     PlayerDataManager& profile = PlayerDataManager::GetInstance();
     HeroData& hero = Hero();
-    const float needed = hero.hero_MaxEXP - static_cast<float>(hero.hero_cur_EXP);
+    // At least a point, or a stored total beyond the level's would keep Finish from ever ending.
+    const float needed = std::max(hero.hero_MaxEXP - static_cast<float>(hero.hero_cur_EXP), 1.f);
     m_curExpPercent = CurrentShare();
     m_fillsBar = hero.hero_cur_level < kTopLevel && m_extraExp >= needed;
     m_gainsLevel |= m_fillsBar;

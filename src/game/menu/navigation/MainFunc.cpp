@@ -35,7 +35,13 @@ void SkipIgnoredGuideStep() {
     if (guide::Instance().getIntById(tutorial.GetCurrentID(), "ingore") == 1) tutorial.GuideNext();
 }
 
+/// Hides every other screen, not just the last: two fingers can open two of them at once.
 void MakeCurrent(Node* screen) {
+    for (Node* other : {MainFunc::m_mainMenu, MainFunc::m_levelMenu, MainFunc::m_equipMenu, MainFunc::m_rankCanvas,
+                        MainFunc::m_weponMenu, MainFunc::m_shopMenu, MainFunc::m_itemMenu, MainFunc::m_missionMenu,
+                        MainFunc::m_roleCanvas}) {
+        if (other && other != screen) other->SetActive(false);
+    }
     MainFunc::m_currentMenu = screen;
     MainFunc::m_currentMenu->SetActive(true);
 }
@@ -92,10 +98,8 @@ void MainFunc::back() {
     m_gunUi->SetActive(false);
 
     const bool leavesScreen = m_currentMenu != m_mainMenu;
-    if (leavesScreen) m_currentMenu->SetActive(false);
-    m_mainMenu->SetActive(true);
+    MakeCurrent(m_mainMenu);
     if (leavesScreen) PushManager::Instance().PushPoint("returnPush", "all");
-    m_currentMenu = m_mainMenu;
 
     SkipIgnoredGuideStep();
     Send(EventName::CHANGEBUTTONTOBACK, MenuBack::kOnMainMenu);
@@ -213,9 +217,8 @@ void MainFunc::SlideTo(Node* screen, Screen lastMenu) {
     m_currentMenu = screen;
 
     // Another switch may begin during the slide, so this shows whatever is current by then.
-    const auto swap = [lastMenu] {
-        if (lastMenu != m_currentMenu) lastMenu->SetActive(false);
-        m_currentMenu->SetActive(true);
+    const auto swap = [] {
+        MakeCurrent(m_currentMenu);
         m_gunUi->SetActive(m_currentMenu == m_weponMenu);
         if (m_currentMenu == m_shopMenu) OfferShopPack();
     };

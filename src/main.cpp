@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
                                        .seed = std::random_device()(),
                                        .preloadGame = game::PreloadGame,
                                        .registerGame = game::RegisterGame};
-    std::array size{options.width, options.height};
+    std::vector<int> size{options.width, options.height};
     bool fullscreen = false;
 
     CLI::App flags("Parapet, a cover shooter.", "parapet");
@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     flags.add_flag("--fullscreen", fullscreen, "Fill the screen");
     flags.add_option("--size", size, "The window's size (1280x720)")
         ->delimiter('x')
+        ->expected(2)
         ->check(CLI::Range(200, 16384))
         ->option_text("WxH");
     flags.add_option("--save-dir", options.saveFolder, "Where progress is kept ($XDG_DATA_HOME/parapet)")

@@ -16,7 +16,10 @@ struct CommonFlags {
         app.add_option("--save-dir", application.saveFolder, "The save to use (a fresh temporary one)");
         app.add_option("--seed", application.seed);
         app.add_option("--date", date, "The clock at launch, as \"2026-01-05 09:00:00\"");
-        app.add_option("--size", size, "The window, as 1280x720")->delimiter('x')->check(CLI::Range(200, 16384));
+        app.add_option("--size", size, "The window, as 1280x720")
+            ->delimiter('x')
+            ->expected(2)
+            ->check(CLI::Range(200, 16384));
         app.add_option("--assets", application.assetFolders.front(), "The assets folder");
         app.add_option("--overlay", overlay, "A folder of further assets, such as tests/assets");
         app.add_option("--time-url", application.addresses.time);
@@ -35,7 +38,7 @@ struct CommonFlags {
     }
 
     SessionOptions options;
-    std::array<int, 2> size{1280, 720};
+    std::vector<int> size{1280, 720};
     std::string date, overlay;
 };
 

@@ -27,7 +27,8 @@ void Measure(std::string_view what, int repeats, Action action) {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
-    fmt::print("{}: median {:.3f} ms, 99th percentile {:.3f} ms\n", what, times[repeats / 2], times[repeats * 99 / 100]);
+    fmt::print("{}: median {:.3f} ms, 99th percentile {:.3f} ms\n", what, times[repeats / 2],
+               times[repeats * 99 / 100]);
 }
 
 class Benchmark : public EngineTest {
@@ -64,7 +65,8 @@ TEST_F(Benchmark, DISABLED_Crowd) {
     for (int i = 0; i < 2000; ++i) Node::Create("idle");
     std::vector<Node*> figures;
     for (int i = 0; i < 30; ++i) {
-        figures.push_back(Build(R"({"template": "units/humanoid", "with": {"controller": "test/walker"}, "NavAgent": {}})"));
+        figures.push_back(
+            Build(R"({"template": "units/humanoid", "with": {"controller": "test/walker"}, "NavAgent": {}})"));
         figures.back()->SetPosition({i * 2 - 30, 0, -29.2f});
         if (i % 2) figures.back()->Get<Animator>()->Play("Reload");
     }

@@ -24,7 +24,9 @@ protected:
         return node->Get<NavAgent>();
     }
 
-    static bool HasArrived(const NavAgent& agent) { return agent.IsPathComplete() && agent.RemainingDistance() < 0.05f; }
+    static bool HasArrived(const NavAgent& agent) {
+        return agent.IsPathComplete() && agent.RemainingDistance() < 0.05f;
+    }
 };
 
 }  // namespace

@@ -129,7 +129,8 @@ TEST_F(PhysicsTest, AFallingBodyReportsTriggersAndContactsByTheLayerMatrix) {
     Build(kGround)->SetTag("ground");
     Build(R"({"tag": "zone", "position": [0, 3, 0], "BoxCollider": {"trigger": true}})");
     Build(R"({"tag": "ghost", "position": [0, 1.5, 0], "BoxCollider": {}, "layer": "UI"})");
-    Node* ball = Build(R"({"position": [0, 5, 0], "SphereCollider": {"radius": 0.2}, "RigidBody": {}, "ContactLog": {}})");
+    Node* ball =
+        Build(R"({"position": [0, 5, 0], "SphereCollider": {"radius": 0.2}, "RigidBody": {}, "ContactLog": {}})");
     app.Run(3);
     EXPECT_EQ(ball->Get<ContactLog>()->seen, "enter zone;exit zone;hit ground;");
     EXPECT_NEAR(ball->Position().y, 0.2f, 0.02f);

@@ -112,7 +112,8 @@ protected:
 TEST_F(ShootingRange, AFigureWalksIsShotAndFallsTheSameDrawnOrNot) {
     // The undrawn run gets a process of its own, so that both start from the same state.
     const std::string file = fmt::format("{}/range_{}.txt", testing::TempDir(), getpid());
-    EXPECT_EXIT((std::ofstream(file) << Play() << std::flush, std::_Exit(HasFailure())), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT((std::ofstream(file) << Play() << std::flush, std::_Exit(HasFailure())), testing::ExitedWithCode(0),
+                "");
     std::string undrawn;
     std::getline(std::ifstream(file), undrawn);
     std::filesystem::remove(file);

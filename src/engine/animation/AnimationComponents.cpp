@@ -9,12 +9,12 @@
 namespace engine {
 
 void RegisterAnimationComponents() {
-Register<Animator>("Animator");
-Register<ClipPlayer>("ClipPlayer");
-FrameLoop::AddSystem(Phase::Animation, [] {
-Animator::AdvanceAll(Time::Delta(), Time::RealDelta());
-ClipPlayer::AdvanceAll(Time::Delta(), Time::RealDelta());
-});
+    Register<Animator>("Animator");
+    Register<ClipPlayer>("ClipPlayer");
+    FrameLoop::AddSystem(Phase::Animation, [] {
+        Animator::AdvanceAll(Time::Delta(), Time::RealDelta());
+        ClipPlayer::AdvanceAll(Time::Delta(), Time::RealDelta());
+    });
 }
 
 }  // namespace engine

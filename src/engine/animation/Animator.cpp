@@ -226,7 +226,8 @@ void Animator::FollowRules(int layer) {
     const auto& definition = m_controller->layers[layer];
     const Playback playback = m_layers[layer].playbacks.back();
 
-    const auto wanted = std::ranges::find_if(definition.states, [&](const State& s) { return s.when.Holds(m_parameters); });
+    const auto wanted =
+        std::ranges::find_if(definition.states, [&](const State& s) { return s.when.Holds(m_parameters); });
     const int selected = wanted == definition.states.end() ? -1 : static_cast<int>(wanted - definition.states.begin());
     const bool changed = std::exchange(m_layers[layer].selected, selected) != selected;
     if (changed && selected >= 0) {
@@ -234,7 +235,9 @@ void Animator::FollowRules(int layer) {
         if (!goesOn) return Enter({layer, selected}, wanted->fade);
     }
 
-    const auto isDue = [&](const auto& rule) { return playback.progress >= rule.after && rule.when.Holds(m_parameters); };
+    const auto isDue = [&](const auto& rule) {
+        return playback.progress >= rule.after && rule.when.Holds(m_parameters);
+    };
     for (const auto& rule : definition.transitions) {
         if (rule.to != playback.state && isDue(rule)) return Enter({layer, rule.to}, rule.fade);
     }

@@ -118,7 +118,8 @@ void Rig::Mix(Pose& pose, const Pose& target, float weight, const std::vector<fl
         if (share >= 1) {
             pose[i] = target[i];
         } else if (m_slots[i].property == Property::Rotation) {
-            pose[i] = glm::normalize(glm::mix(pose[i], glm::dot(pose[i], target[i]) < 0 ? -target[i] : target[i], share));
+            pose[i] =
+                glm::normalize(glm::mix(pose[i], glm::dot(pose[i], target[i]) < 0 ? -target[i] : target[i], share));
         } else {
             pose[i] += (target[i] - pose[i]) * share;
         }

@@ -9,8 +9,8 @@
 namespace engine {
 
 void RegisterAudioComponents() {
-Register<SoundSource>("SoundSource");
-FrameLoop::AddSystem(Phase::Present, [] { SoundSource::AdvanceAll(Time::RealDelta(), SoundDevice::Current()); });
+    Register<SoundSource>("SoundSource");
+    FrameLoop::AddSystem(Phase::Present, [] { SoundSource::AdvanceAll(Time::RealDelta(), SoundDevice::Current()); });
 }
 
 }  // namespace engine

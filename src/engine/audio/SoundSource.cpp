@@ -34,7 +34,8 @@ void SoundSource::AdvanceAll(float realSeconds, SoundDevice* device) {
     }
     if (!device) return;
     const Camera* camera = Camera::Main();
-    device->Update(camera ? camera->GetNode()->Position() : kZero, camera ? camera->GetNode()->Rotation() : kNoRotation);
+    device->Update(camera ? camera->GetNode()->Position() : kZero,
+                   camera ? camera->GetNode()->Rotation() : kNoRotation);
 }
 
 void SoundSource::OnEnable() {

@@ -40,7 +40,8 @@ private:
         Chain::OnStart();
         m_order.resize(Children().size());
         std::iota(m_order.begin(), m_order.end(), 0);
-        for (int i = static_cast<int>(m_order.size()); i > 1; --i) std::swap(m_order[i - 1], m_order[Random::Range(0, i)]);
+        for (int i = static_cast<int>(m_order.size()); i > 1; --i)
+            std::swap(m_order[i - 1], m_order[Random::Range(0, i)]);
     }
     std::size_t ChildAt(std::size_t turn) const override { return m_order[turn]; }
 

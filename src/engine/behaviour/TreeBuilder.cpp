@@ -48,7 +48,8 @@ std::pair<std::string, Value> SplitTask(const Value& json) {
     if (json.IsText()) return {json.AsText(), Value::Object()};
     Value task = json;
     task.Remove("note");
-    if (!task.IsObject() || task.Size() != 1) throw Error(fmt::format("expected one task but found {:.80}", json.Dump()));
+    if (!task.IsObject() || task.Size() != 1)
+        throw Error(fmt::format("expected one task but found {:.80}", json.Dump()));
     Value body = task.At(0);
     if (body.IsArray()) {
         body = Value::Object();

@@ -10,12 +10,12 @@
 namespace engine {
 namespace {
 
-constexpr float kArrived = 0.02f;        // Metres.
-constexpr float kElbowRoom = 0.4f;       // Metres between two agents, beyond their radii.
-constexpr float kLookAhead = 1.5f;       // Metres.
-constexpr float kMaxSidestep = 0.8f;     // As a share of the forward pace, so that it always makes headway.
-constexpr float kStraightApproach = 1;   // Metres before a corner or the end within which sidestepping fades out.
-constexpr float kSameFloor = 1.5f;       // Metres.
+constexpr float kArrived = 0.02f;       // Metres.
+constexpr float kElbowRoom = 0.4f;      // Metres between two agents, beyond their radii.
+constexpr float kLookAhead = 1.5f;      // Metres.
+constexpr float kMaxSidestep = 0.8f;    // As a share of the forward pace, so that it always makes headway.
+constexpr float kStraightApproach = 1;  // Metres before a corner or the end within which sidestepping fades out.
+constexpr float kSameFloor = 1.5f;      // Metres.
 
 RunningList<NavAgent> agents;
 

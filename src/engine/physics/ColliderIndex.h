@@ -50,8 +50,8 @@ private:
 
 /// Whether the box reaches the other one.
 inline bool Overlaps(const Aabb& a, const Aabb& b) {
-    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.z <= b.max.z && a.max.z >= b.min.z &&
-           a.min.y <= b.max.y && a.max.y >= b.min.y;
+    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.z <= b.max.z && a.max.z >= b.min.z && a.min.y <= b.max.y &&
+           a.max.y >= b.min.y;
 }
 
 }  // namespace engine

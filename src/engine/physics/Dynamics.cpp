@@ -169,7 +169,8 @@ void Dynamics::Step(std::vector<Collision>& collisions) {
         const std::pair key(std::min(a->Id(), b->Id()), std::max(a->Id(), b->Id()));
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
-            if (point.getDistance() > kTouching || !m_touching.insert(key).second || touchedBefore.contains(key)) continue;
+            if (point.getDistance() > kTouching || !m_touching.insert(key).second || touchedBefore.contains(key))
+                continue;
             collisions.push_back({a, b, FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});
         }
     }

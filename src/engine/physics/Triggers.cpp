@@ -40,7 +40,8 @@ void FindMeetings(Collider& trigger, std::vector<Meeting>& meetings) {
 
 void Report(ContactKind kind, const Meeting& meeting) {
     const auto tell = [&](Collider* listener, Collider* other, const Vec3& normal) {
-        if (listener && other) listener->GetNode()->ReportContact(kind, {other->GetNode(), meeting.contact.point, normal});
+        if (listener && other)
+            listener->GetNode()->ReportContact(kind, {other->GetNode(), meeting.contact.point, normal});
     };
     tell(meeting.trigger, meeting.other, meeting.contact.normal);
     tell(meeting.other, meeting.trigger, -meeting.contact.normal);

@@ -57,7 +57,8 @@ std::string DeviceId() {
     SettingsStore& store = SettingsStore::Get();
     if (store.GetString(kDeviceIdKey).empty()) {
         std::random_device entropy;
-        store.SetString(kDeviceIdKey, fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
+        store.SetString(kDeviceIdKey,
+                        fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
     }
     return store.GetString(kDeviceIdKey);
 }

@@ -34,7 +34,8 @@ public:
     void Report() {
         const std::lock_guard lock(m_mutex);
         if (m_failure && !m_reported) {
-            LogError(fmt::format("progress cannot be saved to {}: {}; the game keeps trying", m_file->Path(), *m_failure));
+            LogError(
+                fmt::format("progress cannot be saved to {}: {}; the game keeps trying", m_file->Path(), *m_failure));
         }
         m_reported = m_failure.has_value();
     }

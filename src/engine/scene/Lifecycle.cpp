@@ -110,7 +110,8 @@ void Lifecycle::Refresh(Component& component) {
 }
 
 void Lifecycle::ReportNewParent(Node& node, Keep keep) {
-    for (Component* component : ComponentsOf(node)) Call(*component, [keep](Component& self) { self.OnParentChanged(keep); });
+    for (Component* component : ComponentsOf(node))
+        Call(*component, [keep](Component& self) { self.OnParentChanged(keep); });
 }
 
 void Lifecycle::ReportContact(Node& node, ContactKind kind, const Contact& contact) {

@@ -41,10 +41,14 @@ public:
         Visit(item, AddLayer(canvas, canvas.Order().value_or(0)));
     }
 
-    std::vector<CanvasLayer> TakeLayers() { return {std::move_iterator(m_layers.begin()), std::move_iterator(m_layers.end())}; }
+    std::vector<CanvasLayer> TakeLayers() {
+        return {std::move_iterator(m_layers.begin()), std::move_iterator(m_layers.end())};
+    }
 
 private:
-    CanvasLayer& AddLayer(const Canvas& root, int order) { return m_layers.emplace_back(CanvasLayer{&root, order, {}}); }
+    CanvasLayer& AddLayer(const Canvas& root, int order) {
+        return m_layers.emplace_back(CanvasLayer{&root, order, {}});
+    }
 
     void Visit(CanvasItem item, CanvasLayer& layer) {
         ApplyComponents(item);

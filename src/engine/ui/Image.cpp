@@ -20,8 +20,13 @@ void Image::Describe(ComponentType<Image>& type) {
     type.Inherit<Graphic>();
     type.Field("sprite", &Image::m_sprite);
     type.Choice("fill", &Image::m_fill,
-                {{"none", Fill::None}, {"left", Fill::Left}, {"right", Fill::Right}, {"bottom", Fill::Bottom},
-                 {"top", Fill::Top}, {"clockwise", Fill::Clockwise}, {"anticlockwise", Fill::Anticlockwise}});
+                {{"none", Fill::None},
+                 {"left", Fill::Left},
+                 {"right", Fill::Right},
+                 {"bottom", Fill::Bottom},
+                 {"top", Fill::Top},
+                 {"clockwise", Fill::Clockwise},
+                 {"anticlockwise", Fill::Anticlockwise}});
     type.Field("amount", &Image::SetFillAmount);
     type.Field("startAngle", &Image::m_startAngle);
     type.Field("borderScale", &Image::m_borderScale);

@@ -50,8 +50,9 @@ void Layout::OnDisable() {
 void ListLayout::Describe(ComponentType<ListLayout>& type) {
     type.Field("padding", &ListLayout::m_padding);
     type.Field("fit", &ListLayout::m_fit);
-    type.Field("align",
-               [](ListLayout& layout, const Value& json, const FieldContext&) { layout.m_alignment = ReadPlace(json); });
+    type.Field("align", [](ListLayout& layout, const Value& json, const FieldContext&) {
+        layout.m_alignment = ReadPlace(json);
+    });
 }
 
 bool ListLayout::Update(Rect& rect) {
@@ -89,7 +90,8 @@ void LineLayout::Describe(ComponentType<LineLayout>& type) {
 void LineLayout::Arrange(Rect& rect, const std::vector<Rect*>& children) {
     const int across = 1 - m_axis;
     Vec2 content(0);
-    for (const Rect* child : children) content[m_axis] += child->Size()[m_axis] + (child == children[0] ? 0 : m_spacing);
+    for (const Rect* child : children)
+        content[m_axis] += child->Size()[m_axis] + (child == children[0] ? 0 : m_spacing);
     const Box room = FitAround(rect, content, m_axis);
     const Box used = Align(content, room, Alignment());
 
@@ -126,7 +128,8 @@ void GridLayout::Describe(ComponentType<GridLayout>& type) {
 glm::ivec2 GridLayout::CountCells(const Rect& rect, int children) const {
     if (m_rows > 0) return {DivideRoundingUp(children, m_rows), m_rows};
     const float width = rect.Width() - Padding().Total().x + m_spacing.x + 0.01f;
-    const int columns = m_columns > 0 ? m_columns : std::max(1, static_cast<int>(width / std::max(m_cell.x + m_spacing.x, 1.f)));
+    const int columns =
+        m_columns > 0 ? m_columns : std::max(1, static_cast<int>(width / std::max(m_cell.x + m_spacing.x, 1.f)));
     return {columns, DivideRoundingUp(children, columns)};
 }
 

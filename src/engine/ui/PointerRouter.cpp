@@ -160,7 +160,8 @@ void PointerRouter::BeginDrag(Press& press) {
     press.dragging = true;
     press.clickable = nullptr;
     const auto handlers = press.draggable->GetAll<DragHandler>();
-    const bool startedBelow = press.pressed && press.pressed != press.draggable && press.pressed->IsUnder(press.draggable);
+    const bool startedBelow =
+        press.pressed && press.pressed != press.draggable && press.pressed->IsUnder(press.draggable);
     if (startedBelow && std::ranges::any_of(handlers, &DragHandler::TakesOverPress)) {
         Send(press.pressed, &PressHandler::OnPointerUp, press.event);
         press.pressed = press.event.pressed = Nearest<PressHandler>(press.draggable);

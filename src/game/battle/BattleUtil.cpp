@@ -97,11 +97,15 @@ std::vector<Handle<Node>> BattleUtil::AttackMulti(const Damage& damage, float ra
 
 void BattleUtil::GetAttackStu(const Damage& damage, AttackStu& attackStu) const {
     switch (damage->m_type) {
-        case DamageType::PlayerBullet: return PoliceAttack(damage, attackStu);
-        case DamageType::PartnerBullet: return PartnerAttack(damage, attackStu);
+        case DamageType::PlayerBullet:
+            return PoliceAttack(damage, attackStu);
+        case DamageType::PartnerBullet:
+            return PartnerAttack(damage, attackStu);
         case DamageType::EnemyBullet:
-        case DamageType::EnemyHand: return EnemyAttack(damage, attackStu);
-        default: return SimpleAttack(damage, attackStu);
+        case DamageType::EnemyHand:
+            return EnemyAttack(damage, attackStu);
+        default:
+            return SimpleAttack(damage, attackStu);
     }
 }
 

@@ -84,23 +84,30 @@ void DamageHandler::Damage(const std::shared_ptr<DamageInfo>& damage) {
     GetDamage(damage, stats);
 
     switch (StruckLayer(*damage)) {
-        case Layers::Police: HurtRole(*damage); break;
-        case Layers::Enemy: HurtEnemy(damage, stats.Iscrit); break;
+        case Layers::Police:
+            HurtRole(*damage);
+            break;
+        case Layers::Enemy:
+            HurtEnemy(damage, stats.Iscrit);
+            break;
         case Layers::People:
             LowerModelHealth(damage->m_damageF);
             if (m_CurrentHealth <= 0) Die(stats.Iscrit, damage);
             break;
-        default: m_CurrentHealth = std::max(m_CurrentHealth - damage->m_damageF, 0.f);
+        default:
+            m_CurrentHealth = std::max(m_CurrentHealth - damage->m_damageF, 0.f);
     }
 }
 
 bool DamageHandler::Ignores(const DamageInfo& damage) const {
     if (m_CurrentHealth <= 0) return true;
     switch (StruckLayer(damage)) {
-        case Layers::Police: return RoleIsSafeFrom(damage.m_type);
+        case Layers::Police:
+            return RoleIsSafeFrom(damage.m_type);
         case Layers::Enemy:
             return m_enemyModel->State() == EnemyModel::E_ENEMY_STATE::Invincible || !m_enemyModel->Loaded();
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -115,9 +122,12 @@ float DamageHandler::GetDef(const DamageInfo& damage) const {
     if (!MeetsDefence(damage.m_type)) return 0;
     switch (StruckLayer(damage)) {
         case Layers::Enemy:
-        case Layers::People: return GetEnemyDef(damage);
-        case Layers::Police: return GetPlayerDef(damage);
-        default: return 0;
+        case Layers::People:
+            return GetEnemyDef(damage);
+        case Layers::Police:
+            return GetPlayerDef(damage);
+        default:
+            return 0;
     }
 }
 
@@ -171,7 +181,8 @@ bool DamageHandler::DeathEndsBattle() const {
             return GlobalData::CurModeType() != EN_MODETYPE::E_Infinite &&
                    m_enemyModel->enemy_type >= EnemyModel::KINGSHIELD &&
                    m_enemyModel->enemy_type <= EnemyModel::BOSSSHOOTER;
-        default: return false;
+        default:
+            return false;
     }
 }
 

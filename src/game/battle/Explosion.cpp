@@ -25,22 +25,32 @@ constexpr float kEffectSeconds = 5;
 const char* EffectKey(EN_ITEM_TYPE item) {
     switch (item) {
         case EN_ITEM_TYPE::E_Grenade:
-        case EN_ITEM_TYPE::E_OIL: return ResoucesLoading::OIL_BOMB;
-        case EN_ITEM_TYPE::E_AVATARBOMB: return ResoucesLoading::AVATAR_BOMBEFFECT;
+        case EN_ITEM_TYPE::E_OIL:
+            return ResoucesLoading::OIL_BOMB;
+        case EN_ITEM_TYPE::E_AVATARBOMB:
+            return ResoucesLoading::AVATAR_BOMBEFFECT;
         case EN_ITEM_TYPE::E_BURN:
-        case EN_ITEM_TYPE::E_ZOMBIEBOMB: return nullptr;
-        default: return ResoucesLoading::RPG_BOMB;
+        case EN_ITEM_TYPE::E_ZOMBIEBOMB:
+            return nullptr;
+        default:
+            return ResoucesLoading::RPG_BOMB;
     }
 }
 
 std::uint32_t LayersReachedBy(DamageType type) {
     switch (type) {
-        case DamageType::EnemyExplosion: return Layers::Mask::EnemyBlockers;
-        case DamageType::PlayerExplosion: return Layers::Mask::PlayerBlockers;
-        case DamageType::OilExplosion: return Layers::Bit(Layers::Enemy);
-        case DamageType::AllExplosion: return Layers::Bit(Layers::Enemy) | Layers::Mask::Players;
-        case DamageType::ZombieExplosion: return Layers::Mask::Players;
-        default: return Layers::Mask::BulletBlockers;
+        case DamageType::EnemyExplosion:
+            return Layers::Mask::EnemyBlockers;
+        case DamageType::PlayerExplosion:
+            return Layers::Mask::PlayerBlockers;
+        case DamageType::OilExplosion:
+            return Layers::Bit(Layers::Enemy);
+        case DamageType::AllExplosion:
+            return Layers::Bit(Layers::Enemy) | Layers::Mask::Players;
+        case DamageType::ZombieExplosion:
+            return Layers::Mask::Players;
+        default:
+            return Layers::Mask::BulletBlockers;
     }
 }
 

@@ -37,12 +37,23 @@ void GameStatistics::addKillEnemyCount(int enemyCount) {
 void GameStatistics::addHitHeadCount(int hitEnemyCount, int enemyType) {
     m_hitHeadCount += hitEnemyCount;
     switch (enemyType) {
-        case EnemyModel::CURE: m_addHPHitHeadCount += hitEnemyCount; break;
-        case EnemyModel::SNIPE: m_snipeHitHeadCount += hitEnemyCount; break;
-        case EnemyModel::GRENADE: m_grenadeHitHeadCount += hitEnemyCount; break;
-        case EnemyModel::MACHI: m_MACHI_HitHeadCount += hitEnemyCount; break;
-        case EnemyModel::RPG: m_rpgHitHeadCount += hitEnemyCount; break;
-        default: break;
+        case EnemyModel::CURE:
+            m_addHPHitHeadCount += hitEnemyCount;
+            break;
+        case EnemyModel::SNIPE:
+            m_snipeHitHeadCount += hitEnemyCount;
+            break;
+        case EnemyModel::GRENADE:
+            m_grenadeHitHeadCount += hitEnemyCount;
+            break;
+        case EnemyModel::MACHI:
+            m_MACHI_HitHeadCount += hitEnemyCount;
+            break;
+        case EnemyModel::RPG:
+            m_rpgHitHeadCount += hitEnemyCount;
+            break;
+        default:
+            break;
     }
     AddToLifetime(&GameDefine::P_GameData::m_HeadShootNum, hitEnemyCount);
     SaveManager::Instance().addDailyDataByType(DailyDataType::e_headShoot, hitEnemyCount);
@@ -67,13 +78,20 @@ void GameStatistics::addHpItemCount(int hpItemCount) {
 
 int GameStatistics::GetHitHeadCount(int missionType) {
     switch (missionType) {
-        case MissionInfo::HeadShots: return m_hitHeadCount;
-        case MissionInfo::GrenadierHeadShots: return m_grenadeHitHeadCount;
-        case MissionInfo::SniperHeadShots: return m_snipeHitHeadCount;
-        case MissionInfo::MedicHeadShots: return m_addHPHitHeadCount;
-        case MissionInfo::RocketeerHeadShots: return m_rpgHitHeadCount;
-        case MissionInfo::GunnerHeadShots: return m_MACHI_HitHeadCount;
-        default: return 0;
+        case MissionInfo::HeadShots:
+            return m_hitHeadCount;
+        case MissionInfo::GrenadierHeadShots:
+            return m_grenadeHitHeadCount;
+        case MissionInfo::SniperHeadShots:
+            return m_snipeHitHeadCount;
+        case MissionInfo::MedicHeadShots:
+            return m_addHPHitHeadCount;
+        case MissionInfo::RocketeerHeadShots:
+            return m_rpgHitHeadCount;
+        case MissionInfo::GunnerHeadShots:
+            return m_MACHI_HitHeadCount;
+        default:
+            return 0;
     }
 }
 

@@ -18,17 +18,19 @@ inline constexpr const char* Cover = "PlayerCover";
 
 inline constexpr int Default = 0;
 inline constexpr int Enemy = 8;
-inline constexpr int Police = 9;  ///< The player's role.
+inline constexpr int Police = 9;   ///< The player's role.
 inline constexpr int People = 10;  ///< Hostages and civilians.
 inline constexpr int Debris = 11;  ///< Bullets and aim rays pass through it.
-inline constexpr int Empty = 12;  ///< Enemy places without a cover.
-inline constexpr int Crate = 13;  ///< Oil drums and other props that can be destroyed.
+inline constexpr int Empty = 12;   ///< Enemy places without a cover.
+inline constexpr int Crate = 13;   ///< Oil drums and other props that can be destroyed.
 inline constexpr int Sand = 14;
 inline constexpr int Floor = 15;
 inline constexpr int RPG = 16;  ///< Rockets in flight.
 inline constexpr int PlayerCover = 17;
 
-constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
+constexpr std::uint32_t Bit(int layer) {
+    return 1u << layer;
+}
 
 namespace Mask {
 inline constexpr std::uint32_t BulletBlockers = ~Bit(Debris);

@@ -9,10 +9,10 @@
 #include "game/core/Logger.h"
 #include "game/economy/platform/SdkManager.h"
 #include "game/menu/PopUiManager.h"
+#include "game/menu/Widgets.h"
 #include "game/menu/popups/AwardItem.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/VipManage.h"
-#include "game/menu/Widgets.h"
 
 namespace game {
 namespace {

@@ -9,12 +9,12 @@
 #include "game/data/Tables.h"
 #include "game/economy/BuyManager.h"
 #include "game/menu/PopUiManager.h"
+#include "game/menu/Widgets.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerData.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/SpecialBulletItem.h"
-#include "game/menu/Widgets.h"
 
 namespace game {
 namespace {

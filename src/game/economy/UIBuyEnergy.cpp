@@ -5,8 +5,8 @@
 #include "engine/scene/ComponentType.h"
 #include "game/core/EventName.h"
 #include "game/menu/PopUiManager.h"
-#include "game/profile/EnergyMgr.h"
 #include "game/menu/Widgets.h"
+#include "game/profile/EnergyMgr.h"
 
 namespace game {
 
@@ -18,9 +18,10 @@ void UIBuyEnergy::Describe(engine::ComponentType<UIBuyEnergy>& type) {
 void UIBuyEnergy::SetInfo(const std::string& title, int addEnergy, int needDiamond, int buyCount, int recoverTime) {
     m_needDiamond = needDiamond;
     Widgets::Write(GetNode(), "TitleText", title);
-    Widgets::Write(GetNode(), "LittleTitleText",
-          fmt::format("Whether to confirm the purchase of <color=#28ff00>{0}</color> mobility, need to consume",
-                      addEnergy));
+    Widgets::Write(
+        GetNode(), "LittleTitleText",
+        fmt::format("Whether to confirm the purchase of <color=#28ff00>{0}</color> mobility, need to consume",
+                    addEnergy));
     Widgets::Write(GetNode(), "NeedDiamondText", std::to_string(needDiamond));
     Widgets::Write(GetNode(), "BuyCountText", fmt::format("({0} times purchased today)", buyCount));
     Widgets::Write(GetNode(), "TipText", fmt::format("Tip: The action will recover 1 every {0} minutes", recoverTime));

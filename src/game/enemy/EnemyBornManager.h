@@ -100,7 +100,7 @@ private:
 
     CSVReader* m_levelData = nullptr;  ///< The wave table.
     std::map<std::string, Unit> m_allenemys;
-    std::vector<Unit> m_used;  ///< Every unit of this battle, those of earlier endless levels included.
+    std::vector<Unit> m_used;        ///< Every unit of this battle, those of earlier endless levels included.
     std::map<int, int> m_waveCount;  ///< By wave: rows not yet released.
     std::vector<Unit> m_enemys;
     std::vector<Unit> m_peoples;

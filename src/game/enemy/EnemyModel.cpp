@@ -242,7 +242,8 @@ void EnemyModel::SetCowBoyWeaponPos() {
 }
 
 void EnemyModel::ResetDroneExplosion() {
-    if (!m_ef_expolsion) m_ef_expolsion = engine::InstantiateInactive(engine::Template::Load("effect/ef_m009_uav_idle"));
+    if (!m_ef_expolsion)
+        m_ef_expolsion = engine::InstantiateInactive(engine::Template::Load("effect/ef_m009_uav_idle"));
     if (!m_ef_expolsion) return;
     m_ef_expolsion->SetActive(false);
     m_ef_expolsion->SetParent(m_hitPoint->GetNode());
@@ -296,7 +297,8 @@ void EnemyModel::Stop() {
 }
 
 void EnemyModel::ActiveEffect(bool on) {
-    for (const InviccibleEffect* effect : GetNode()->GetAllInChildren<InviccibleEffect>()) effect->GetNode()->SetActive(on);
+    for (const InviccibleEffect* effect : GetNode()->GetAllInChildren<InviccibleEffect>())
+        effect->GetNode()->SetActive(on);
 }
 
 void EnemyModel::HitEffect(Node* part) {

@@ -9,7 +9,8 @@ namespace game {
 
 using namespace engine;
 
-CountDownData::CountDownData(float seconds) : m_curTime(seconds), m_maxTime(seconds), m_timePercent(seconds > 0 ? 1 : 0) {
+CountDownData::CountDownData(float seconds)
+    : m_curTime(seconds), m_maxTime(seconds), m_timePercent(seconds > 0 ? 1 : 0) {
     m_timeOver = HasRunOut();
 }
 

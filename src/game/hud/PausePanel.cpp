@@ -92,7 +92,8 @@ void PauseMissionManager::showMission() {
     for (int number = 1; number <= kObjectives; ++number) {
         const int type = level::Instance().getIntById(levelNum, fmt::format("obj_{}_type", number));
         const float value = level::Instance().getFloatById(levelNum, fmt::format("obj_{}_param", number));
-        Award(number).Require<Image>()->SetSprite(MissionInfo::isFinishMission(type, value) ? m_sucessImage : m_failImage);
+        Award(number).Require<Image>()->SetSprite(MissionInfo::isFinishMission(type, value) ? m_sucessImage
+                                                                                            : m_failImage);
         Award(number).Require<Text>("awardText")->SetText(MissionInfo::GetMissionInfo(levelNum, number));
     }
 }

@@ -8,6 +8,7 @@
 #include "game/menu/equipment/EquipManager.h"
 #include "game/menu/equipment/EquipMaterItem.h"
 #include "game/menu/home/EnterGame.h"
+#include "game/menu/home/HeroLoadout.h"
 #include "game/menu/home/MainUiControl.h"
 #include "game/menu/home/MainUiTop.h"
 #include "game/menu/home/PlayerDetail.h"
@@ -39,7 +40,6 @@
 #include "game/menu/weapons/WeaponCanvasUI.h"
 #include "game/menu/weapons/WeaponControls.h"
 #include "game/menu/weapons/WeaponPartUI.h"
-#include "game/menu/home/HeroLoadout.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void RegisterMenuComponents() {
     Register<ChangeFunc>("ChangeFunc");
     Register<EnterGame>("EnterGame");
     Register<HeroLoadout>("HeroLoadout");
-Register<MainUiControl>("MainUiControl");
+    Register<MainUiControl>("MainUiControl");
     Register<MainUiTop>("MainUiTop");
     Register<MainWeaponData>("MainWeaponData");
     Register<MainWeaponLevelUp>("MainWeaponLevelUp");

@@ -13,19 +13,19 @@
 namespace game::Widgets {
 
 inline void Show(const engine::Node& parent, std::string_view path, bool shown) {
-parent.Require(path)->SetActive(shown);
+    parent.Require(path)->SetActive(shown);
 }
 
 inline void Show(const engine::Node* parent, std::string_view path, bool shown) {
-Show(*parent, path, shown);
+    Show(*parent, path, shown);
 }
 
 inline void Write(const engine::Node& parent, std::string_view path, std::string text) {
-parent.Require<engine::Text>(path)->SetText(std::move(text));
+    parent.Require<engine::Text>(path)->SetText(std::move(text));
 }
 
 inline void Write(const engine::Node* parent, std::string_view path, std::string text) {
-Write(*parent, path, std::move(text));
+    Write(*parent, path, std::move(text));
 }
 
 /// On the node's own sound source if it has one.

@@ -34,7 +34,8 @@ protected:
     /// Returns once the unit has run to its place and stands still.
     EnemyModel& Posted(int row) {
         EnemyModel& unit = Enemy(row);
-        EXPECT_TRUE(Until([&] { return unit.Loaded() && Distance(unit.GetNode()->Position(), unit.m_nextTarget) < 1; }));
+        EXPECT_TRUE(
+            Until([&] { return unit.Loaded() && Distance(unit.GetNode()->Position(), unit.m_nextTarget) < 1; }));
         Wait(0.5f);
         return unit;
     }

@@ -26,7 +26,8 @@ protected:
     }
 
     /// Returns once the player has the controls.
-    void Begin(const std::vector<WaveRow>& rows = {kLatecomer}, Mode::E_MODE mode = Mode::NORMAL, const Cells& cells = {}) {
+    void Begin(const std::vector<WaveRow>& rows = {kLatecomer}, Mode::E_MODE mode = Mode::NORMAL,
+               const Cells& cells = {}) {
         Fight(rows, mode, cells);
         AwaitControls();
     }

@@ -26,7 +26,8 @@ protected:
 TEST_F(MainMenuTest, EveryScreenOpensAndHasAWayBack) {
     EnterMenu();
     const engine::Vec3 heroPlace = Hero().LocalPosition();
-    for (const char* entry : {"SceneButton", "InfiniteButton", "Imagefuc1", "Imagefuc2", "Imagefuc3", "Imagefuc4", "Imagefuc5", "Imagefuc6", "weaponCard_0", "weaponCard_1"}) {
+    for (const char* entry : {"SceneButton", "InfiniteButton", "Imagefuc1", "Imagefuc2", "Imagefuc3", "Imagefuc4",
+                              "Imagefuc5", "Imagefuc6", "weaponCard_0", "weaponCard_1"}) {
         SCOPED_TRACE(entry);
         TapAndWait(entry);
         EXPECT_FALSE(IsShown("MainCanvas"));

@@ -28,7 +28,8 @@ void Blit(glm::ivec2 size) {
 std::pair<glm::ivec2, glm::ivec2> PixelsCovered(const Extent& box, const glm::mat4& worldToClip, glm::ivec2 size) {
     Extent covered;
     for (int i = 0; i < 8; ++i) {
-        const glm::vec4 corner = worldToClip * glm::vec4(glm::mix(box.low, box.high, glm::bvec3(i & 1, i & 2, i & 4)), 1);
+        const glm::vec4 corner =
+            worldToClip * glm::vec4(glm::mix(box.low, box.high, glm::bvec3(i & 1, i & 2, i & 4)), 1);
         if (corner.w <= 0) return {{0, 0}, size};
         covered.Include(glm::clamp(glm::vec3(corner) / corner.w, -1.f, 1.f) * 0.5f + 0.5f);
     }

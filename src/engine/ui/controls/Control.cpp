@@ -46,7 +46,8 @@ void Control::OnPointerUp(const PointerEvent&) {
 
 float Control::PressDepth() const {
     constexpr double kReleaseSeconds = 0.12;
-    return m_fingers > 0 ? 1 : Clamp01(static_cast<float>(1 - (Time::PreciseRealNow() - m_releasedAt) / kReleaseSeconds));
+    return m_fingers > 0 ? 1
+                         : Clamp01(static_cast<float>(1 - (Time::PreciseRealNow() - m_releasedAt) / kReleaseSeconds));
 }
 
 }  // namespace engine

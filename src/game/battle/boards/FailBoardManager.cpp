@@ -29,8 +29,8 @@ void FailBoardManager::OnCreate() {
 }
 
 void FailBoardManager::OnEnable() {
-    const bool locked = GlobalData::CurModeType() == EN_MODETYPE::E_Adventure &&
-                        GlobalData::levelNum() <= kLastLevelWithoutShortcuts;
+    const bool locked =
+        GlobalData::CurModeType() == EN_MODETYPE::E_Adventure && GlobalData::levelNum() <= kLastLevelWithoutShortcuts;
     for (const Handle<Button>& button : {m_gotoEquipButton, m_gotoWeaponButton, m_gotoShopButton}) {
         button->SetInteractable(!locked);
         button->GetNode()->Require("lock")->SetActive(locked);

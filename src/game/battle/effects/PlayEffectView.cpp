@@ -17,7 +17,8 @@ Node* PlayEffectView::Create(const std::string& id, float detime, Node* parent) 
 }
 
 void PlayEffectView::Play(const std::string& id, float detime, const Node& trans, const Quat& /*rot*/) {
-    if (Node* effect = Create(id, detime, nullptr)) effect->SetLocalPose(trans.Position(), LookRotation(trans.Forward()));
+    if (Node* effect = Create(id, detime, nullptr))
+        effect->SetLocalPose(trans.Position(), LookRotation(trans.Forward()));
 }
 
 void PlayEffectView::Play(const std::string& id, float detime, const Vec3& pos, const Quat& rot, Node* parent) {

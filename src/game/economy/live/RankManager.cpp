@@ -63,16 +63,16 @@ void RankManager::Save() {
 }
 
 void RankManager::CreateEnemy() {
-while (EnemyRankDatas.size() < EnemyRankCount) EnemyRankDatas.push_back(CreateOne(EnemyRankDatas.size()));
+    while (EnemyRankDatas.size() < EnemyRankCount) EnemyRankDatas.push_back(CreateOne(EnemyRankDatas.size()));
 }
 
 RankData RankManager::CreateOne(std::size_t band) const {
-RankData rival;
-rival.m_nikeName = ComposeName();
-rival.m_weekScore = engine::Random::Range(m_arrayMinScore.at(band), m_arrayMaxScore.at(band));
-rival.m_recodeScore = rival.m_weekScore;
-rival.m_rank = GetRank(rival.m_weekScore);
-return rival;
+    RankData rival;
+    rival.m_nikeName = ComposeName();
+    rival.m_weekScore = engine::Random::Range(m_arrayMinScore.at(band), m_arrayMaxScore.at(band));
+    rival.m_recodeScore = rival.m_weekScore;
+    rival.m_rank = GetRank(rival.m_weekScore);
+    return rival;
 }
 
 std::string RankManager::ComposeName() {
@@ -93,11 +93,11 @@ void RankManager::Reset() {
 }
 
 void RankManager::ResetRankAward() {
-for (ST_RANKAWARD& award : RankAwards) award = SaveManager::FreshRankAward(award.m_rank);
+    for (ST_RANKAWARD& award : RankAwards) award = SaveManager::FreshRankAward(award.m_rank);
 }
 
 void RankManager::ResetPowerStage() {
-for (ST_POWERSTAGE& stage : PowerStages) stage = SaveManager::FreshPowerStage(stage.m_id);
+    for (ST_POWERSTAGE& stage : PowerStages) stage = SaveManager::FreshPowerStage(stage.m_id);
 }
 
 void RankManager::SetPlayerScore(int score) {

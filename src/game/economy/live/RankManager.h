@@ -52,10 +52,10 @@ private:
     /// Makes the rivals that are missing.
     void CreateEnemy();
     RankData CreateOne(std::size_t band) const;
-static std::string ComposeName();
-/// Draw the week's rewards.
-void ResetRankAward();
-void ResetPowerStage();
+    static std::string ComposeName();
+    /// Draw the week's rewards.
+    void ResetRankAward();
+    void ResetPowerStage();
 
     std::vector<int> m_arrayMinScore;  ///< By band, best first; the last band starts at 0.
     std::vector<int> m_arrayMaxScore;

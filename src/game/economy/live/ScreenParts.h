@@ -9,15 +9,11 @@
 #include "game/core/GameDefine.h"
 #include "game/menu/Widgets.h"
 
-
-
 namespace game::ScreenParts {
 
 using namespace Widgets;
 
-
 void SetPicture(const engine::Node& root, std::string_view path, const std::string& sprite);
-
 
 /// A shown copy of a hidden pattern, as the last child of `parent`.
 engine::Node* AddCopy(const engine::Node& pattern, engine::Node& parent);

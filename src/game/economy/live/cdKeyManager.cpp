@@ -13,8 +13,8 @@
 #include "game/core/FunctionSwitch.h"
 #include "game/economy/BuyManager.h"
 #include "game/menu/PopUiManager.h"
-#include "game/profile/SaveManager.h"
 #include "game/menu/Widgets.h"
+#include "game/profile/SaveManager.h"
 
 namespace game {
 namespace {

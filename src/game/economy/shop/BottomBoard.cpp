@@ -56,8 +56,7 @@ void BottomBoard::ShowCurrentScoll(int iconId) {
 }
 
 void BottomBoard::StartLessonLater(float delay, GuideCodes::Start code) {
-    engine::Scheduler::After(this, "StartShopLesson", delay,
-                             [code] { GuideCodes::Send(code); });
+    engine::Scheduler::After(this, "StartShopLesson", delay, [code] { GuideCodes::Send(code); });
 }
 
 }  // namespace game

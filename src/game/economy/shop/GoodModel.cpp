@@ -12,12 +12,12 @@
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"
 #include "game/data/Tables.h"
+#include "game/menu/GuideCodes.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/WeaponDataManager.h"
+#include "game/menu/Widgets.h"
 #include "game/profile/SaveManager.h"
 #include "game/profile/VipManage.h"
-#include "game/menu/Widgets.h"
-#include "game/menu/GuideCodes.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,6 @@ constexpr std::array m_jinsong{"1888", "8888", "18888", "28888", "8", "60", "375
 // The tutorial has the player buy this gun, and finds its button by the tag.
 constexpr Kind kLessonPack = Kind::e_AWP;
 constexpr const char* kLessonTag = "AWP_Buy_Icon";
-
 
 const std::map<Kind, Pop> kGiftPopUps{
     {Kind::e_NewBiePre, Pop::e_NewBie},
@@ -116,7 +115,8 @@ void GoodModel::ShowPrice(const KindsInfo& pack) {
 
     const VipManage& vip = VipManage::GetInstance();
     const bool isDiscounted = vip.GetIsBuyVip() && pack.goodUnit == GameDefine::EN_UnitType::UnitDiamond;
-    for (const char* part : {"price/moneyNum/Image", "price/vipmoneyNum", "discount"}) Show(GetNode(), part, isDiscounted);
+    for (const char* part : {"price/moneyNum/Image", "price/vipmoneyNum", "discount"})
+        Show(GetNode(), part, isDiscounted);
     Write(GetNode(), "price/vipmoneyNum", engine::ToText(pack.goodPrice * vip.GetDiamondDiscount()));
     Write(GetNode(), "discount/discountText", fmt::format("{0}{1}{2}", kVipPercentOff, "%", " OFF"));
 }
@@ -134,7 +134,8 @@ void GoodModel::ShowStars(const KindsInfo& pack) {
     Show(GetNode(), "starPanel", isGun);
     if (!isGun) return;
     const int stars = WeaponDataManager::instance().getWeaponStarLevel(pack.objList.front().objectId);
-    for (int star = 1; star <= m_starmax; ++star) Show(GetNode(), fmt::format("starPanel/z_star{}", star), star <= stars);
+    for (int star = 1; star <= m_starmax; ++star)
+        Show(GetNode(), fmt::format("starPanel/z_star{}", star), star <= stars);
 }
 
 void GoodModel::ShowBonus() {

@@ -5,8 +5,8 @@
 #include "engine/scene/ComponentType.h"
 #include "game/core/PauseGameManager.h"
 #include "game/hud/BattleUIManager.h"
-#include "game/menu/Widgets.h"
 #include "game/menu/GuideCodes.h"
+#include "game/menu/Widgets.h"
 
 namespace game {
 

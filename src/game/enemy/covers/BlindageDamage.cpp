@@ -19,7 +19,8 @@ void BlindageDamage::Damage(const std::shared_ptr<DamageInfo>& damage) {
     const bool harmful = IsPlayersCover() ? type == DamageType::EnemyBullet
                                           : type == DamageType::PlayerBullet || type == DamageType::PartnerBullet;
     if (m_currentHp <= 0 || !harmful) return;
-    if (type == DamageType::PlayerBullet) engine::EventBus::SendTo(damage->m_attackItem, EventName::SHOW_BULLETEFFECT, damage);
+    if (type == DamageType::PlayerBullet)
+        engine::EventBus::SendTo(damage->m_attackItem, EventName::SHOW_BULLETEFFECT, damage);
 
     BattleUtil::AttackStu stats;
     BattleUtil::Instance().GetAttackStu(damage, stats);

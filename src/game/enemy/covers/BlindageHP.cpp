@@ -23,7 +23,8 @@ void BlindageHP::ResetBlidage() {
         const char* column = side == "barrier" ? "player_blindageHP" : "enemy_blindageHP";
         m_maxHp = spawner->GetLevelData().getFloatById(spawner->GetLevelId(), column);
     }
-    for (auto* piece : GetNode()->GetAllInChildren<BlindageDamage>(engine::Search::IncludeInactive)) piece->Restore(m_maxHp);
+    for (auto* piece : GetNode()->GetAllInChildren<BlindageDamage>(engine::Search::IncludeInactive))
+        piece->Restore(m_maxHp);
 }
 
 }  // namespace game

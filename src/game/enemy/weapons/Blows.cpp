@@ -29,7 +29,8 @@ bool SweepOverRole(const std::shared_ptr<DamageInfo>& damage, float reach, float
                                                  engine::Physics::AtStart::Hit);
     if (!hit) return false;
     damage->m_hit = Hit{hit->collider, hit->point, hit->normal};
-    engine::EventBus::SendTo(ColliderCache::Instance().GetRootDamages(hit->collider->GetNode()), EventName::DAMAGE, damage);
+    engine::EventBus::SendTo(ColliderCache::Instance().GetRootDamages(hit->collider->GetNode()), EventName::DAMAGE,
+                             damage);
     return true;
 }
 
@@ -44,7 +45,8 @@ void HandAttack::OnCreate() {
 
 void HandAttack::SetDmp(const std::any& attackSource) {
     constexpr float kReach = 3;
-    const auto blow = std::make_shared<DamageInfo>(std::any_cast<EnemyModel*>(attackSource), DamageType::EnemyHand, GetNode(), 0.f);
+    const auto blow =
+        std::make_shared<DamageInfo>(std::any_cast<EnemyModel*>(attackSource), DamageType::EnemyHand, GetNode(), 0.f);
     BattleUtil::Instance().AttackOneScope(blow, kReach, Layers::Mask::Players, kThin);
 }
 

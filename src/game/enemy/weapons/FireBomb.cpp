@@ -13,7 +13,8 @@
 
 namespace game {
 
-bool FireBomb::initFireBomb(engine::Node* rightHand, DamageType damageType, std::shared_ptr<ItemUseData> data, float flytime) {
+bool FireBomb::initFireBomb(engine::Node* rightHand, DamageType damageType, std::shared_ptr<ItemUseData> data,
+                            float flytime) {
     m_damageType = damageType;
     m_itemData = std::move(data);
     lobTime = flytime;

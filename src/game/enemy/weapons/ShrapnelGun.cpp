@@ -35,8 +35,8 @@ void ShrapnelGun::InitShrapnelGun(Node* righthand, DamageType type, std::shared_
 
     ResoucesLoading& pool = ResoucesLoading::Instance();
     pool.Remove(m_ShrapnelProjectile);
-    m_ShrapnelProjectile = pool.Instantiate(
-        type == DamageType::EnemyExplosion ? ResoucesLoading::SHRAPNEL_ENEMY : ResoucesLoading::RPG_PRO);
+    m_ShrapnelProjectile = pool.Instantiate(type == DamageType::EnemyExplosion ? ResoucesLoading::SHRAPNEL_ENEMY
+                                                                               : ResoucesLoading::RPG_PRO);
     if (!m_ShrapnelProjectile) return;
     m_ShrapnelProjectile->SetParent(GetNode());
     m_ShrapnelProjectile->SetLocalPose({-0.085f, 0, 0.5f}, engine::kNoRotation);
@@ -61,7 +61,8 @@ void ShrapnelGun::ShrapnelDestoryByCustom() {
 void ShrapnelGun::ShowFlame(const Node& shell) {
     constexpr float kSeconds = 0.2f;
     HideFlame();
-    m_fireEf = ResoucesLoading::Instance().Instantiate(ResoucesLoading::ROCKET_FIREEF, shell.Position(), shell.Rotation());
+    m_fireEf =
+        ResoucesLoading::Instance().Instantiate(ResoucesLoading::ROCKET_FIREEF, shell.Position(), shell.Rotation());
     CallLater("HideFlame", kSeconds, &ShrapnelGun::HideFlame);
 }
 

@@ -17,7 +17,8 @@ namespace game {
 
 namespace Scheduler = engine::Scheduler;
 
-void StormSkill::InitSkill(float earlyBt, float earlyDt, float skillDt, float skillScale, float skillDamage, EnemyModel* own) {
+void StormSkill::InitSkill(float earlyBt, float earlyDt, float skillDt, float skillScale, float skillDamage,
+                           EnemyModel* own) {
     m_earlyDuration = earlyDt;
     m_skillDuration = skillDt;
     m_skillScale = skillScale;

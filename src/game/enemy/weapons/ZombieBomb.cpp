@@ -15,7 +15,8 @@ namespace game {
 
 void ZombieBomb::SetOff(const engine::Vec3& position, std::shared_ptr<ItemUseData> item) {
     const engine::Node* bomb = ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMYZOMBIEBOMB, position);
-    engine::EventBus::SendTo(bomb, EventName::ZOMBIEEXPLOSION_CREATE, position, DamageType::ZombieExplosion, std::move(item));
+    engine::EventBus::SendTo(bomb, EventName::ZOMBIEEXPLOSION_CREATE, position, DamageType::ZombieExplosion,
+                             std::move(item));
 }
 
 std::string ZombieBomb::FindSkill(const std::string& behaviourId, int skillType) {

@@ -57,7 +57,9 @@ void AddBulletButtonPress::OnFirstFrame() {
     const bool bottomless = AreMagazinesBottomless();
     for (std::size_t slot = 0; slot < m_maxBulletArr.size(); ++slot) {
         const auto& gun = PlayerDataManager::GetInstance().m_weaponData[slot];
-        m_maxBulletArr[slot] = bottomless ? kBottomlessMagazine : gun ? static_cast<int>(gun->Weapon_magazine_size()) : 0;
+        m_maxBulletArr[slot] = bottomless ? kBottomlessMagazine
+                               : gun      ? static_cast<int>(gun->Weapon_magazine_size())
+                                          : 0;
     }
     m_curBulletArr = m_maxBulletArr;
     m_maxBullet = m_currentBullet = m_maxBulletArr[0];

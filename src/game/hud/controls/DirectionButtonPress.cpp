@@ -22,10 +22,12 @@ constexpr int kLastCover = 2;
 }  // namespace
 
 LeftDirectionButtonPress::LeftDirectionButtonPress()
-    : DirectionButtonPress({EventName::LEFTMOVE, EventName::UILEFTMOVE, kFirstCover, "rightDirection", Deed::MovedLeft}) {}
+    : DirectionButtonPress(
+          {EventName::LEFTMOVE, EventName::UILEFTMOVE, kFirstCover, "rightDirection", Deed::MovedLeft}) {}
 
 RightDirectionButtonPress::RightDirectionButtonPress()
-    : DirectionButtonPress({EventName::RIGHTMOVE, EventName::UIRIGHTMOVE, kLastCover, "leftDirection", Deed::MovedRight}) {}
+    : DirectionButtonPress(
+          {EventName::RIGHTMOVE, EventName::UIRIGHTMOVE, kLastCover, "leftDirection", Deed::MovedRight}) {}
 
 void DirectionButtonPress::OnCreate() {
     const Node& panel = ControlPanel::Of(*this);

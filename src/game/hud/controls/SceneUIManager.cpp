@@ -48,10 +48,14 @@ void SceneUIManager::OnFirstFrame() {
 
 void SceneUIManager::unLockUIButton(int finishConditions) {
     switch (finishConditions) {
-        case 6: return Show<Joystick>("", true);
-        case 7: return Show<FireButtonPress>("fireButton", true);
-        case 8: return Show<CrouchButtonPress>("crouchButton", true);
-        case 9: return Show<AddBulletButtonPress>("addBulletButton", true);
+        case 6:
+            return Show<Joystick>("", true);
+        case 7:
+            return Show<FireButtonPress>("fireButton", true);
+        case 8:
+            return Show<CrouchButtonPress>("crouchButton", true);
+        case 9:
+            return Show<AddBulletButtonPress>("addBulletButton", true);
     }
 }
 

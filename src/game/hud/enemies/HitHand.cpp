@@ -71,7 +71,10 @@ void HitHand::InitPosition(Node& number, int kind, float damage, Vec3 position) 
     Tweens::Kill(number);
     Tweens::Kill(*text.GetNode());
     Toss(number);
-    Tweens::Sequence(*text.GetNode()).Then(Tweens::Fade(text, 1, 0.2f)).ThenWait(0.3f).Then(Tweens::Fade(text, 0, 0.5f));
+    Tweens::Sequence(*text.GetNode())
+        .Then(Tweens::Fade(text, 1, 0.2f))
+        .ThenWait(0.3f)
+        .Then(Tweens::Fade(text, 0, 0.5f));
 }
 
 void HitHand::Disapear(Node* number) {

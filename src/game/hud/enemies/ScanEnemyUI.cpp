@@ -40,7 +40,8 @@ void ScanEnemyUI::ShowScanUI(EnemyType state) {
 }
 
 void ScanEnemyUI::OnLateFrame() {
-    if (m_enemyType == EnemyType::T_Scaning) SetBarWidth(m_ScanPrecent + m_ScanTotalWidth * Time::Delta() / kScanSeconds);
+    if (m_enemyType == EnemyType::T_Scaning)
+        SetBarWidth(m_ScanPrecent + m_ScanTotalWidth * Time::Delta() / kScanSeconds);
 }
 
 void ScanEnemyUI::SetBarWidth(float width) {

@@ -64,7 +64,8 @@ void HPProgressUpdate::PlaceGlow() {
     const float fill = m_hpImage->FillAmount();
     m_ProgressEffect->SetActive(fill < kGlowBelowFill);
     // The bar's pivot is at its left end.
-    m_ProgressEffect->SetLocalPosition(GetNode()->LocalPosition() + kRight * (GetNode()->Require<Rect>()->Width() * fill));
+    m_ProgressEffect->SetLocalPosition(GetNode()->LocalPosition() +
+                                       kRight * (GetNode()->Require<Rect>()->Width() * fill));
 }
 
 void HPProgressUpdate::SendHpPercent() {

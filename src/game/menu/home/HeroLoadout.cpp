@@ -42,7 +42,8 @@ void HeroLoadout::ShowLevel() const {
     const bool isTopLevel = hero.hero_MaxEXP <= 0;
     Write(GetNode(), "heroLevel", fmt::format("LEVEL {}", profile.GetPlayerLevel()));
     Write(GetNode(), "experience", isTopLevel ? "MAX" : fmt::format("{} / {}", hero.hero_cur_EXP, hero.hero_MaxEXP));
-    GetNode()->Require<engine::Image>("experienceBar/Fill")
+    GetNode()
+        ->Require<engine::Image>("experienceBar/Fill")
         ->SetFillAmount(isTopLevel ? 1 : static_cast<float>(hero.hero_cur_EXP) / hero.hero_MaxEXP);
 }
 

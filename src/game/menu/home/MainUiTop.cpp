@@ -63,8 +63,12 @@ void MainUiTop::BuyBut(int buyId) {
             popUps.ShowPopUI(Pop::e_ABigDiamond, true);
             if (SaveManager::Instance().CheckFirstBuyDiamond()) popUps.ShowPopUI(Pop::e_FirstBuyDiamond, true);
             break;
-        case Gold: popUps.ShowPopUI(Pop::e_ABigGold, true); break;
-        case Energy: EnergyMgr::Instance().ShowBuyBoard("Motivation"); break;
+        case Gold:
+            popUps.ShowPopUI(Pop::e_ABigGold, true);
+            break;
+        case Energy:
+            EnergyMgr::Instance().ShowBuyBoard("Motivation");
+            break;
     }
 }
 

@@ -12,9 +12,9 @@ public:
     static void Describe(engine::ComponentType<PlayerDetail>& type);
 
     /// Of the carried guns and the equipment together.
-static float CombatPower();
+    static float CombatPower();
 
-/// Runs at every showing, and selects the first tab.
+    /// Runs at every showing, and selects the first tab.
     void UpdateUI();
     void ShowCurInfo(int id);
 

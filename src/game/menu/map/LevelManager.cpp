@@ -34,7 +34,8 @@ bool IsOpen(int level) {
 void GrantInitialProgress() {
     const int cleared = initial_info::Instance().getIntById(1, "level_no");
     if (cleared <= 1) return;
-    for (int level = 1; level <= cleared; ++level) SaveManager::Instance().saveLevelStatus(level, LevelData::FinishLevel);
+    for (int level = 1; level <= cleared; ++level)
+        SaveManager::Instance().saveLevelStatus(level, LevelData::FinishLevel);
 }
 
 void ReportChoice(int button) {
@@ -142,7 +143,7 @@ void LevelManager::ChoosPageLevel(int pageNum) {
 }
 
 void LevelManager::ChoosFinishPageLevel(int page) {
-ShowPage(page, FurthestOpenLevel(page) ? GlobalData::levelNum() : 0);
+    ShowPage(page, FurthestOpenLevel(page) ? GlobalData::levelNum() : 0);
 }
 
 int LevelManager::FurthestOpenLevel(int page) const {

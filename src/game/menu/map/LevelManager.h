@@ -38,8 +38,8 @@ private:
     void OnEnable() override;
 
     void PaintButton(int button) const;
-/// After a replay, the level that was played stays chosen.
-void ChoosFinishPageLevel(int page);
+    /// After a replay, the level that was played stays chosen.
+    void ChoosFinishPageLevel(int page);
     /// 0 when the whole chapter is locked.
     int FurthestOpenLevel(int page) const;
     /// Chooses `level` on the page; 0 shows the chapter as locked.

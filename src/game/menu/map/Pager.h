@@ -63,8 +63,8 @@ private:
     void GlideToPage(float seconds);
     float PageX() const;
 
-    int m_currentLevel = 0;  ///< The page.
-    int m_maxLevel = 7;      ///< The last page.
+    int m_currentLevel = 0;    ///< The page.
+    int m_maxLevel = 7;        ///< The last page.
     float m_moveSpeed = 0.5f;  ///< Seconds for a turn.
     float m_itemWidth = 1750;
     engine::Handle<engine::Node> m_allMap;

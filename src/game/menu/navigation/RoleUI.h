@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/core/EventName.h"
 #include "game/menu/navigation/MainFunc.h"
-#include "engine/scene/Node.h"
 
 namespace game {
 

@@ -45,9 +45,9 @@ void UIWeaponController::OnEnable() {
 void UIWeaponController::OnFrame() {
     if (!m_isAutoRotate) return;
     // The barrel lies along the turntable's own y axis.
-const float depth = GetNode()->Up().z;
-const float speed = engine::Lerp(kSideOnSpeed, kEndOnSpeed, depth * depth);
-const engine::Quat turn = engine::Euler({0, glm::degrees(speed * engine::Time::Delta()), 0});
+    const float depth = GetNode()->Up().z;
+    const float speed = engine::Lerp(kSideOnSpeed, kEndOnSpeed, depth * depth);
+    const engine::Quat turn = engine::Euler({0, glm::degrees(speed * engine::Time::Delta()), 0});
     GetNode()->SetLocalRotation(glm::normalize(turn * GetNode()->LocalRotation()));
 }
 

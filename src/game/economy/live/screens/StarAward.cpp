@@ -75,11 +75,11 @@ void StarAwardPg::Describe(engine::ComponentType<StarAwardPg>& type) {
 
 void StarAwardPg::SetCurChapter(int chapter) {
     m_curChapter = chapter;
-ShowDiamondCount();
+    ShowDiamondCount();
 }
 
 void StarAwardPg::ShowDiamondCount() {
-Write(GetNode(), "Diamond/count", fmt::format("X{}", CurDiamand()));
+    Write(GetNode(), "Diamond/count", fmt::format("X{}", CurDiamand()));
     ShowBtns();
 }
 
@@ -94,7 +94,7 @@ void StarAwardPg::ShowBtns() {
 }
 
 void StarAwardPg::ShowRewardBtn(int state) {
-Show(GetNode(), "BtnStatus/NotAchieveBtn", state == NotEarned);
+    Show(GetNode(), "BtnStatus/NotAchieveBtn", state == NotEarned);
     Show(GetNode(), "BtnStatus/BeReceive", state == Ready);
     Show(GetNode(), "BtnStatus/AlReadyReceive", state == Claimed);
 }

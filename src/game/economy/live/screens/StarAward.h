@@ -38,8 +38,8 @@ public:
 
 private:
     void ShowDiamondCount();
-void ShowBtns();
-void ShowRewardBtn(int state);
+    void ShowBtns();
+    void ShowRewardBtn(int state);
     void GetDiamond();
     void ClosePage();
     int CurDiamand() const;

@@ -20,7 +20,7 @@ constexpr int kMonday = 1;
 constexpr int kSignInLockId = 11;
 
 bool TodayIsMonday() {
-return engine::Platform::Now().DayOfWeek() == kMonday;
+    return engine::Platform::Now().DayOfWeek() == kMonday;
 }
 
 }  // namespace

@@ -91,19 +91,20 @@ void AttendanceMonth::ShowMonthAttendanceItem() {
 }
 
 void AttendanceMonth::RefreshMonthStatus() {
-Write(GetNode()->Parent(), "monthTitle/monnthNumText", std::to_string(m_date->Month()));
-RefreshMonthDays();
-RefreshAttButton();
+    Write(GetNode()->Parent(), "monthTitle/monnthNumText", std::to_string(m_date->Month()));
+    RefreshMonthDays();
+    RefreshAttButton();
 }
 
 void AttendanceMonth::RefreshMonthDays() {
-const int signedDays = SignInRecord::GetAttendanceMonthDay();
-Write(GetNode()->Parent(), "monthTitle/monthText", std::to_string(signedDays));
-for (int i = 0; i < std::ssize(m_cells); ++i) m_cells[i]->ShowStatus(i < signedDays, i == signedDays && GetIsDifferentDay());
+    const int signedDays = SignInRecord::GetAttendanceMonthDay();
+    Write(GetNode()->Parent(), "monthTitle/monthText", std::to_string(signedDays));
+    for (int i = 0; i < std::ssize(m_cells); ++i)
+        m_cells[i]->ShowStatus(i < signedDays, i == signedDays && GetIsDifferentDay());
 }
 
 void AttendanceMonth::RefreshAttButton() {
-GetNode()->Parent()->Require<engine::Button>("monthBtm/Button")->SetInteractable(GetIsDifferentDay());
+    GetNode()->Parent()->Require<engine::Button>("monthBtm/Button")->SetInteractable(GetIsDifferentDay());
 }
 
 void AttendanceMonth::AttHand() {

@@ -34,12 +34,12 @@ private:
     void ShowMonthAttendanceItem();
     void RefreshMonthStatus();
     void RefreshMonthDays();
-void RefreshAttButton();
-void AttHand();
+    void RefreshAttButton();
+    void AttHand();
     void CloseAttendance();
 
     /// Whether the network date is known, and not yet signed.
-bool GetIsDifferentDay() const;
+    bool GetIsDifferentDay() const;
     int GetMonthDays() const;
     const CSVReader& MonthTable() const;
 

@@ -176,7 +176,8 @@ void AcPlaySummon(UnitTask& task) {
     const bool first = roll < 30;
     float seconds = 0;
     if (roll < 60) {
-        task.Unit().m_animator->CrossFadeByShare(first ? "DownMask2.gesture_summon01" : "DownMask2.gesture_summon02", 0.5f);
+        task.Unit().m_animator->CrossFadeByShare(first ? "DownMask2.gesture_summon01" : "DownMask2.gesture_summon02",
+                                                 0.5f);
         seconds = first ? 1 : 1.7f;
     }
     task.Float("m_aiTime") = engine::Time::Now() + seconds;

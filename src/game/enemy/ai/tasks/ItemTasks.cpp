@@ -60,7 +60,8 @@ private:
 
 bool AcThrowGrend(UnitTask& task) {
     Node* hand = HandOf(task);
-    Node* node = hand ? ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMYGRENADE, hand->Position()) : nullptr;
+    Node* node =
+        hand ? ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMYGRENADE, hand->Position()) : nullptr;
     if (!node) return false;
 
     Grenades& grenade = *node->Require<Grenades>();
@@ -165,9 +166,11 @@ protected:
     Status OnTick() override {
         const ItemUseData& item = *Unit().m_itemData;
         bool healed = false;
-        for (const auto& collider : engine::Physics::Overlap(GetNode()->Position(), m_radius, Layers::Bit(Layers::Enemy))) {
+        for (const auto& collider :
+             engine::Physics::Overlap(GetNode()->Position(), m_radius, Layers::Bit(Layers::Enemy))) {
             const EnemyModel* patient = collider->GetNode()->GetInParents<EnemyModel>();
-            if (!patient || patient->Enemy_CurrentHp() <= 0 || patient->Enemy_CurrentHp() >= patient->enemy_HP) continue;
+            if (!patient || patient->Enemy_CurrentHp() <= 0 || patient->Enemy_CurrentHp() >= patient->enemy_HP)
+                continue;
             const float share = engine::Random::Range(item.Item_damage_lower, item.Item_damage_upper);
             engine::EventBus::SendTo(patient->GetNode(), EventName::ADDENEMYHP, share);
             healed = true;

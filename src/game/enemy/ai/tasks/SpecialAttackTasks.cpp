@@ -60,10 +60,11 @@ private:
         if (!hand) return Status::Failure;
         ResoucesLoading& pool = ResoucesLoading::Instance();
         pool.Remove(Unit().m_FireBomb);
-        Unit().m_FireBomb =
-            pool.Instantiate(ResoucesLoading::ENEMYFIREBOMB, hand->Position(), engine::LookRotation(GetNode()->Forward()));
+        Unit().m_FireBomb = pool.Instantiate(ResoucesLoading::ENEMYFIREBOMB, hand->Position(),
+                                             engine::LookRotation(GetNode()->Forward()));
         if (!Unit().m_FireBomb) return Status::Failure;
-        Unit().m_FireBomb->GetOrAdd<FireBomb>()->initFireBomb(hand, DamageType::EnemyFireGround, LoadItem(), Skill(m_param));
+        Unit().m_FireBomb->GetOrAdd<FireBomb>()->initFireBomb(hand, DamageType::EnemyFireGround, LoadItem(),
+                                                              Skill(m_param));
         return Status::Success;
     }
 

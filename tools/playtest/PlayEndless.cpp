@@ -1,4 +1,4 @@
-#include "game/battle/EndlessCalculation.h"
+#include "game/battle/rules/EndlessCalculation.h"
 #include "game/core/GlobalData.h"
 #include "game/economy/live/RankManager.h"
 #include "playtest/Commands.h"

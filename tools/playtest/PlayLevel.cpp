@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "game/battle/GameModeManager.h"
-#include "game/battle/MissionInfo.h"
+#include "game/battle/rules/GameModeManager.h"
+#include "game/battle/rules/MissionInfo.h"
 #include "game/data/Tables.h"
 #include "game/profile/SaveManager.h"
 #include "playtest/Commands.h"

@@ -3,7 +3,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
-#include "game/battle/HitPoint.h"
+#include "game/battle/damage/HitPoint.h"
 #include "game/core/EventName.h"
 #include "game/enemy/EnemyModel.h"
 

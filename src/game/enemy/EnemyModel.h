@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/battle/DropItem.h"
+#include "game/battle/drops/DropItem.h"
 #include "game/profile/ItemUseData.h"
 #include "game/profile/WeaponData.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "game/battle/EndlessCalculation.h"
+#include "game/battle/rules/EndlessCalculation.h"
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
 #include "game/core/Logger.h"

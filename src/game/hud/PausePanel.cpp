@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/battle/MissionInfo.h"
+#include "game/battle/rules/MissionInfo.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"

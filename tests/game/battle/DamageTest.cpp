@@ -2,10 +2,10 @@
 
 #include "BattleTest.h"
 #include "engine/scene/Template.h"
-#include "game/battle/Explosion.h"
-#include "game/battle/GameStatistics.h"
-#include "game/battle/MissionInfo.h"
-#include "game/battle/SimpleDamage.h"
+#include "game/battle/damage/Explosion.h"
+#include "game/battle/damage/SimpleDamage.h"
+#include "game/battle/rules/GameStatistics.h"
+#include "game/battle/rules/MissionInfo.h"
 #include "game/profile/HeroData.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "BattleTest.h"
 #include "engine/render/Camera.h"
-#include "game/battle/GameStatistics.h"
-#include "game/battle/MissionInfo.h"
+#include "game/battle/rules/GameStatistics.h"
+#include "game/battle/rules/MissionInfo.h"
 #include "game/economy/LuckBagManager.h"
 #include "game/economy/live/RankManager.h"
 #include "game/economy/live/signin/AttendanceManager.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Text.h"
-#include "game/battle/ColliderCache.h"
+#include "game/battle/damage/ColliderCache.h"
 #include "game/core/GlobalData.h"
 #include "game/core/PauseGameManager.h"
 #include "game/enemy/covers/BlindageDamage.h"

@@ -3,7 +3,7 @@
 #include "HudTest.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
 #include "game/profile/SpecialBulletItem.h"
 

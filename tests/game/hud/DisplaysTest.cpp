@@ -6,7 +6,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/battle/EndlessCalculation.h"
+#include "game/battle/rules/EndlessCalculation.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GlobalData.h"
 #include "game/hud/CountDownCtrl.h"

@@ -1,6 +1,6 @@
 #include "RangeTest.h"
 #include "engine/scene/Template.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/ResoucesLoading.h"
 #include "game/player/items/AvatarBomb.h"
 #include "game/player/items/Grenades.h"

@@ -1,6 +1,6 @@
 #include "playtest/bot/Ambitions.h"
 
-#include "game/battle/MissionInfo.h"
+#include "game/battle/rules/MissionInfo.h"
 #include "game/core/GlobalData.h"
 #include "game/data/Tables.h"
 #include "game/enemy/EnemyModel.h"

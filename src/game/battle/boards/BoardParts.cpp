@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "game/battle/DropItemDataManger.h"
+#include "game/battle/drops/DropItemDataManger.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/battle/DropItem.h"
+#include "game/battle/drops/DropItem.h"
 
 namespace engine {
 class Node;

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "game/battle/DamageHandler.h"
+#include "game/battle/damage/DamageHandler.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Scheduler.h"
-#include "game/battle/HitPoint.h"
+#include "game/battle/damage/HitPoint.h"
 #include "game/core/EventName.h"
 #include "game/player/role/PlayerData.h"
 

@@ -1,7 +1,7 @@
 #include "game/enemy/ai/BehaviorUtil.h"
 
 #include "engine/behaviour/BehaviourTree.h"
-#include "game/battle/GameModeManager.h"
+#include "game/battle/rules/GameModeManager.h"
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
 #include "game/enemy/BossBar.h"

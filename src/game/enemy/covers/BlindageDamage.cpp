@@ -2,9 +2,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
-#include "game/battle/BattleUtil.h"
-#include "game/battle/ColliderCache.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/BattleUtil.h"
+#include "game/battle/damage/ColliderCache.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/EventName.h"
 
 namespace game {

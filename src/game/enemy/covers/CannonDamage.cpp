@@ -3,7 +3,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Random.h"
 #include "engine/services/Scheduler.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/player/guns/HeroWeaponData.h"

@@ -1,7 +1,7 @@
 #include "game/enemy/turret/Cannon.h"
 
 #include "engine/scene/ComponentType.h"
-#include "game/battle/BodyPoint.h"
+#include "game/battle/damage/BodyPoint.h"
 #include "game/battle/effects/LaserOwer.h"
 #include "game/core/GameCommomHandle.h"
 #include "game/data/Tables.h"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/Node.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/ResoucesLoading.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Scheduler.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/core/EventName.h"
 #include "game/hud/ControlPanel.h"
 #include "game/menu/PopUiManager.h"

@@ -9,7 +9,7 @@
 #include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/hud/ControlPanel.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/services/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameModeManager.h"
+#include "game/battle/rules/GameModeManager.h"
 #include "game/core/EventName.h"
 #include "game/enemy/EnemyModel.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/core/EventName.h"
 #include "game/hud/BattleUIManager.h"
 #include "game/hud/ControlPanel.h"

@@ -5,7 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
 #include "game/core/Logger.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentType.h"
-#include "game/battle/MissionInfo.h"
+#include "game/battle/rules/MissionInfo.h"
 #include "game/data/Tables.h"
 #include "game/menu/Widgets.h"
 #include "game/profile/PlayerDataManager.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/scene/Scene.h"
-#include "game/battle/SimpleDamage.h"
+#include "game/battle/damage/SimpleDamage.h"
 
 namespace game::GuideTargets {
 

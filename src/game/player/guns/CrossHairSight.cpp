@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
-#include "game/battle/ColliderCache.h"
+#include "game/battle/damage/ColliderCache.h"
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"
 #include "game/hud/CrosshairColorChange.h"

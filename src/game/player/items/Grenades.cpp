@@ -5,7 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/services/Scheduler.h"
 #include "engine/services/Tweens.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"

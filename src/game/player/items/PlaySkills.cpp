@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Text.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/EventName.h"
 #include "game/core/ResoucesLoading.h"
 #include "game/data/Tables.h"

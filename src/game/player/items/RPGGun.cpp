@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/services/Scheduler.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"
 #include "game/core/ResoucesLoading.h"

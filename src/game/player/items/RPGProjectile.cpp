@@ -3,7 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"
 #include "game/core/ResoucesLoading.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/core/EventName.h"
 #include "game/core/ResoucesLoading.h"
 #include "game/hud/controls/AddBulletButtonPress.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"

@@ -5,7 +5,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Tweens.h"
-#include "game/battle/GameModeManager.h"
+#include "game/battle/rules/GameModeManager.h"
 #include "game/core/EventName.h"
 #include "game/enemy/ai/Places.h"
 #include "game/enemy/ai/UnitTask.h"

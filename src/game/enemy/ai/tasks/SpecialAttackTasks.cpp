@@ -1,9 +1,9 @@
 // Storms, venom, fire bombs, bursting and heavy blows.
 
 #include "engine/base/Strings.h"
-#include "game/battle/DamageInfo.h"
-#include "game/battle/GameModeManager.h"
-#include "game/battle/HitPoint.h"
+#include "game/battle/damage/DamageInfo.h"
+#include "game/battle/damage/HitPoint.h"
+#include "game/battle/rules/GameModeManager.h"
 #include "game/core/EventName.h"
 #include "game/core/ResoucesLoading.h"
 #include "game/enemy/ai/Places.h"

@@ -1,9 +1,9 @@
-#include "game/battle/Explosion.h"
+#include "game/battle/damage/Explosion.h"
 
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Random.h"
 #include "engine/services/Scheduler.h"
-#include "game/battle/BattleUtil.h"
+#include "game/battle/damage/BattleUtil.h"
 #include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"

@@ -1,4 +1,4 @@
-#include "game/battle/DropItemHandle.h"
+#include "game/battle/drops/DropItemHandle.h"
 
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentType.h"

@@ -1,10 +1,10 @@
-#include "game/battle/SimpleDamage.h"
+#include "game/battle/damage/SimpleDamage.h"
 
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentType.h"
-#include "game/battle/ColliderCache.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/damage/ColliderCache.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"
 #include "game/profile/ItemUseData.h"

@@ -1,7 +1,7 @@
-#include "game/battle/MissionInfo.h"
+#include "game/battle/rules/MissionInfo.h"
 
 #include "engine/base/Strings.h"
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
 #include "game/player/guns/HeroWeaponData.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/battle/DebufDamage.h"
+#include "game/battle/damage/DebufDamage.h"
 
 #include "engine/base/Time.h"
 #include "game/core/EventName.h"

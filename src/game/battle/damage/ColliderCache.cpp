@@ -1,7 +1,7 @@
-#include "game/battle/ColliderCache.h"
+#include "game/battle/damage/ColliderCache.h"
 
-#include "game/battle/DamageHandler.h"
-#include "game/battle/SimpleDamage.h"
+#include "game/battle/damage/DamageHandler.h"
+#include "game/battle/damage/SimpleDamage.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/enemy/covers/BlindageDamage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "game/battle/DropItemDataManger.h"
+#include "game/battle/drops/DropItemDataManger.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 
 #include <typeinfo>
 

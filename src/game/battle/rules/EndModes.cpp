@@ -1,4 +1,4 @@
-#include "game/battle/EndModes.h"
+#include "game/battle/rules/EndModes.h"
 
 #include "game/core/EventName.h"
 #include "game/enemy/EnemyModel.h"

@@ -1,6 +1,6 @@
-#include "game/battle/GameStatistics.h"
+#include "game/battle/rules/GameStatistics.h"
 
-#include "game/battle/MissionInfo.h"
+#include "game/battle/rules/MissionInfo.h"
 #include "game/core/EventName.h"
 #include "game/economy/live/UDActMgr.h"
 #include "game/enemy/EnemyModel.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/battle/BattleUtil.h"
+#include "game/battle/damage/BattleUtil.h"
 
 #include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
-#include "game/battle/ColliderCache.h"
-#include "game/battle/HitPoint.h"
+#include "game/battle/damage/ColliderCache.h"
+#include "game/battle/damage/HitPoint.h"
 #include "game/core/EventName.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/enemy/turret/Cannon.h"

@@ -3,7 +3,7 @@
 #include <any>
 #include <memory>
 
-#include "game/battle/BattleUtil.h"
+#include "game/battle/damage/BattleUtil.h"
 
 namespace game {
 

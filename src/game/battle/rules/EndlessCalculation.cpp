@@ -1,4 +1,4 @@
-#include "game/battle/EndlessCalculation.h"
+#include "game/battle/rules/EndlessCalculation.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/BattleUtil.h"
+#include "game/battle/damage/BattleUtil.h"
 
 namespace engine {
 class Renderer;

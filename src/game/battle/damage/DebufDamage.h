@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/battle/BombModel.h"
+#include "game/battle/rules/BombModel.h"
 
 #include "engine/services/Scheduler.h"
-#include "game/battle/DamageInfo.h"
+#include "game/battle/damage/DamageInfo.h"
 #include "game/core/EventName.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/profile/ItemUseData.h"

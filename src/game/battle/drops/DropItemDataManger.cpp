@@ -1,4 +1,4 @@
-#include "game/battle/DropItemDataManger.h"
+#include "game/battle/drops/DropItemDataManger.h"
 
 #include <algorithm>
 

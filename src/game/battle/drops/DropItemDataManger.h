@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "game/battle/DropItem.h"
+#include "game/battle/drops/DropItem.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/core/CoreComponents.h"
 
 #include "engine/scene/ComponentType.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/Layers.h"
 #include "game/core/SceneComponents.h"
-#include "game/core/SingleAudioSource.h"
+#include "game/core/audio/AudioMusicManager.h"
+#include "game/core/audio/SingleAudioSource.h"
 #include "game/core/debug/CameraTuning.h"
 #include "game/core/debug/Overlays.h"
 #include "game/core/startup/Loading.h"

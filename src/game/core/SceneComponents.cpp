@@ -2,8 +2,8 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/GameDefine.h"
+#include "game/core/audio/AudioMusicManager.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
 #include "game/core/Logger.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/data/Tables.h"
 #include "game/enemy/EnemyBornManager.h"
 #include "game/enemy/EnemyModel.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/AudioMusicManager.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/hud/CountDownCtrl.h"
 
 namespace game {

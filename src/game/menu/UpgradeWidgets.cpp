@@ -1,7 +1,7 @@
 #include "game/menu/UpgradeWidgets.h"
 
 #include "engine/base/Strings.h"
-#include "game/core/Tools.h"
+#include "game/core/util/Tools.h"
 #include "game/economy/BuyManager.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/Widgets.h"

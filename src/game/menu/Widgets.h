@@ -7,8 +7,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
+#include "game/core/audio/AudioMusicManager.h"
 
 namespace game::Widgets {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "engine/platform/Input.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/data/Tables.h"
 #include "game/economy/live/UDActMgr.h"
 #include "game/hud/BattleUIManager.h"

@@ -9,7 +9,7 @@
 #include "game/battle/effects/LaserOwer.h"
 #include "game/battle/effects/PlayEffectView.h"
 #include "game/battle/effects/ShockScreenCtrl.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/profile/ItemManager.h"
 
 namespace {

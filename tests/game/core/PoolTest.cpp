@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/scene/Node.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/data/Tables.h"
 #include "game/enemy/EnemyModel.h"
 #include "support/ProfileTest.h"

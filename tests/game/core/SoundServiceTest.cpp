@@ -1,7 +1,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "support/ProfileTest.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "RangeTest.h"
 #include "engine/scene/Template.h"
 #include "game/battle/damage/DamageInfo.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/player/items/AvatarBomb.h"
 #include "game/player/items/Grenades.h"
 #include "game/player/items/MyBezier.h"

@@ -2,7 +2,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/AudioMusicManager.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/guns/HitScanBullet.h"
 #include "game/player/guns/Shoot.h"

@@ -4,9 +4,9 @@
 #include "engine/ui/controls/Button.h"
 #include "game/battle/boards/BoardParts.h"
 #include "game/battle/boards/RsetScene.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/GameDefine.h"
 #include "game/core/GlobalData.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/profile/PlayerDataManager.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "game/core/EventName.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/data/Tables.h"
 #include "game/profile/ItemUseData.h"
 

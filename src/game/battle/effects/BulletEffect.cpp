@@ -8,8 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/effects/MuzzleFireOwer.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/player/BattleInput.h"
 
 namespace game {

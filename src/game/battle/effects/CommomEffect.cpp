@@ -2,8 +2,8 @@
 
 #include "engine/scene/Template.h"
 #include "engine/services/Scheduler.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/Logger.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/data/Tables.h"
 
 namespace game {

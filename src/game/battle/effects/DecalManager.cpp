@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 
 namespace game {
 

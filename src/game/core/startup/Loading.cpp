@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GlobalData.h"
 #include "game/core/PauseGameManager.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/data/Tables.h"
 
 namespace game {

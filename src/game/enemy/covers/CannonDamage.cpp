@@ -4,7 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/damage/DamageInfo.h"
-#include "game/core/AudioMusicManager.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerData.h"

@@ -3,8 +3,8 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Node.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/enemy/covers/BlindageHP.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentType.h"
 #include "game/battle/damage/BodyPoint.h"
 #include "game/battle/effects/LaserOwer.h"
-#include "game/core/GameCommomHandle.h"
+#include "game/core/util/GameCommomHandle.h"
 #include "game/data/Tables.h"
 #include "game/enemy/EnemyBornManager.h"
 #include "game/enemy/weapons/Shooter.h"

@@ -5,10 +5,10 @@
 #include "engine/scene/Node.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/damage/DamageInfo.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/audio/AudioMusicManager.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/profile/ItemUseData.h"
 
 namespace game {

@@ -8,10 +8,10 @@
 #include "engine/services/Scheduler.h"
 #include "game/battle/effects/LaserOwer.h"
 #include "game/battle/effects/MuzzleFlashOwer.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/audio/AudioMusicManager.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/enemy/turret/Cannon.h"
 

@@ -7,11 +7,11 @@
 #include "engine/scene/Node.h"
 #include "game/battle/damage/DamageInfo.h"
 #include "game/battle/rules/GameModeManager.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"
 #include "game/core/Logger.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/audio/AudioMusicManager.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/player/items/RPGProjectile.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/battle/damage/HitPoint.h"
 #include "game/battle/effects/EnemyEffectSheet.h"
 #include "game/battle/rules/GameModeManager.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/enemy/weapons/Blows.h"
 

@@ -5,9 +5,9 @@
 #include "engine/scene/Node.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/damage/DamageInfo.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/audio/AudioMusicManager.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/data/Tables.h"
 #include "game/profile/ItemUseData.h"
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/rules/GameStatistics.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/hud/ControlPanel.h"
 
 namespace game {

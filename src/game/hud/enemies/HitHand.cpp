@@ -8,7 +8,7 @@
 #include "engine/services/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventName.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/enemy/ai/BehaviorUtil.h"
 #include "game/hud/BattleUIManager.h"

@@ -6,9 +6,9 @@
 #include "engine/services/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/battle/rules/GameStatistics.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/hud/ControlPanel.h"
 

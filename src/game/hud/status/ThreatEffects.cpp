@@ -5,8 +5,8 @@
 #include "engine/services/Scheduler.h"
 #include "engine/services/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/hud/ControlPanel.h"
 

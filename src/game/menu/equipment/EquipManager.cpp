@@ -11,7 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"
-#include "game/core/Tools.h"
+#include "game/core/util/Tools.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/live/UDActMgr.h"
 #include "game/menu/GuideCodes.h"

@@ -9,7 +9,7 @@
 #include "game/battle/effects/MuzzleFlashOwer.h"
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/guns/PlayerLaser.h"
 #include "game/player/role/PlayerData.h"

@@ -3,9 +3,9 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/audio/AudioMusicManager.h"
+#include "game/core/pool/ResoucesLoading.h"
 
 namespace game {
 

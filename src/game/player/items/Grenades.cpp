@@ -6,10 +6,10 @@
 #include "engine/services/Scheduler.h"
 #include "engine/services/Tweens.h"
 #include "game/battle/damage/DamageInfo.h"
-#include "game/core/AudioMusicManager.h"
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/audio/AudioMusicManager.h"
+#include "game/core/pool/ResoucesLoading.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/Bezier.h"
+#include "game/core/util/Bezier.h"
 
 namespace engine {
 class LineRenderer;

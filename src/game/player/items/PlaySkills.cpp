@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/damage/DamageInfo.h"
 #include "game/core/EventName.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/data/Tables.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"

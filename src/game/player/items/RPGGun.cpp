@@ -5,7 +5,7 @@
 #include "game/battle/damage/DamageInfo.h"
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/player/items/RPGProjectile.h"
 
 namespace game {

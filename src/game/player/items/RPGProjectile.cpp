@@ -6,7 +6,7 @@
 #include "game/battle/damage/DamageInfo.h"
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 
 namespace game {
 

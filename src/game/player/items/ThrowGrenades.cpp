@@ -8,7 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/battle/rules/GameStatistics.h"
 #include "game/core/EventName.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/hud/controls/AddBulletButtonPress.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"

@@ -8,7 +8,7 @@
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"
 #include "game/core/Logger.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/enemy/ai/Places.h"
 #include "game/enemy/ai/UnitTask.h"
 #include "game/enemy/ai/tasks/Tasks.h"

@@ -5,7 +5,7 @@
 #include "game/battle/damage/HitPoint.h"
 #include "game/battle/rules/GameModeManager.h"
 #include "game/core/EventName.h"
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/enemy/ai/Places.h"
 #include "game/enemy/ai/UnitTask.h"
 #include "game/enemy/ai/tasks/Tasks.h"

@@ -1,4 +1,4 @@
-#include "game/core/AudioMusicManager.h"
+#include "game/core/audio/AudioMusicManager.h"
 
 #include <algorithm>
 #include <map>

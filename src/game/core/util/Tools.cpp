@@ -1,4 +1,4 @@
-#include "game/core/Tools.h"
+#include "game/core/util/Tools.h"
 
 #include <fmt/format.h>
 

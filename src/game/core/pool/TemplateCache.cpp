@@ -1,4 +1,4 @@
-#include "game/core/TemplateCache.h"
+#include "game/core/pool/TemplateCache.h"
 
 #include "engine/scene/Template.h"
 #include "game/core/Logger.h"

@@ -1,4 +1,4 @@
-#include "game/core/SingleAudioSource.h"
+#include "game/core/audio/SingleAudioSource.h"
 
 #include "engine/scene/ComponentType.h"
 #include "game/core/EventName.h"

@@ -1,4 +1,4 @@
-#include "game/core/ResoucesLoading.h"
+#include "game/core/pool/ResoucesLoading.h"
 
 #include <algorithm>
 #include <map>
@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "game/core/Logger.h"
-#include "game/core/TemplateCache.h"
+#include "game/core/pool/TemplateCache.h"
 #include "game/data/Tables.h"
 #include "game/enemy/AnimatorCommon.h"
 #include "game/enemy/EnemyModel.h"

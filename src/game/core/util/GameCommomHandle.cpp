@@ -1,4 +1,4 @@
-#include "game/core/GameCommomHandle.h"
+#include "game/core/util/GameCommomHandle.h"
 
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"

@@ -8,7 +8,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/services/EventBus.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "support/GameTest.h"
 
 /// A game that is taken as far as the title, where everything stored has been loaded. Before `Start`, a test may

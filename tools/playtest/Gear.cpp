@@ -7,9 +7,9 @@
 
 #include "game/data/CSVReader.h"
 #include "game/menu/WeaponDataManager.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "playtest/Session.h"
 
 namespace playtest {

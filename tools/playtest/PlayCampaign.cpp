@@ -8,9 +8,9 @@
 
 #include "game/enemy/EnemyBornManager.h"
 #include "game/menu/WeaponDataManager.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Memory.h"
 #include "playtest/bot/TutorialFollower.h"

@@ -3,7 +3,7 @@
 #include "game/battle/rules/GameModeManager.h"
 #include "game/battle/rules/MissionInfo.h"
 #include "game/data/Tables.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/pilot/Pilot.h"

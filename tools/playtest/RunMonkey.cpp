@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/items/ItemManager.h"
 #include "playtest/ChildProcess.h"
 #include "playtest/Commands.h"
 #include "playtest/Gear.h"

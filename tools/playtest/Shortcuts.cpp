@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GlobalData.h"
 #include "game/data/Tables.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "playtest/Session.h"
 
 namespace playtest {

@@ -1,9 +1,9 @@
 #include "game/battle/MercenaryData.h"
 
 #include "game/core/GameDefine.h"
-#include "game/profile/HeroData.h"
-#include "game/profile/ItemUseData.h"
-#include "game/profile/WeaponData.h"
+#include "game/profile/gear/HeroData.h"
+#include "game/profile/gear/WeaponData.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/data/Tables.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

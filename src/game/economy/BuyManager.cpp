@@ -17,10 +17,10 @@
 #include "game/menu/equipment/EquipManager.h"
 #include "game/menu/weapons/WeaponPartUI.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

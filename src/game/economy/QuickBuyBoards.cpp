@@ -14,7 +14,7 @@
 #include "game/player/role/PlayerData.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SpecialBulletItem.h"
+#include "game/profile/gear/SpecialBulletItem.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/core/EventName.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/Widgets.h"
-#include "game/profile/EnergyMgr.h"
+#include "game/profile/energy/EnergyMgr.h"
 
 namespace game {
 

@@ -32,7 +32,7 @@
 #include "game/player/camera/FPSCameraController.h"
 #include "game/player/role/PlayerData.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 
 #include "engine/scene/Component.h"
 #include "game/battle/drops/DropItem.h"
-#include "game/profile/ItemUseData.h"
-#include "game/profile/WeaponData.h"
+#include "game/profile/gear/WeaponData.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace engine {
 class Animator;

@@ -10,7 +10,7 @@
 #include "game/economy/PresentModel.h"
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

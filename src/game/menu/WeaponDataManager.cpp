@@ -9,8 +9,8 @@
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
-#include "game/profile/SaveUtilty.h"
+#include "game/profile/save/SaveManager.h"
+#include "game/profile/save/SaveUtilty.h"
 
 namespace game {
 namespace {

@@ -9,9 +9,9 @@
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

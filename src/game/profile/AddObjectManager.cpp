@@ -6,10 +6,10 @@
 #include "game/core/EventName.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/tutorial/GuideManager.h"
-#include "game/profile/DayWindow.h"
-#include "game/profile/EnergyMgr.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/energy/DayWindow.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace game {
 namespace {

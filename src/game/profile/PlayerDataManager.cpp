@@ -12,7 +12,7 @@
 #include "game/hud/BattleUIManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/player/guns/HeroWeaponData.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/services/EventBus.h"
 #include "game/core/GameDefine.h"
-#include "game/profile/HeroData.h"
+#include "game/profile/gear/HeroData.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/enemy/FieldTest.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 /// A staged battle of level 7 in which no gift is offered, with ways to win and lose it.
 class BattleTest : public FieldTest {

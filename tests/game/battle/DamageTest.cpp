@@ -6,7 +6,7 @@
 #include "game/battle/damage/SimpleDamage.h"
 #include "game/battle/rules/GameStatistics.h"
 #include "game/battle/rules/MissionInfo.h"
-#include "game/profile/HeroData.h"
+#include "game/profile/gear/HeroData.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/platform/HostBridge.h"
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/core/audio/SingleAudioSource.h"
-#include "game/profile/EnergyMgr.h"
-#include "game/profile/HeroData.h"
-#include "game/profile/ItemManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/gear/HeroData.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace {
 

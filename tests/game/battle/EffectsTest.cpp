@@ -10,7 +10,7 @@
 #include "game/battle/effects/PlayEffectView.h"
 #include "game/battle/effects/ShockScreenCtrl.h"
 #include "game/core/pool/ResoucesLoading.h"
-#include "game/profile/ItemManager.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace {
 

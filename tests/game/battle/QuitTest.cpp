@@ -1,5 +1,5 @@
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "playtest/bot/Battle.h"
 #include "support/GameTest.h"
 

@@ -7,10 +7,10 @@
 #include "game/economy/LuckBagManager.h"
 #include "game/economy/live/RankManager.h"
 #include "game/economy/live/signin/AttendanceManager.h"
-#include "game/profile/EnergyMgr.h"
-#include "game/profile/HeroData.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/gear/HeroData.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace {
 

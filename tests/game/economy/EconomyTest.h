@@ -8,9 +8,9 @@
 #include "game/economy/BuyManager.h"
 #include "game/economy/PresentModel.h"
 #include "game/economy/PushManager.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "support/GameTest.h"
 
 /// A new player at the title, where the profile is loaded and pop-ups can open. No offer appears by chance.

@@ -7,7 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/economy/platform/NetTimeManager.h"
-#include "game/profile/EnergyMgr.h"
+#include "game/profile/energy/EnergyMgr.h"
 #include "support/LoopbackServer.h"
 
 using namespace game;

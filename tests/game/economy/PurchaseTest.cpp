@@ -4,8 +4,8 @@
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/navigation/MainFunc.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/EnergyMgr.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/energy/EnergyMgr.h"
 
 using namespace game;
 using Purchase = EconomyTest;

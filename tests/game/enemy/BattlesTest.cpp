@@ -11,7 +11,7 @@
 #include "game/enemy/turret/Cannon.h"
 #include "game/menu/tutorial/LevelBoosAk.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/platform/Resources.h"
 #include "game/battle/rules/GameStatistics.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
-#include "game/profile/SpecialBulletItem.h"
+#include "game/profile/gear/SpecialBulletItem.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "game/enemy/FieldTest.h"
 #include "game/hud/BattleUIManager.h"
 #include "game/player/guns/HeroWeaponData.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/items/ItemManager.h"
 
 /// A battle with all three kinds of gun, played through the HUD.
 class HudTest : public FieldTest {

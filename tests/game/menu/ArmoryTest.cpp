@@ -12,8 +12,8 @@
 #include "game/menu/equipment/EquipManager.h"
 #include "game/menu/equipment/EquipUIData.h"
 #include "game/player/guns/HeroWeaponData.h"
-#include "game/profile/HeroData.h"
-#include "game/profile/ItemManager.h"
+#include "game/profile/gear/HeroData.h"
+#include "game/profile/items/ItemManager.h"
 
 using namespace game;
 

@@ -2,8 +2,8 @@
 #include "game/core/EventName.h"
 #include "game/menu/map/ItemChooseManager.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/menu/map/InfoBoardManager.h"
 #include "game/menu/map/Pager.h"
 #include "game/menu/navigation/MainFunc.h"
-#include "game/profile/EnergyMgr.h"
+#include "game/profile/energy/EnergyMgr.h"
 
 namespace {
 

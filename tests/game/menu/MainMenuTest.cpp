@@ -2,7 +2,7 @@
 #include "engine/base/Time.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/navigation/MainFunc.h"
-#include "game/profile/EnergyMgr.h"
+#include "game/profile/energy/EnergyMgr.h"
 
 namespace {
 

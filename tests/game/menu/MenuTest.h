@@ -8,7 +8,7 @@
 #include "game/economy/PresentModel.h"
 #include "game/economy/PushManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "support/GameTest.h"
 
 /// A player past the tutorial, on the main menu. No offer and no sign-in window appears by itself.

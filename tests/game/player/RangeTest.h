@@ -6,8 +6,8 @@
 #include "game/data/Tables.h"
 #include "game/player/actions/ActionManager.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/items/ItemManager.h"
 #include "support/GameTest.h"
 
 /// Counts the sends of one key.

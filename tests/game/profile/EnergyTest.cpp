@@ -2,7 +2,7 @@
 #include "game/core/EventName.h"
 #include "game/economy/platform/NetTimeManager.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/EnergyMgr.h"
+#include "game/profile/energy/EnergyMgr.h"
 #include "support/ProfileTest.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/profile/ItemManager.h"
+#include "game/profile/items/ItemManager.h"
 
 #include "game/core/EventName.h"
 #include "support/ProfileTest.h"

@@ -9,9 +9,9 @@
 
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/FrameLoop.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "playtest/ChildProcess.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/pilot/Pilot.h"

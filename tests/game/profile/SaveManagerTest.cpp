@@ -1,6 +1,6 @@
 #include "engine/platform/Platform.h"
 #include "game/economy/live/RankManager.h"
-#include "game/profile/SaveUtilty.h"
+#include "game/profile/save/SaveUtilty.h"
 #include "support/ProfileTest.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/enemy/EnemyBornManager.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/HeroData.h"
+#include "game/profile/gear/HeroData.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/TutorialFollower.h"

@@ -11,9 +11,9 @@
 #include "game/hud/controls/CrouchButtonPress.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/HeroData.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/gear/HeroData.h"
+#include "game/profile/items/ItemManager.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Ambitions.h"
 

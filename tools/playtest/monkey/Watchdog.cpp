@@ -6,9 +6,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "game/menu/tutorial/GuideManager.h"
-#include "game/profile/EnergyMgr.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/items/ItemManager.h"
 #include "playtest/Session.h"
 
 namespace playtest {

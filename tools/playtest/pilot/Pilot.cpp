@@ -14,8 +14,8 @@
 #include "game/enemy/EnemyBornManager.h"
 #include "game/menu/map/Pager.h"
 #include "game/menu/navigation/MainFunc.h"
-#include "game/profile/EnergyMgr.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/save/SaveManager.h"
 #include "playtest/pilot/Closers.h"
 
 namespace playtest {

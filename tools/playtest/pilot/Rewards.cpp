@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Scene.h"
-#include "game/profile/ItemManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "playtest/pilot/Pilot.h"
 
 namespace playtest {

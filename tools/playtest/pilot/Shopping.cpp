@@ -12,8 +12,8 @@
 #include "game/economy/BuyManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/equipment/EquipUIData.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/items/ItemManager.h"
 #include "playtest/pilot/Pilot.h"
 
 namespace playtest {

@@ -14,8 +14,8 @@
 #include "game/data/Tables.h"
 #include "game/economy/LuckBagManager.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/SaveManager.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game::BoardParts {
 

@@ -5,9 +5,9 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
 #include "game/battle/boards/BoardParts.h"
-#include "game/profile/EnergyMgr.h"
-#include "game/profile/HeroData.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/gear/HeroData.h"
 
 namespace game {
 

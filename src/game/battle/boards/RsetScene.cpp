@@ -13,8 +13,8 @@
 #include "game/data/Tables.h"
 #include "game/hud/BattleUIManager.h"
 #include "game/menu/tutorial/GuideManager.h"
-#include "game/profile/EnergyMgr.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/energy/EnergyMgr.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include "game/data/Tables.h"
 #include "game/menu/PopUiManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

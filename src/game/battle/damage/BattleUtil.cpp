@@ -12,8 +12,8 @@
 #include "game/enemy/turret/Cannon.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/HeroData.h"
-#include "game/profile/SpecialBulletItem.h"
+#include "game/profile/gear/HeroData.h"
+#include "game/profile/gear/SpecialBulletItem.h"
 
 namespace game {
 

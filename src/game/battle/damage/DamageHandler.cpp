@@ -15,8 +15,8 @@
 #include "game/enemy/EnemyModel.h"
 #include "game/enemy/weapons/Shooter.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/HeroData.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/gear/HeroData.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/core/EventName.h"
 #include "game/core/pool/ResoucesLoading.h"
 #include "game/data/Tables.h"
-#include "game/profile/ItemUseData.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

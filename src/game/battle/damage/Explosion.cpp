@@ -10,7 +10,7 @@
 #include "game/core/pool/ResoucesLoading.h"
 #include "game/data/CSVReader.h"
 #include "game/enemy/EnemyBornManager.h"
-#include "game/profile/ItemUseData.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

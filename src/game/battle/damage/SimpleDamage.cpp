@@ -7,7 +7,7 @@
 #include "game/battle/rules/GameStatistics.h"
 #include "game/core/EventName.h"
 #include "game/core/Layers.h"
-#include "game/profile/ItemUseData.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/battle/damage/DamageInfo.h"
 #include "game/core/EventName.h"
 #include "game/enemy/EnemyModel.h"
-#include "game/profile/ItemUseData.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

@@ -25,7 +25,7 @@
 #include "game/player/role/PlayerData.h"
 #include "game/player/role/PlayerRootController.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/economy/live/UDActMgr.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

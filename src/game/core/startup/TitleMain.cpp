@@ -19,10 +19,10 @@
 #include "game/economy/live/RankManager.h"
 #include "game/economy/platform/BuyCallBackManager.h"
 #include "game/menu/WeaponDataManager.h"
-#include "game/profile/EnergyMgr.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "game/data/Tables.h"
 #include "game/menu/WeaponDataManager.h"
-#include "game/profile/EnergyMgr.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

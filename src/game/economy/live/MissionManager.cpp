@@ -4,7 +4,7 @@
 
 #include "game/core/EventName.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

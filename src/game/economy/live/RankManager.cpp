@@ -4,7 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "game/data/Tables.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/menu/equipment/EquipManager.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

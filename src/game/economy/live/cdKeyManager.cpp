@@ -14,7 +14,7 @@
 #include "game/economy/BuyManager.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/Widgets.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

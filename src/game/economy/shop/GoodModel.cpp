@@ -16,8 +16,8 @@
 #include "game/menu/PopUiManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/Widgets.h"
-#include "game/profile/SaveManager.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/enemy/EnemyModel.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/HeroData.h"
+#include "game/profile/gear/HeroData.h"
 
 namespace game {
 namespace {

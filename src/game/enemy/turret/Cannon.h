@@ -5,8 +5,8 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/GameDefine.h"
-#include "game/profile/ItemUseData.h"
-#include "game/profile/WeaponData.h"
+#include "game/profile/gear/WeaponData.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/core/Logger.h"
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/core/pool/ResoucesLoading.h"
-#include "game/profile/ItemUseData.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "game/hud/ControlPanel.h"
 #include "game/menu/PopUiManager.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

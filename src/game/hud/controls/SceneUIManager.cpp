@@ -10,7 +10,7 @@
 #include "game/hud/controls/FireButtonPress.h"
 #include "game/hud/controls/Joystick.h"
 #include "game/player/items/ThrowGrenades.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

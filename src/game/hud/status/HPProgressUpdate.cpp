@@ -11,7 +11,7 @@
 #include "game/hud/ControlPanel.h"
 #include "game/hud/controls/FireButtonPress.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/HeroData.h"
+#include "game/profile/gear/HeroData.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "game/menu/Widgets.h"
 #include "game/menu/bag/ItemLook.h"
 #include "game/menu/navigation/MainFunc.h"
-#include "game/profile/ItemManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentType.h"
 #include "game/menu/Widgets.h"
 #include "game/menu/bag/ItemLook.h"
-#include "game/profile/ItemManager.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/menu/Widgets.h"
 #include "game/menu/bag/ItemLook.h"
-#include "game/profile/ItemManager.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/menu/bag/ItemLook.h"
 #include "game/menu/bag/ItemSingleControl.h"
 #include "game/menu/navigation/MainFunc.h"
-#include "game/profile/ItemManager.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace game {
 namespace {

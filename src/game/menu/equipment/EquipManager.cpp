@@ -25,9 +25,9 @@
 #include "game/menu/navigation/MainFunc.h"
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/HeroData.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/gear/HeroData.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/Template.h"
 #include "game/menu/Widgets.h"
 #include "game/menu/bag/ItemLook.h"
-#include "game/profile/ItemManager.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/base/Random.h"
 #include "game/data/Tables.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace game {
 namespace {

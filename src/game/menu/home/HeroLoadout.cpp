@@ -9,8 +9,8 @@
 #include "game/menu/equipment/EquipUIData.h"
 #include "game/menu/home/PlayerDetail.h"
 #include "game/menu/navigation/MainFunc.h"
-#include "game/profile/HeroData.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/gear/HeroData.h"
 
 namespace game {
 

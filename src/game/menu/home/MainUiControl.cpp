@@ -28,8 +28,8 @@
 #include "game/menu/navigation/MenuBack.h"
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/Widgets.h"
-#include "game/profile/EnergyMgr.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

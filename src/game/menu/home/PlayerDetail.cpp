@@ -9,7 +9,7 @@
 #include "game/menu/Widgets.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/menu/GuideCodes.h"
 #include "game/menu/Widgets.h"
 #include "game/menu/navigation/MenuBack.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

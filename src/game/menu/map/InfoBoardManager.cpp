@@ -8,7 +8,7 @@
 #include "game/data/Tables.h"
 #include "game/menu/Widgets.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

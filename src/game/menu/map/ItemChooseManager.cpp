@@ -15,11 +15,11 @@
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/ItemManager.h"
-#include "game/profile/ItemUseData.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/items/ItemUseData.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/menu/map/InfoBoardManager.h"
 #include "game/menu/map/LevelCanvasManager.h"
 #include "game/menu/map/Pager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

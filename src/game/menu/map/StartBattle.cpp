@@ -7,8 +7,8 @@
 #include "game/data/Tables.h"
 #include "game/menu/GuideCodes.h"
 #include "game/menu/Widgets.h"
-#include "game/profile/EnergyMgr.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/menu/navigation/MainSceneControl.h"
 #include "game/menu/navigation/MenuBack.h"
 #include "game/menu/tutorial/GuideManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/menu/GuideCodes.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/Widgets.h"
-#include "game/profile/EnergyMgr.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/energy/EnergyMgr.h"
 
 namespace game {
 

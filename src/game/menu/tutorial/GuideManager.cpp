@@ -15,7 +15,7 @@
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

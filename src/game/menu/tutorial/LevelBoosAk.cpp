@@ -7,7 +7,7 @@
 #include "game/enemy/EnemyModel.h"
 #include "game/enemy/ai/SharedTypes.h"
 #include "game/menu/tutorial/GuideManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/items/ThrowGrenades.h"
 #include "game/player/role/PlayerData.h"
-#include "game/profile/ItemManager.h"
-#include "game/profile/SpecialBulletItem.h"
+#include "game/profile/gear/SpecialBulletItem.h"
+#include "game/profile/items/ItemManager.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/core/GlobalData.h"
 #include "game/economy/PushManager.h"
 #include "game/menu/tutorial/GuideManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerData.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
 #include "game/menu/WeaponDataManager.h"
-#include "game/profile/HeroData.h"
-#include "game/profile/SpecialBulletItem.h"
+#include "game/profile/gear/HeroData.h"
+#include "game/profile/gear/SpecialBulletItem.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/player/role/PlayerData.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/HeroData.h"
-#include "game/profile/ItemManager.h"
-#include "game/profile/ItemUseData.h"
+#include "game/profile/gear/HeroData.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

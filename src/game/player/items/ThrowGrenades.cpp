@@ -14,9 +14,9 @@
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/player/guns/CrossHairSight.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/ItemManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

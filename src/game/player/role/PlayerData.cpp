@@ -12,8 +12,8 @@
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerRootController.h"
-#include "game/profile/ItemUseData.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

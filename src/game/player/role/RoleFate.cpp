@@ -12,8 +12,8 @@
 #include "game/player/camera/FPSCameraController.h"
 #include "game/player/role/PlayerData.h"
 #include "game/player/role/RoleController.h"
-#include "game/profile/ItemUseData.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/items/ItemUseData.h"
 
 namespace game {
 

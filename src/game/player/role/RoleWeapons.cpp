@@ -23,7 +23,7 @@
 #include "game/player/items/RPGGun.h"
 #include "game/player/role/PlayerData.h"
 #include "game/player/role/RoleController.h"
-#include "game/profile/HeroData.h"
+#include "game/profile/gear/HeroData.h"
 
 namespace game {
 

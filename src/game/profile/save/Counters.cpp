@@ -7,9 +7,9 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Platform.h"
 #include "game/economy/live/MissionManager.h"
-#include "game/profile/SaveManager.h"
-#include "game/profile/SaveUtilty.h"
 #include "game/profile/VipManage.h"
+#include "game/profile/save/SaveManager.h"
+#include "game/profile/save/SaveUtilty.h"
 #include "game/profile/save/Stored.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/Tables.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "game/profile/save/Stored.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "game/data/Tables.h"
 #include "game/economy/LuckBagManager.h"
 #include "game/menu/WeaponDataManager.h"
-#include "game/profile/SaveManager.h"
-#include "game/profile/SaveUtilty.h"
+#include "game/profile/save/SaveManager.h"
+#include "game/profile/save/SaveUtilty.h"
 #include "game/profile/save/Stored.h"
 
 namespace game {

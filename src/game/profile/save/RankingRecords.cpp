@@ -4,8 +4,8 @@
 #include "engine/base/Strings.h"
 #include "game/data/Tables.h"
 #include "game/menu/WeaponDataManager.h"
-#include "game/profile/SaveManager.h"
-#include "game/profile/SaveUtilty.h"
+#include "game/profile/save/SaveManager.h"
+#include "game/profile/save/SaveUtilty.h"
 #include "game/profile/save/Stored.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "game/battle/BattleTest.h"
-#include "game/profile/ItemManager.h"
+#include "game/profile/items/ItemManager.h"
 
 /// The menu of a player past the tutorial, from which staged battles can be fought. No offer appears by chance.
 class LiveTest : public BattleTest {

@@ -11,7 +11,7 @@
 #include "game/economy/live/ScreenParts.h"
 #include "game/menu/home/MainUiControl.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "game/economy/live/UDActMgr.h"
 #include "game/menu/navigation/MainFunc.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/data/Tables.h"
 #include "game/economy/live/ScreenParts.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/economy/live/signin/SignInRecord.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"
-#include "game/profile/EnergyMgr.h"
+#include "game/profile/energy/EnergyMgr.h"
 
 namespace game {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/enemy/weapons/Blows.h"
 #include "game/player/items/RPGGun.h"
 #include "game/player/role/Markers.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/profile/SpecialBulletItem.h"
+#include "game/profile/gear/SpecialBulletItem.h"
 
 #include "game/data/Tables.h"
 

@@ -1,4 +1,4 @@
-#include "game/profile/ItemUseData.h"
+#include "game/profile/items/ItemUseData.h"
 
 #include "game/data/Tables.h"
 

@@ -1,11 +1,11 @@
-#include "game/profile/EnergySystem.h"
+#include "game/profile/energy/EnergySystem.h"
 
 #include "engine/base/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/EventName.h"
-#include "game/profile/EnergyMgr.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {

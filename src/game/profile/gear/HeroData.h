@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/profile/EquipData.h"
+#include "game/profile/gear/EquipData.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Math.h"
 #include "game/data/CSVReader.h"
-#include "game/profile/SpecialBulletItem.h"
+#include "game/profile/gear/SpecialBulletItem.h"
 
 namespace engine {
 class Node;

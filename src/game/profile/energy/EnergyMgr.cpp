@@ -1,4 +1,4 @@
-#include "game/profile/EnergyMgr.h"
+#include "game/profile/energy/EnergyMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,10 @@
 #include "game/economy/UIBuyEnergy.h"
 #include "game/economy/live/UDActMgr.h"
 #include "game/economy/platform/NetTimeManager.h"
-#include "game/profile/DayWindow.h"
-#include "game/profile/EnergySystem.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveUtilty.h"
+#include "game/profile/energy/DayWindow.h"
+#include "game/profile/energy/EnergySystem.h"
+#include "game/profile/save/SaveUtilty.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/profile/WeaponData.h"
+#include "game/profile/gear/WeaponData.h"
 
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"

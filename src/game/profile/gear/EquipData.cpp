@@ -1,10 +1,10 @@
-#include "game/profile/EquipData.h"
+#include "game/profile/gear/EquipData.h"
 
 #include <algorithm>
 
 #include "game/data/Tables.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/SaveManager.h"
+#include "game/profile/save/SaveManager.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/profile/HeroData.h"
+#include "game/profile/gear/HeroData.h"
 
 #include <algorithm>
 

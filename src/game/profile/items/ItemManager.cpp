@@ -1,4 +1,4 @@
-#include "game/profile/ItemManager.h"
+#include "game/profile/items/ItemManager.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "game/data/Tables.h"
 #include "game/menu/bag/ItemSingleControl.h"
 #include "game/profile/AddObjectManager.h"
-#include "game/profile/SaveUtilty.h"
+#include "game/profile/save/SaveUtilty.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/profile/SaveUtilty.h"
+#include "game/profile/save/SaveUtilty.h"
 
 #include <optional>
 

@@ -16,9 +16,17 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
     echo "Installing Debian packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    local install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
+    if ((EUID != 0)); then
+        # sudo -v asks for the password once, and fails for a user who may not use sudo or has no terminal to type in.
+        if ! command -v sudo >/dev/null || ! sudo -v; then
+            echo "Cannot install them without root. As root, run:  apt-get update && ${install[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
 }
 
 # build PRESET TESTS [TARGET...]: TESTS is ON to configure the tests, or "" to leave that as it is.

@@ -58,8 +58,10 @@ click() {
 }
 
 cmake --install "$build" --prefix prefix >/dev/null
-grep -qx 'Exec=parapet' prefix/share/applications/parapet.desktop || fail "no desktop entry"
-[[ -s prefix/share/icons/hicolor/256x256/apps/parapet.png ]] || fail "no icon"
+entry=prefix/share/applications/parapet.desktop icon=prefix/share/icons/hicolor/256x256/apps/parapet.png
+grep -qx 'Exec=parapet' $entry || fail "no desktop entry"
+said=$(desktop-file-validate $entry 2>&1) && [[ -z $said ]] || fail "the desktop entry: $said"
+[[ $(identify -format '%m %wx%h' $icon) == "PNG 256x256" ]] || fail "no 256x256 icon"
 rehearse
 
 "$parapet" --size ${width}x$height 2>game.log &

@@ -57,7 +57,9 @@ click() {
     xdotool mousemove "$x" $((height - y)) click 1
 }
 
-cmake --install "$build" --prefix prefix >/dev/null
+# As a component, so that the list of installed files is a file of its own: the player's install_manifest.txt is left
+# alone, even where `sudo cmake --install` made it root's.
+cmake --install "$build" --prefix prefix --component Unspecified >/dev/null
 entry=prefix/share/applications/parapet.desktop icon=prefix/share/icons/hicolor/256x256/apps/parapet.png
 grep -qx 'Exec=parapet' $entry || fail "no desktop entry"
 said=$(desktop-file-validate $entry 2>&1) && [[ -z $said ]] || fail "the desktop entry: $said"

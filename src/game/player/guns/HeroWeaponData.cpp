@@ -43,7 +43,7 @@ void HeroWeaponData::LoadDataByIdAndLevel(const std::string& weaponID, int level
 void HeroWeaponData::Load(const std::string& weaponID, int partLevel) {
     wpn_all_ID = ParseInt(weaponID).value_or(-1);
     wpn_ID = weaponID.size() > kGunIdDigits ? wpn_all_ID / kLevelsPerGun : wpn_all_ID;
-    ReadConfigRow();
+    ReadGunRow(wpn_ID);
     if (wpn_all_ID < 0) return;
 
     ReadPartBonuses(partLevel);
@@ -51,50 +51,6 @@ void HeroWeaponData::Load(const std::string& weaponID, int partLevel) {
     m_magazine_size_Total = m_reload_speed_Total = m_accuracy_Total = m_recoil_Total = 0;
     if (!m_bulletItem) m_bulletItem = std::make_shared<SpecialBulletItem>();
     m_bulletItem->LoadSpecialBulletItem(wpn_all_ID);
-}
-
-void HeroWeaponData::ReadConfigRow() {
-    const CSVReader& table = wpnConfig::Instance();
-    const auto text = [&](const char* column) { return table.getById(wpn_ID, column); };
-    const auto number = [&](const char* column) { return table.getFloatById(wpn_ID, column); };
-
-    wpn_type = table.getIntById(wpn_ID, "wpn_type");
-    is_ballistic = table.getIntById(wpn_ID, "is_ballistic");
-    type_name = text("type_name");
-    wpn_name = text("wpn_name");
-    wpn_model = text("wpn_model");
-    wpn_texture = text("wpn_texture");
-    sound_reload = text("sound_reload");
-    sound_fire = text("sound_fire");
-
-    combat = number("wpn_combat");
-    fire_power = number("fire_power");
-    penetrate = number("penetrate");
-    crit = number("crit");
-    fire_rate = number("fire_rate");
-    magazine_size = number("magazine_size");
-    reload_speed = number("reload_speed");
-    accuracy = number("accuracy");
-    recoil = number("recoil");
-    crit_damage = number("crit_damage");
-    headshot_damage = number("headshot_damage");
-    wpn_penetrate = number("wpn_penetrate");
-    bullet_nub = number("bullet_nub");
-    accuracy_angle = number("accuracy_angle");
-    stability_angle = number("stability_angle");
-    max_value = number("max_value");
-    up_value = number("up_value");
-    down_value = number("down_value");
-    shake_value = number("shake_value");
-    back_speed = number("back_speed");
-    aim_fov = number("aim_fov");
-    aim_angle = number("aim_angle");
-    para_1 = number("para_1");
-    para_2 = number("para_2");
-    spark_type = number("spark_type");
-    spark_rate = number("spark_rate");
-    increase_spped = number("increase_spped");
-    decrease_speed = number("decrease_speed");
 }
 
 void HeroWeaponData::ReadPartBonuses(int partLevel) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "game/profile/gear/GunConfig.h"
 
 namespace engine {
 class Node;
@@ -15,7 +16,7 @@ class HeroData;
 class SpecialBulletItem;
 
 /// The battle stats of one of the player's guns: its row of `wpnConfig` plus the bonuses of its seven parts.
-class HeroWeaponData {
+class HeroWeaponData : public GunConfig {
 public:
     /// Takes a gun id, or gun id * 1000 + level. From level 2 on, every part counts as being at that level; otherwise
     /// the parts are as the player has upgraded them. "-1" is no gun.
@@ -39,7 +40,6 @@ public:
     float Weapon_reload_speed() const { return Total(m_reload_speed_Total, reload_speed, reload_speed_add); }
     float Weapon_accuracy() const { return Total(m_accuracy_Total, accuracy, accuracy_add); }
     float Weapon_recoil() const { return Total(m_recoil_Total, recoil, recoil_add); }
-    float Crit_damage() const { return crit_damage; }
     /// Null until a gun has been loaded.
     SpecialBulletItem* BulletItem() const { return m_bulletItem.get(); }
 
@@ -56,44 +56,6 @@ public:
     float reload_speed_add = 0;
     float accuracy_add = 0;
     float recoil_add = 0;
-
-    // The row of `wpnConfig`.
-    int wpn_type = 0;  ///< A `GameDefine::EN_WPN_TYPE`.
-    std::string type_name;
-    std::string wpn_name;
-    std::string wpn_model;
-    std::string wpn_texture;
-    float combat = 0;
-    float fire_power = 0;
-    float penetrate = 0;
-    float crit = 0;
-    float fire_rate = 0;  ///< Shots a second.
-    float magazine_size = 0;
-    float reload_speed = 0;  ///< Seconds.
-    float accuracy = 0;      ///< 0..1.
-    float recoil = 0;
-    float crit_damage = 0;
-    float headshot_damage = 0;
-    float wpn_penetrate = 0;
-    float bullet_nub = 0;
-    float accuracy_angle = 0;   ///< Degrees of scatter at accuracy 0.
-    float stability_angle = 0;  ///< Degrees of a sniper's sway.
-    float max_value = 0;        ///< Times `recoil`: the degrees by which a burst can lift the view.
-    float up_value = 0;         ///< The strongest kick, in degrees.
-    float down_value = 0;       ///< The weakest.
-    float shake_value = 0;      ///< The widest sideways kick.
-    float back_speed = 0;       ///< Hundreds of degrees a second back to rest.
-    std::string sound_reload;
-    std::string sound_fire;
-    float aim_fov = 0;
-    float aim_angle = 0;   ///< How fast a drag turns the aiming view.
-    float para_1 = 0;      ///< How much the crosshair's spread adds to the scatter.
-    float para_2 = 0;      ///< How far the crosshair can spread.
-    int is_ballistic = 0;  ///< Not 0: each shot draws a line along the aim.
-    float spark_type = 0;  ///< The flash and tracer: 1 plain, 2 blue, 3 flame.
-    float spark_rate = 0;  ///< Rounds per tracer.
-    float increase_spped = 0;
-    float decrease_speed = 0;
 
     // Worked out on reading while 0 or less.
     mutable float m_combat_Total = 0;
@@ -112,7 +74,6 @@ private:
     static float Total(float& total, float base, float bonus) { return total > 0 ? total : total = base + bonus; }
 
     void Load(const std::string& weaponID, int partLevel);
-    void ReadConfigRow();
     void ReadPartBonuses(int partLevel);
 
     std::shared_ptr<SpecialBulletItem> m_bulletItem;

@@ -26,7 +26,7 @@ void WeaponData::LoadDataById(const RowId& allID) {
     if (allID.Text() == "-1") return;
     wpn_all_ID = allID.Text();
     LoadLevelRow();
-    LoadGunRow();
+    ReadGunRow(wpn_ID);
     weapon_fire_power = weapon_crit = weapon_magazine_size = weapon_penetrate = 0;
     weapon_fire_rate = weapon_reload_speed = weapon_accuracy = weapon_recoil = 0;
     BulletItem.LoadSpecialBulletItem(wpn_ID);
@@ -47,50 +47,6 @@ void WeaponData::LoadLevelRow() {
     reload_speed_add = number("reload_speed_add");
     accuracy_add = number("accuracy_add");
     recoil_add = number("recoil_add");
-}
-
-void WeaponData::LoadGunRow() {
-    const CSVReader& table = wpnConfig::Instance();
-    wpn_type = table.getIntById(wpn_ID, "wpn_type");
-    highest_star = table.getIntById(wpn_ID, "highest_star");
-    highest_level = table.getIntById(wpn_ID, "highest_level");
-    is_ballistic = table.getIntById(wpn_ID, "is_ballistic");
-
-    type_name = table.getById(wpn_ID, "type_name");
-    wpn_name = table.getById(wpn_ID, "wpn_name");
-    wpn_model = table.getById(wpn_ID, "wpn_model");
-    wpn_texture = table.getById(wpn_ID, "wpn_texture");
-    sound_reload = table.getById(wpn_ID, "sound_reload");
-    sound_fire = table.getById(wpn_ID, "sound_fire");
-    FireEffect = table.getById(wpn_ID, "fire_effect");
-
-    const auto number = [&](const char* column) { return table.getFloatById(wpn_ID, column); };
-    combat = number("wpn_combat");
-    fire_power = number("fire_power");
-    penetrate = number("penetrate");
-    crit = number("crit");
-    fire_rate = number("fire_rate");
-    magazine_size = number("magazine_size");
-    reload_speed = number("reload_speed");
-    accuracy = number("accuracy");
-    recoil = number("recoil");
-    crit_damage = number("crit_damage");
-    headshot_damage = number("headshot_damage");
-    accuracy_angle = number("accuracy_angle");
-    stability_angle = number("stability_angle");
-    max_value = number("max_value");
-    up_value = number("up_value");
-    down_value = number("down_value");
-    shake_value = number("shake_value");
-    back_speed = number("back_speed");
-    aim_fov = number("aim_fov");
-    aim_angle = number("aim_angle");
-    para_1 = number("para_1");
-    para_2 = number("para_2");
-    spark_type = number("spark_type");
-    spark_rate = number("spark_rate");
-    increase_spped = number("increase_spped");
-    decrease_speed = number("decrease_speed");
 }
 
 std::string WeaponData::GetAllId(int gunID, int level) {

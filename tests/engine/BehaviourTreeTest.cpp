@@ -21,6 +21,10 @@ class BehaviourTreeTest : public EngineTest {
 protected:
     BehaviourTreeTest() { RegisterTask<Say>("Say"); }
 
+    static TreeAsset Asset(const std::string& root) {
+        return TreeBuilder::Read("test", Value::Parse(R"({"root": )" + root + "}"));
+    }
+
     /// What the tree says over some frames, each ending with a bar.
     std::string Play(const std::string& root, int frames) {
         const std::string document = R"({"variables": {"n": 0, "word": "w"}, "root": )" + root + "}";
@@ -60,6 +64,27 @@ TEST_F(BehaviourTreeTest, UnknownTasksFieldsAndVariablesAreErrors) {
     EXPECT_THROW(Play(R"({"Say": {"txet": ""}})", 0), Error);
     EXPECT_EQ(Play(R"({"Say": {"text": "@missing"}})", 1), "|");
     expectedErrors = 1;
+}
+
+TEST_F(BehaviourTreeTest, OnlyRunningTreesTickAndASwitchedOnTreeTicksAgain) {
+    const TreeAsset sayB = Asset(R"({"Say": {"text": "b"}})"), sayC = Asset(R"({"Say": {"text": "c"}})");
+    tree->SetAsset(&sayB);
+    BehaviourTree* c = Node::Create("c")->Add<BehaviourTree>();
+    c->SetAsset(&sayC);
+
+    const auto frame = [&] {
+        app.Step();
+        return std::exchange(said, {});
+    };
+    EXPECT_EQ(frame(), "bc");
+    c->SetEnabled(false);
+    EXPECT_EQ(frame(), "b");
+    c->SetEnabled(true);
+    EXPECT_EQ(frame(), "bc");
+    c->GetNode()->SetActive(false);
+    EXPECT_EQ(frame(), "b");
+    c->GetNode()->SetActive(true);
+    EXPECT_EQ(frame(), "bc");
 }
 
 }  // namespace

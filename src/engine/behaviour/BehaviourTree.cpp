@@ -6,11 +6,12 @@
 #include "engine/platform/Resources.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/RunningList.h"
 
 namespace engine {
 namespace {
 
-std::vector<Handle<BehaviourTree>> trees;
+RunningList<BehaviourTree> trees;
 
 void DeclareAll(Blackboard& board, const Value& variables) {
     for (std::size_t i = 0; i < variables.Size(); ++i) board.Declare(variables.Keys()[i], variables.At(i));
@@ -73,8 +74,12 @@ std::string BehaviourTree::RunningPath() const {
     return m_root ? TreeBuilder::RunningPath(*m_root) : "";
 }
 
-void BehaviourTree::OnCreate() {
-    trees.emplace_back(this);
+void BehaviourTree::OnEnable() {
+    trees.Add(this);
+}
+
+void BehaviourTree::OnDisable() {
+    trees.Remove(this);
 }
 
 void BehaviourTree::OnDestroy() {
@@ -94,10 +99,7 @@ void RegisterBehaviourComponents() {
     RegisterGenericTasks();
     FrameLoop::AddSystem(Phase::Trees, [] {
         if (Time::Delta() == 0) return;
-        std::erase(trees, nullptr);
-        for (BehaviourTree* tree : std::vector(trees)) {
-            if (tree && tree->IsRunning()) tree->Tick();
-        }
+        trees.ForEach("BehaviourTree", [](BehaviourTree& tree) { tree.Tick(); });
     });
 }
 

@@ -55,7 +55,8 @@ public:
 private:
     friend void RegisterBehaviourComponents();
 
-    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Tick();
 

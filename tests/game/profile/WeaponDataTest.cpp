@@ -28,7 +28,7 @@ TEST_F(WeaponDataTest, TotalsAddTheLevelRowAndAnOverruleLastsUntilTheNextLoad) {
     const float total = guns.getFloatById(kGun, "fire_power") + levelAdds;
     EXPECT_EQ(gun.Weapon_fire_power(), total);
 
-    gun.weapon_fire_power = total + 100;
+    gun.m_fire_power_Total = total + 100;
     gun.LoadDataById("-1");  // no gun: the record stays as it was
     EXPECT_EQ(gun.wpn_all_ID, kGunAtLevel3);
     EXPECT_EQ(gun.Weapon_fire_power(), total + 100);

@@ -47,8 +47,7 @@ void HeroWeaponData::Load(const std::string& weaponID, int partLevel) {
     if (wpn_all_ID < 0) return;
 
     ReadPartBonuses(partLevel);
-    m_combat_Total = m_fire_power_Total = m_penetrate_Total = m_crit_Total = m_fire_rate_Total = 0;
-    m_magazine_size_Total = m_reload_speed_Total = m_accuracy_Total = m_recoil_Total = 0;
+    ForgetTotals();
     if (!m_bulletItem) m_bulletItem = std::make_shared<SpecialBulletItem>();
     m_bulletItem->LoadSpecialBulletItem(wpn_all_ID);
 }

@@ -27,8 +27,7 @@ void WeaponData::LoadDataById(const RowId& allID) {
     wpn_all_ID = allID.Text();
     LoadLevelRow();
     ReadGunRow(wpn_ID);
-    weapon_fire_power = weapon_crit = weapon_magazine_size = weapon_penetrate = 0;
-    weapon_fire_rate = weapon_reload_speed = weapon_accuracy = weapon_recoil = 0;
+    ForgetTotals();
     BulletItem.LoadSpecialBulletItem(wpn_ID);
 }
 

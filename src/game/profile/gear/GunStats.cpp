@@ -1,10 +1,10 @@
-#include "game/profile/gear/GunConfig.h"
+#include "game/profile/gear/GunStats.h"
 
 #include "game/data/Tables.h"
 
 namespace game {
 
-void GunConfig::ReadGunRow(int gunID) {
+void GunStats::ReadGunRow(int gunID) {
     const CSVReader& table = wpnConfig::Instance();
     const auto whole = [&](const char* column) { return table.getIntById(gunID, column); };
     const auto text = [&](const char* column) { return table.getById(gunID, column); };
@@ -49,6 +49,11 @@ void GunConfig::ReadGunRow(int gunID) {
     spark_rate = number("spark_rate");
     increase_spped = number("increase_spped");
     decrease_speed = number("decrease_speed");
+}
+
+void GunStats::ForgetTotals() {
+    m_combat_Total = m_fire_power_Total = m_penetrate_Total = m_crit_Total = m_fire_rate_Total = 0;
+    m_magazine_size_Total = m_reload_speed_Total = m_accuracy_Total = m_recoil_Total = 0;
 }
 
 }  // namespace game

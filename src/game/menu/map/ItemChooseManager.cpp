@@ -40,7 +40,7 @@ constexpr int kCommonBuffWeight = 20;  ///< Against 1 for a rare one.
 
 /// The number of an offer that is free at this step, or the id of a buff that is granted.
 int TutorialGift() {
-    return guide::Instance().getIntById(GuideManager::Instance().GetCurrentID(), "BUFF");
+    return GuideManager::Instance().FreeOffer();
 }
 
 float PriceOf(int offer) {
@@ -49,7 +49,10 @@ float PriceOf(int offer) {
 
 /// Short of diamonds, offers more and gives false.
 bool PayFor(int offer) {
-    if (TutorialGift() == offer) return true;
+    if (TutorialGift() == offer) {
+        GuideManager::Instance().TakeFreeOffer();
+        return true;
+    }
     if (PlayerDataManager::GetInstance().DiamondsChange(-static_cast<int>(PriceOf(offer)))) return true;
     PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_ABigDiamond, true);
     return false;
@@ -139,6 +142,7 @@ void ItemChooseManager::buyBuff() {
     PlayClick();
     const int gift = TutorialGift();
     const bool isGranted = gift >= kFirstBuff && gift <= kLastGrantableBuff;
+    if (isGranted) GuideManager::Instance().TakeFreeOffer();
     if (!isGranted) {
         if (!PayFor(kBuffOffer)) return;
         SaveManager::Instance().addDailyDataByType(GameDefine::DailyDataType::e_useBuff, 1);

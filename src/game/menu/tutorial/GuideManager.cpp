@@ -1,5 +1,7 @@
 #include "game/menu/tutorial/GuideManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Strings.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +18,7 @@
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/save/SaveManager.h"
+#include "game/profile/save/SaveUtilty.h"
 
 namespace game {
 
@@ -31,6 +34,7 @@ constexpr int kStepAfterBasics = 15;
 constexpr int kSkipBasics = 50;
 constexpr int kDebugStep = 42;
 constexpr std::array kItemBoardPurchases{11, 42, 43, 44};
+constexpr const char* kGiftsKey = "guideGifts";
 
 int CellOf(int step, std::string_view column) {
     return guide::Instance().getIntById(step, column);
@@ -136,6 +140,34 @@ bool GuideManager::getIsLevel() const {
     return Cell("level") == GlobalData::levelNum() || Cell("level") == -1;
 }
 
+int GuideManager::FreeOffer() const {
+    return IsGiven(GiftOf("BUFF")) ? -1 : Cell("BUFF");
+}
+
+void GuideManager::TakeFreeOffer() {
+    if (Cell("BUFF") != -1) MarkGiven(GiftOf("BUFF"));
+}
+
+std::string GuideManager::GiftOf(std::string_view column) const {
+    const int order = Cell("guide_order");
+    const int gift = Cell(column);
+    const int step = FirstStep(GetCurrentOrderCurrentID(), [&](int step) {
+        return CellOf(step, "guide_order") == order && CellOf(step, column) == gift;
+    });
+    return fmt::format("{} {}", column, step);
+}
+
+bool GuideManager::IsGiven(const std::string& gift) {
+    return std::ranges::count(SaveUtilty::GetStringArray(kGiftsKey), gift) > 0;
+}
+
+void GuideManager::MarkGiven(const std::string& gift) {
+    std::vector<std::string> given = SaveUtilty::GetStringArray(kGiftsKey);
+    if (std::ranges::count(given, gift) > 0) return;
+    given.push_back(gift);
+    SaveUtilty::SetStringArray(kGiftsKey, given);
+}
+
 void GuideManager::GuideStart(int startType) {
     if (IsOver()) return;
     if (!is_guide_debug) CatchUp();
@@ -184,6 +216,8 @@ bool GuideManager::GetIsShowGuide(int startType) {
 }
 
 void GuideManager::ShowStep() {
+    // A lesson in taking a free offer that was taken before would ask the player to pay.
+    if (IsSpentOffer()) return GuideNext();
     HideGuide();
     const std::string& sound = guide::Instance().get(m_guideStep - 1, "musicId");
     if (sound != "-1") AudioMusicManager::PlayEffectByID(sound);
@@ -191,7 +225,8 @@ void GuideManager::ShowStep() {
         PlayerDataManager::GetInstance().m_gameState = E_GameState::E_God;
         m_madeInvulnerable = true;
     }
-    LevelLockManager::Instance().unLockUIButton(Cell("start_UI"), m_giftsGiven.insert(m_guideStep).second);
+    const std::string gift = GiftOf("start_UI");
+    if (LevelLockManager::Instance().unLockUIButton(Cell("start_UI"), !IsGiven(gift))) MarkGiven(gift);
 
     engine::Node* overlay = engine::Instantiate("items/guideSystem");
     if (!overlay) return;
@@ -210,7 +245,15 @@ void GuideManager::GuideFinish(int finishType) {
 void GuideManager::PayRewards() const {
     constexpr int kGunForThisBattle = 1;
     if (Cell("wpn_ID") != -1) Send(EventName::SENDGUIDEAWARD, kGunForThisBattle, Cell("wpn_ID"));
-    if (Cell("send_diamond") != -1) PlayerDataManager::GetInstance().DiamondsChange(Cell("send_diamond"));
+    if (Cell("send_diamond") != -1 && !IsGiven(GiftOf("send_diamond"))) {
+        PlayerDataManager::GetInstance().DiamondsChange(Cell("send_diamond"));
+        MarkGiven(GiftOf("send_diamond"));
+    }
+}
+
+bool GuideManager::IsSpentOffer() const {
+    const bool waitsForPurchase = std::ranges::count(kItemBoardPurchases, Cell("conditions_finish")) > 0;
+    return waitsForPurchase && Cell("BUFF") != -1 && FreeOffer() == -1;
 }
 
 void GuideManager::GuideNext() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/services/EventBus.h"
@@ -12,6 +12,9 @@ class GuideEffectManager;
 /// The state of the tutorial: a place in the table `guide`. The rest of the game reports what happens as trigger codes
 /// on "GUIDE_START" and "GUIDE_FINISH"; the current step shows on its start code and ends on its finish code.
 /// Steps come in groups, and a restart resumes at the first step of the group. A step without a row means it is over.
+///
+/// Its gifts (the items that come with an unlock, diamonds, a free offer of the pre-battle board) are each handed out
+/// once per player, however often a restart or a lost battle repeats their step.
 class GuideManager : public engine::Listener {
 public:
     /// For work on the later steps: every launch begins at step 42, and steps show whatever the level.
@@ -47,6 +50,10 @@ public:
     bool isShowActivity() const;
     bool getIsLevel() const;
 
+    /// The pre-battle board's entry (1 to 4) or buff (601 and up) that is free at this step; -1 once it has been taken.
+    int FreeOffer() const;
+    void TakeFreeOffer();
+
     /// Moves to the next step without finishing this one.
     void GuideNext();
     /// Moves on as the current step's `skipNext` says.
@@ -77,13 +84,18 @@ private:
     bool GetIsShowGuide(int startType);
     void ShowStep();
     void PayRewards() const;
+    bool IsSpentOffer() const;
     void EndGodState();
+
+    /// The current step's gift in `column`, named by the first step of its group that names the same one.
+    std::string GiftOf(std::string_view column) const;
+    static bool IsGiven(const std::string& gift);
+    static void MarkGiven(const std::string& gift);
 
     int m_guideStep = 0;
     int m_guideOrder = 0;  ///< The group at the last save check.
     engine::Handle<GuideEffectManager> m_guideSystem;
     bool m_madeInvulnerable = false;
-    std::set<int> m_giftsGiven;  ///< Steps whose unlock has handed out its item.
 };
 
 }  // namespace game

@@ -23,6 +23,10 @@ using engine::EventBus::Send;
 
 namespace {
 
+// The unlocks that come with an item.
+constexpr int kAirstrike = 16;
+constexpr int kSpecialAmmo = 17;
+
 template <class Control>
 Control* FindControl(const char* name) {
     const engine::Node* node = engine::Scene::Find(name);
@@ -37,13 +41,6 @@ void SetStatus(const char* name, bool isShow = true) {
 void UnshadeBoardEntry(int entry) {
     engine::Node* shade = engine::Scene::Find("itemChooseBoard_" + std::to_string(entry) + "/greyShader");
     if (shade) shade->SetActive(false);
-}
-
-void UnlockAirstrike(bool withGift) {
-    constexpr int kAirstrikeItem = 901;
-    if (withGift) ItemManager::instance().AddItem(kAirstrikeItem, 1);
-    Send(EventName::PLAYSKILLUPDATE);
-    Send(EventName::SHOW_BIG_SKILL);
 }
 
 }  // namespace
@@ -62,7 +59,14 @@ bool LevelLockManager::GetInterfaceIsLock(int interfaceType) const {
     return !tutorial.IsOver() && tutorial.Cell("unlock_UI") < interfaceType;
 }
 
-void LevelLockManager::unLockUIButton(int startUI, bool withGift) {
+bool LevelLockManager::unLockUIButton(int startUI, bool withGift) {
+    if (startUI == kAirstrike) return UnlockAirstrike(withGift);
+    if (startUI == kSpecialAmmo) return UnlockSpecialBullets(withGift);
+    UnlockControl(startUI);
+    return false;
+}
+
+void LevelLockManager::UnlockControl(int startUI) {
     switch (startUI) {
         case 1:
             return SetStatus<Joystick>("joyStickControl");
@@ -90,21 +94,27 @@ void LevelLockManager::unLockUIButton(int startUI, bool withGift) {
             return UnshadeBoardEntry(3);
         case 14:
             return UnshadeBoardEntry(1);
-        case 16:
-            return UnlockAirstrike(withGift);
-        case 17:
-            return UnlockSpecialBullets(withGift);
         default:
             return;
     }
 }
 
-void LevelLockManager::UnlockSpecialBullets(bool withGift) {
+bool LevelLockManager::UnlockAirstrike(bool withGift) {
+    constexpr int kAirstrikeItem = 901;
+    if (withGift) ItemManager::instance().AddItem(kAirstrikeItem, 1);
+    Send(EventName::PLAYSKILLUPDATE);
+    Send(EventName::SHOW_BIG_SKILL);
+    return withGift;
+}
+
+// Outside a battle there is no gun to load.
+bool LevelLockManager::UnlockSpecialBullets(bool withGift) {
     const PlayerData* player = engine::EventBus::Ask(EventName::GETPLAYERDATA);
-    if (!player) return;
+    if (!player) return false;
     if (withGift) ItemManager::instance().AddItem(player->WeaponData()->BulletItem()->item_ID, 1);
     setReloadSpecialBullet(true);
     Send(EventName::UPDATESPECIALBULLET);
+    return withGift;
 }
 
 void LevelLockManager::setReloadSpecialBullet(bool isShow) {

@@ -16,15 +16,17 @@ public:
     /// Whether the lock id is above the current step's `unlock_UI`. Nothing is locked without a current step.
     bool GetInterfaceIsLock(int interfaceType) const;
     /// Unlocks a control of the present scene at once. The airstrike and the special ammunition come with one item,
-    /// unless `withGift` is off.
-    void unLockUIButton(int startUI, bool withGift = true);
+    /// unless `withGift` is off; the answer is whether an item was handed out.
+    bool unLockUIButton(int startUI, bool withGift = true);
 
     void setReloadSpecialBullet(bool isShow);
     void setMedikitButton(bool isShow);
     void setBazookaButton(bool isShow);
 
 private:
-    void UnlockSpecialBullets(bool withGift);
+    void UnlockControl(int startUI);
+    bool UnlockAirstrike(bool withGift);
+    bool UnlockSpecialBullets(bool withGift);
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/menu/tutorial/Level3SkillGuid.h"
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/player/role/PlayerData.h"
+#include "game/profile/AddObjectManager.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/energy/EnergyMgr.h"
 #include "game/profile/items/ItemManager.h"
@@ -159,6 +160,35 @@ TEST_F(TutorialTest, ALeftOrLostBattleRepeatsItsLessonButNotItsGift) {
 
     FollowTutorial(Game());
     ExpectAllUnlocked();
+}
+
+TEST_F(TutorialTest, AnIgnoredBattleTipGivesWayToTheNextWhenItsCueComes) {
+    const std::vector<std::pair<std::string, std::string>> ignoredThenNext{
+        {"addBulletButton", "item_2"},
+        {"wp_change_button_1", "ReloadSpecialBullet"},
+        {"ReloadSpecialBullet", "BigSkill"},
+        {"item_1", "item_3"},
+    };
+    for (const auto& [ignored, next] : ignoredThenNext) {
+        FollowTo(ignored);
+        const int cue = guide::Instance().getIntById(Tutorial().GetCurrentID() + 1, "conditions_start");
+        Send(EventName::GUIDE_START, cue);
+        EXPECT_TRUE(Game().WaitFor([&] { return IsPointingAt(next); }, 1)) << ignored;
+    }
+    FollowTutorial(Game());
+    ExpectAllUnlocked();
+}
+
+TEST_F(TutorialTest, TheLessonGunGivenAnyOtherWaySettlesTheShopLessonAtOnce) {
+    constexpr int kLessonGun = 1201;
+    FollowTo("BackBtn");
+    ASSERT_EQ(Tutorial().Cell("skip"), 3) << "the shop lesson";
+    const int afterShop = Tutorial().GetNextOrderCurrentID();
+
+    AddObjectManager::Instance().AddObjectByObjectInfo({GameDefine::EN_ObjectType::ObjectWeapen, kLessonGun, 1});
+    EXPECT_EQ(Tutorial().GetCurrentID(), afterShop);
+    EXPECT_EQ(StoredStep(), afterShop);
+    EXPECT_FALSE(Tutorial().Overlay());
 }
 
 TEST_F(TutorialTest, TheEndlessModeCanBePlayedBeforeTheFirstLesson) {

@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kResumeEntry = 1;
 constexpr int kStartAtOnce = 1;
+constexpr int kFinishOnTap = 1;
 constexpr int kLevelsWithTutorial = 30;
 constexpr int kStepAfterBasics = 15;
 constexpr int kSkipBasics = 50;
@@ -174,7 +175,16 @@ void GuideManager::GuideStart(int startType) {
     if (isForGuideLevel()) GuideSkip(Cell("skip"));
     // A battle step would stop the game, or raise the fallen role by making him invulnerable.
     if (Cell("level") != -1 && PlayerDataManager::GetInstance().m_gameState == E_GameState::E_Dead) return;
+    if (IsPassedBy(startType)) GuideNext();
     if (!IsOver() && !isGuide() && GetIsShowGuide(startType) && (isForGuideLevel() || is_guide_debug)) ShowStep();
+}
+
+// A tip over the running battle that the player does not follow would otherwise keep the level's later tips away.
+bool GuideManager::IsPassedBy(int startType) const {
+    const bool isBattleTip = Cell("level") != -1 && Cell("pause") != 1 && Cell("masking") != 1 && Cell("camera") != 1;
+    const int next = m_guideStep + 1;
+    return isGuide() && isBattleTip && Cell("conditions_finish") != kFinishOnTap && startType != kStartAtOnce &&
+           CellOf(next, "level") == Cell("level") && CellOf(next, "conditions_start") == startType;
 }
 
 // A step that the player has fought his way past would wait for ever, and keep its controls locked.

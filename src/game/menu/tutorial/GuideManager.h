@@ -79,6 +79,7 @@ private:
     void GuideStart(int startType);
     void GuideFinish(int finishType);
     void CatchUp();
+    bool IsPassedBy(int startType) const;
     bool isForGuideLevel() const;
     void GuideSkip(int skip);
     bool GetIsShowGuide(int startType);

@@ -13,6 +13,7 @@ public:
     void ResumeGame();
     /// Gives up every pause, for when those who held them have gone with their scene.
     void ReleaseAll();
+    bool IsHeld() const { return m_PauseCount > 0; }
 
 private:
     int m_PauseCount = 0;

@@ -10,6 +10,7 @@
 #include "game/core/GlobalData.h"
 #include "game/data/Tables.h"
 #include "game/enemy/EnemyBornManager.h"
+#include "game/menu/PopUiManager.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/menu/tutorial/Level15BoosAk.h"
@@ -24,6 +25,7 @@
 #include "playtest/Gear.h"
 #include "playtest/bot/Battle.h"
 #include "playtest/bot/TutorialFollower.h"
+#include "playtest/pilot/Closers.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -189,6 +191,17 @@ TEST_F(TutorialTest, TheLessonGunGivenAnyOtherWaySettlesTheShopLessonAtOnce) {
     EXPECT_EQ(Tutorial().GetCurrentID(), afterShop);
     EXPECT_EQ(StoredStep(), afterShop);
     EXPECT_FALSE(Tutorial().Overlay());
+}
+
+TEST_F(TutorialTest, ATipThatEndsUnderAPopUpLeavesTheBattlePaused) {
+    constexpr int kReloadPressed = 9;
+    FollowTo("addBulletButton");
+    PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_Vip, true);
+    Send(EventName::GUIDE_FINISH, kReloadPressed);
+    EXPECT_FALSE(Tutorial().Overlay());
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Game().Tap(*PopUpCloser(Game()));
+    EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
 TEST_F(TutorialTest, TheEndlessModeCanBePlayedBeforeTheFirstLesson) {

@@ -194,9 +194,10 @@ void GuideEffectManager::showGuidePause() {
 }
 
 void GuideEffectManager::backGuidePause() {
-    m_holdsPause = false;
-    // Also without a hold of our own: this is what ends the close-up's slow motion.
-    PauseGameManager::Instance().ResumeGame();
+    // Also without a hold of our own, which is what ends the close-up's slow motion; but never another's hold, such
+    // as that of a pop-up that the step ends under.
+    PauseGameManager& pause = PauseGameManager::Instance();
+    if (std::exchange(m_holdsPause, false) || !pause.IsHeld()) pause.ResumeGame();
     if (m_joyStick) m_joyStick->setJoystickCanMove(true);
 }
 

@@ -231,7 +231,7 @@ void GuideManager::ShowStep() {
     HideGuide();
     const std::string& sound = guide::Instance().get(m_guideStep - 1, "musicId");
     if (sound != "-1") AudioMusicManager::PlayEffectByID(sound);
-    if (Cell("god_state") == 1) {
+    if (guide::Instance().get(m_guideStep - 1, "god_state") == "1") {
         PlayerDataManager::GetInstance().m_gameState = E_GameState::E_God;
         m_madeInvulnerable = true;
     }
@@ -317,7 +317,8 @@ bool GuideManager::GetGuideModeStatus(int mode) const {
 }
 
 void GuideManager::SetGuideModeStatus(int mode) {
-    if (const char* key = ModeFlagKey(mode)) engine::SettingsStore::Get().SetInt(key, 1);
+    const char* key = ModeFlagKey(mode);
+    if (key && engine::SettingsStore::Get().GetInt(key) == 0) engine::SettingsStore::Get().SetInt(key, 1);
 }
 
 }  // namespace game

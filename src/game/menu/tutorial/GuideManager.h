@@ -19,6 +19,8 @@ class GuideManager : public engine::Listener {
 public:
     /// For work on the later steps: every launch begins at step 42, and steps show whatever the level.
     static constexpr bool is_guide_debug = false;
+    /// The column that ties a step to a level.
+    static constexpr const char* m_id_level = "level";
 
     /// Codes sent before the first call are not heard.
     static GuideManager& Instance();
@@ -36,7 +38,7 @@ public:
     const GuideEffectManager* Overlay() const;
 
     // Searches from the current step; each gives -1 when there is no such step.
-    int GetCurrentIDByLevel() const { return Cell("level"); }
+    int GetCurrentIDByLevel() const { return Cell(m_id_level); }
     int GetNextOrderCurrentID() const;
     int GetCurrentOrderCurrentID() const;
     int GetNextLevelCurrentID() const;

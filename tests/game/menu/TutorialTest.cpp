@@ -4,6 +4,8 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventName.h"
@@ -16,6 +18,7 @@
 #include "game/menu/tutorial/Level15BoosAk.h"
 #include "game/menu/tutorial/Level3SkillGuid.h"
 #include "game/menu/tutorial/LevelLockManager.h"
+#include "game/menu/tutorial/TextPopEffect.h"
 #include "game/player/role/PlayerData.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/PlayerDataManager.h"
@@ -319,6 +322,22 @@ TEST_F(BattleTipTest, TheAirstrikeTipHoldsTheBattleUntilItsButtonIsUsed) {
     Game().Tap("BigSkill");
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(Scene::Find("joyStickControl/BigSkill"));
+}
+
+TEST_F(BattleTipTest, TheClosingWordsAreTypedByWholeLettersUntilATapShowsThemAllAndTheLevelEndsWon) {
+    EnterBattle(Game(), 2);
+    Node& curtain = *engine::Instantiate("items/fadeSystem")->Require("fadeCanvas/fadeImage");
+    const auto shown = [&] { return curtain.Require<engine::Text>("Text")->GetText(); };
+    curtain.Require<TextPopEffect>()->ShowTextContent("Ça ira, chef !");
+
+    Game().Wait(0.25f);
+    EXPECT_EQ(shown(), "Ç");
+    Game().Wait(0.1f);
+    EXPECT_EQ(shown(), "Ça");
+    Game().Tap(curtain);
+    EXPECT_EQ(shown(), "Ça ira, chef !");
+    Game().UntilScene("MenuScene", 4);
+    EXPECT_EQ(SaveManager::Instance().loadLevelStarForLevel(1), 3);
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ namespace {
 constexpr const char* kTyping = "RefreshTextContent";
 constexpr float kReadingSeconds = 1.5f;
 
+/// Where the character that begins at or before `at` ends. The bytes after the first of a character are 10xxxxxx.
+std::size_t EndOfCharacter(const std::string& text, std::size_t at) {
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    return at;
+}
+
 }  // namespace
 
 void TextPopEffect::ShowTextContent(const std::string& showContent) {
@@ -31,6 +37,7 @@ void TextPopEffect::OnClick(const engine::PointerEvent&) {
 
 void TextPopEffect::RefreshTextContent() {
     if (m_showContentLength > m_showContent.size()) return FinishTyping();
+    m_showContentLength = EndOfCharacter(m_showContent, m_showContentLength);
     m_text->SetText(m_showContent.substr(0, m_showContentLength++));
 }
 

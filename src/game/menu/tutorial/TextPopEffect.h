@@ -26,7 +26,7 @@ private:
 
     engine::Handle<engine::Text> m_text;
     std::string m_showContent;
-    std::size_t m_showContentLength = 0;
+    std::size_t m_showContentLength = 0;  ///< Bytes shown next, stretched to the end of their last character.
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "RangeTest.h"
+#include "engine/ui/Image.h"
 #include "game/player/camera/CameraAction.h"
 #include "game/player/camera/CameraManager.h"
 #include "game/player/camera/CameraRootController.h"
@@ -53,6 +54,30 @@ TEST_F(CamerasTest, TableShotTravelsToItsMarkerAndEnds) {
     Game().Wait(0.6f);
     EXPECT_TRUE(shots.GetActionIsOver());
     EXPECT_FALSE(shown.Require<Camera>()->IsEnabled());
+}
+
+TEST_F(CamerasTest, TheShotCameraTakesTurnsWithTheBattleCameraAndFadesItsBackImageAllTheWay) {
+    Begin();
+    auto& shots = CameraManager::GetInstance();
+    shots.CreateCamera(1);
+    CameraAction& action = *Scene::FindComponent<CameraAction>();
+    const Camera& shot = *action.GetNode()->Require<Camera>();
+    Camera& battle = *Camera::Main();
+    shots.SetRecoverCamera(&battle);
+    for (const bool isShotOn : {true, false}) {
+        shots.ChangeCamera();
+        EXPECT_EQ(shot.IsEnabled(), isShotOn);
+        EXPECT_EQ(battle.IsEnabled(), !isShotOn);
+    }
+
+    const Image& back = *action.GetNode()->Require<Image>("Canvas/backImage");
+    action.CameraFadeIn();
+    Game().Step();
+    for (const float opacity : {0.f, 1.f}) {
+        opacity > 0 ? action.CameraFadeIn() : action.CameraFadeOut();
+        Game().Wait(0.5f);
+        EXPECT_FLOAT_EQ(back.Opacity(), opacity);
+    }
 }
 
 TEST_F(CamerasTest, MissingShotsAreOverRatherThanAwaited) {

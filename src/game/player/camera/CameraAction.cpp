@@ -133,9 +133,21 @@ Routine CameraAction::ChangeFov(float fov, float time) {
     m_camera->SetFieldOfView(fov);
 }
 
+void CameraAction::CameraFadeIn() {
+    StopRoutines("Fade");
+    StartRoutine(Fade(1), "Fade");
+}
+
+void CameraAction::CameraFadeOut() {
+    StopRoutines("Fade");
+    StartRoutine(Fade(0), "Fade");
+}
+
+// A tenth a frame, to the end: stopping within half of the goal would leave a fade in half dark.
 Routine CameraAction::Fade(float goal) {
-    while (std::abs(m_curFadeAlpha - goal) > 0.5f) {
-        m_curFadeAlpha = MoveTowards(m_curFadeAlpha, goal, 0.1f);
+    constexpr float kStep = 0.1f;
+    while (m_curFadeAlpha != goal) {
+        m_curFadeAlpha = MoveTowards(m_curFadeAlpha, goal, kStep);
         if (m_backImage) m_backImage->SetOpacity(m_curFadeAlpha);
         co_await NextFrame{};
     }

@@ -25,8 +25,9 @@ public:
     void RotateToTarget(const engine::Node& target, int type, float speed);
     void FovToTarget(float fov, int type, float time);
 
-    void CameraFadeIn() { StartRoutine(Fade(1)); }
-    void CameraFadeOut() { StartRoutine(Fade(0)); }
+    /// The back image goes dark, or clear, in place of any fade under way.
+    void CameraFadeIn();
+    void CameraFadeOut();
 
 private:
     struct Step {

@@ -1,4 +1,6 @@
 #include "RangeTest.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +9,7 @@
 #include "game/player/guns/HitScanBullet.h"
 #include "game/player/guns/Shoot.h"
 #include "game/player/role/CoversManager.h"
+#include "game/player/role/RoleBehave.h"
 
 using namespace engine;
 using namespace game;
@@ -40,6 +43,19 @@ protected:
         Game().Wait(0.1f);
     }
 };
+
+/// The fixture fails on the error that an unanswered clip event logs.
+TEST_F(RoleTest, AModelThatIsOnlyShownTakesTheRolesFireAndGrenadeClipEventsQuietly) {
+    Begin();
+    Node& model = *Node::Create("shownRole");
+    Animator& animator = *model.Add<Animator>();
+    animator.SetController(AnimatorController::Load("role"));
+    model.Add<AniOver>();
+    for (const Act act : {Act::E_Fire, Act::E_GrenadesFire}) {
+        animator.SetInt("State", static_cast<int>(act));
+        Game().Wait(1.5f);
+    }
+}
 
 TEST_F(RoleTest, RunsToItsFirstCoverAndOnlyThenAims) {
     Load("2|3");

@@ -59,7 +59,8 @@ def lead(start, control, words, at=(0, 0), hand=(48, -12), **cells):
 
 
 def tip(start, control, words, **cells):
-    """In battle: the fight goes on, and the words stay above it until the player has done as they say."""
+    """In battle: the fight goes on, and the words stay above it until the player has done as they say, or until
+    the next step's start code comes."""
     return point(start, control, words, (0, 208), (12, -12), musicId="UI_score", **cells)
 
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventName.h"
 #include "game/core/PauseGameManager.h"
+#include "game/data/Tables.h"
 #include "game/enemy/EnemyModel.h"
 #include "game/menu/PopUiManager.h"
 
@@ -30,7 +31,9 @@ void Level15BoosAk::OnLateFrame() {
     m_ak = true;
     engine::EventBus::Send(EventName::GIVEUPFIRE);
     PauseGameManager::Instance().PauseGame();
-    m_guid->Require<engine::Text>("TipButton/systemBoard/boardText")->SetText("BOSS is too strong, experience M4A1!");
+    // The tip names the gun on trial as the armoury does.
+    m_guid->Require<engine::Text>("TipButton/systemBoard/boardText")
+        ->SetText("BOSS is too strong, experience " + wpnConfig::Instance().getById(kTrialGun, "wpn_name") + "!");
     m_guid->SetActive(true);
 }
 

@@ -147,10 +147,6 @@ void Animator::CrossFadeByShare(std::string_view state, float share) {
     CrossFade(state, share * StateLength(Find(state).layer));
 }
 
-bool Animator::HasState(std::string_view state) const {
-    return Find(state).layer >= 0;
-}
-
 const Animator::State& Animator::Current(int layer) const {
     return m_controller->layers[layer].states[m_layers[layer].playbacks.back().state];
 }
@@ -171,14 +167,6 @@ float Animator::StateProgress(int layer) const {
 
 float Animator::StateLength(int layer) const {
     return HasLayer(layer) ? LengthOf(Current(layer)) : 0;
-}
-
-bool Animator::IsFading(int layer) const {
-    return HasLayer(layer) && m_layers[layer].playbacks.size() > 1;
-}
-
-float Animator::LayerWeight(int layer) const {
-    return HasLayer(layer) ? m_layers[layer].weight : 0;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {

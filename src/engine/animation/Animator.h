@@ -32,7 +32,6 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     float GetFloat(std::string_view name) const;
     int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     /// Cuts to the start of the state.
     void Play(std::string_view state);
@@ -41,7 +40,6 @@ public:
     /// `CrossFade` over a share of the length of the layer's current state.
     void CrossFadeByShare(std::string_view state, float share);
 
-    bool HasState(std::string_view state) const;
     /// A state is current from the moment a fade to it starts. Empty without such a layer.
     std::string_view CurrentState(int layer = 0) const;
     /// Whether the layer's current state has that name, full or bare.
@@ -50,9 +48,7 @@ public:
     float StateProgress(int layer = 0) const;
     /// Seconds that the current state's clip lasts at speed 1.
     float StateLength(int layer = 0) const;
-    bool IsFading(int layer = 0) const;
 
-    float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
     float Speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }

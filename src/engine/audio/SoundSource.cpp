@@ -79,7 +79,7 @@ bool SoundSource::Advance(Playing& playing, float seconds, SoundDevice* device) 
         voice.loop = m_loop;
         playing.volume = m_volume;
     }
-    voice.volume = m_muted ? 0 : playing.volume;
+    voice.volume = playing.volume;
     voice.pitch = m_pitch;
     voice.position = GetNode()->Position();
     if (playing.delay > 0) {

@@ -33,16 +33,12 @@ public:
     /// Whether its own clip or a one-shot is playing or waiting out a delay.
     bool IsPlaying() const { return !m_playing.empty(); }
 
-    float Volume() const { return m_volume; }
     void SetVolume(float volume) { m_volume = volume; }
     float Pitch() const { return m_pitch; }
     /// 1 is as recorded; 0.5 is an octave down and lasts twice as long.
     void SetPitch(float pitch) { m_pitch = pitch; }
     bool Loops() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
-    void SetMuted(bool muted) { m_muted = muted; }
-    /// A spatial source is heard from where its node is.
-    void SetSpatial(bool spatial) { m_spatial = spatial; }
 
 private:
     struct Playing {
@@ -63,9 +59,8 @@ private:
     float m_volume = 1;
     float m_pitch = 1;
     bool m_loop = false;
-    bool m_muted = false;
     bool m_playOnShow = false;
-    bool m_spatial = false;
+    bool m_spatial = false;           ///< Heard from where its node is.
     float m_fullVolumeDistance = 12;  ///< Metres; at twice this it is half as loud.
     float m_maxDistance = 100;        ///< It gets no quieter beyond this.
 

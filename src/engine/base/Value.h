@@ -34,7 +34,6 @@ public:
     /// For text from outside: none when it is not JSON or nests absurdly deep.
     static std::optional<Value> TryParse(std::string_view json);
 
-    Kind GetKind() const { return m_kind; }
     bool IsNull() const { return m_kind == Kind::Null; }
     bool IsBool() const { return m_kind == Kind::Bool; }
     bool IsInteger() const { return m_kind == Kind::Integer; }

@@ -40,7 +40,6 @@ public:
 
     float Speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
-    void SetAcceleration(float acceleration) { m_acceleration = acceleration; }
     float Radius() const { return m_radius; }
     void SetRadius(float radius) { m_radius = radius; }
     /// Whether it turns its node to face the way it walks.

@@ -30,7 +30,6 @@ public:
 
     /// A trigger reports what enters it and stops nothing.
     bool IsTrigger() const { return m_trigger; }
-    void SetTrigger(bool trigger) { m_trigger = trigger; }
     /// In the node's own space.
     glm::vec3 Centre() const { return m_centre; }
     void SetCentre(const glm::vec3& centre);

@@ -23,7 +23,6 @@ public:
     void SetKinematic(bool kinematic);
     /// Running and not kinematic.
     bool IsFree() const { return m_released; }
-    void SetUsesGravity(bool gravity) { m_gravity = gravity; }
     float Mass() const { return m_mass; }
 
     /// Metres per second.

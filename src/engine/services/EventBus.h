@@ -123,10 +123,6 @@ public:
     void UnlistenOn(const Object* target, const TargetEvent<Args...>& key) {
         if (target) Unsubscribe(key, target->Id());
     }
-    template <class Result, class... Args>
-    void StopAnswering(const Query<Result, Args...>& key) {
-        Unsubscribe(key, 0);
-    }
     void UnlistenAll();
 
 protected:

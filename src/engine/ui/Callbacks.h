@@ -42,8 +42,6 @@ public:
     void Add(Component* owner, std::function<void(Args...)> listener) {
         m_listeners.push_back({owner, std::move(listener)});
     }
-    /// Leaves the bound operations.
-    void RemoveListeners() { m_listeners.clear(); }
     bool IsEmpty() const { return m_operations.empty() && m_listeners.empty(); }
 
     void operator()(Args... args) const {

@@ -22,12 +22,10 @@ public:
     void SetNativeSize();
 
     Fill GetFill() const { return m_fill; }
-    void SetFill(Fill fill) { m_fill = fill; }
     float FillAmount() const { return m_amount; }
     /// Clamped to 0..1.
     void SetFillAmount(float amount) { m_amount = amount > 0 ? Clamp01(amount) : 0; }
 
-    bool IsGrey() const { return m_grey; }
     void SetGrey(bool grey) { m_grey = grey; }
 
     void Draw(MeshWriter& mesh, const Box& box) const override;

@@ -17,13 +17,11 @@ public:
     const std::string& GetText() const { return m_label->GetText(); }
     /// Drops control characters, and whatever is past the limit.
     void SetText(std::string_view text);
-    void SetCharacterLimit(int limit) { m_limit = limit; }
 
     void Focus();
     void EndEditing();
 
     Callbacks<std::string>& Changed() { return m_changed; }
-    Callbacks<std::string>& EditingEnded() { return m_editingEnded; }
 
     void OnClick(const PointerEvent& event) override;
 

@@ -14,7 +14,6 @@ public:
     float GetValue() const { return m_value; }
     /// Clamps to the range. A change calls the callbacks, as a drag does.
     void SetValue(float value);
-    float Min() const { return m_min; }
     float Max() const { return m_max; }
     void SetRange(float min, float max);
     /// The value as a share of the range.

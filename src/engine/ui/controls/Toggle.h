@@ -15,8 +15,6 @@ public:
     void SetOnSilently(bool on);
 
     Callbacks<bool>& Changed() { return m_changed; }
-    /// Only when switched on.
-    Callbacks<>& Selected() { return m_selected; }
 
     void OnClick(const PointerEvent& event) override;
 

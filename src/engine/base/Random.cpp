@@ -44,8 +44,4 @@ float Random::Range(float min, float max) {
     return simulation.Range(min, max);
 }
 
-Vec3 Random::InsideUnitSphere() {
-    return simulation.InsideUnitSphere();
-}
-
 }  // namespace engine

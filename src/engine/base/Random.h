@@ -28,7 +28,6 @@ namespace Random {
 void Seed(std::uint64_t seed);
 int Range(int min, int max);
 float Range(float min, float max);
-Vec3 InsideUnitSphere();
 }  // namespace Random
 
 }  // namespace engine

@@ -70,10 +70,6 @@ Blackboard& BehaviourTree::BoardOf(std::string_view name) {
     return m_variables.Has(name) ? m_variables : Blackboard::Global();
 }
 
-std::string BehaviourTree::RunningPath() const {
-    return m_root ? TreeBuilder::RunningPath(*m_root) : "";
-}
-
 void BehaviourTree::OnEnable() {
     trees.Add(this);
 }

@@ -49,9 +49,6 @@ public:
     }
     Blackboard& BoardOf(std::string_view name);
 
-    /// The names of the running tasks from the root down, for debugging.
-    std::string RunningPath() const;
-
 private:
     friend void RegisterBehaviourComponents();
 

@@ -139,14 +139,6 @@ void TreeBuilder::Silence(Task& task) {
     for (const auto& child : task.m_children) Silence(*child);
 }
 
-std::string TreeBuilder::RunningPath(const Task& task) {
-    for (std::size_t i = task.m_children.size(); i-- > 0;) {
-        const Task& child = *task.m_children[i];
-        if (child.m_running) return fmt::format("{}[{}] > {}", *task.m_name, i, RunningPath(child));
-    }
-    return *task.m_name;
-}
-
 Status Task::Run() {
     if (!IsAlive()) return Status::Failure;
     Status status = Status::Failure;

@@ -16,7 +16,6 @@ public:
     static void SetUp(Task& task);
     /// Ends the subscriptions of a tree that may still be in the middle of a tick.
     static void Silence(Task& task);
-    static std::string RunningPath(const Task& task);
 };
 
 void RegisterGenericTasks();

@@ -58,10 +58,6 @@ void NavAgent::SetDestination(const Vec3& point) {
     m_pending = true;
 }
 
-Vec3 NavAgent::Destination() const {
-    return m_destination.value_or(NextPosition());
-}
-
 void NavAgent::Stop() {
     m_destination.reset();
     m_pending = false;

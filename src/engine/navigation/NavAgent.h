@@ -24,8 +24,6 @@ public:
     /// Heads for the walkable point nearest to `point`. The path is pending until agents next move; repeating the
     /// present destination changes nothing. Ignored while switched off.
     void SetDestination(const glm::vec3& point);
-    /// The last destination given, or its own position when it has none.
-    glm::vec3 Destination() const;
     /// Halts at once and drops the destination.
     void Stop();
 

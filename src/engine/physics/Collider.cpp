@@ -192,11 +192,6 @@ void SphereCollider::Describe(ComponentType<SphereCollider>& type) {
     type.Field("radius", &SphereCollider::m_radius);
 }
 
-void SphereCollider::SetRadius(float radius) {
-    m_radius = radius;
-    Reshape();
-}
-
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(const Vec3& scale) {
     return std::make_unique<btSphereShape>(std::max(m_radius * Largest(scale), kSmallest));
 }
@@ -205,12 +200,6 @@ void CapsuleCollider::Describe(ComponentType<CapsuleCollider>& type) {
     type.Inherit<Collider>();
     type.Field("radius", &CapsuleCollider::m_radius);
     type.Field("height", &CapsuleCollider::m_height);
-}
-
-void CapsuleCollider::SetSize(float radius, float height) {
-    m_radius = radius;
-    m_height = height;
-    Reshape();
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(const Vec3& scale) {

@@ -87,7 +87,6 @@ public:
     static void Describe(ComponentType<SphereCollider>& type);
 
     float Radius() const { return m_radius; }
-    void SetRadius(float radius);
 
 private:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
@@ -102,7 +101,6 @@ public:
 
     float Radius() const { return m_radius; }
     float Height() const { return m_height; }
-    void SetSize(float radius, float height);
 
 private:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;

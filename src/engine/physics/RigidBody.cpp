@@ -80,12 +80,6 @@ void RigidBody::SetVelocity(const Vec3& velocity) {
     m_pushed = true;
 }
 
-void RigidBody::SetSpin(const Vec3& spin) {
-    if (m_kinematic) return;
-    m_spin = spin;
-    m_pushed = true;
-}
-
 void RigidBody::ApplyImpulse(const Vec3& impulse) {
     SetVelocity(m_velocity + impulse / m_mass);
 }

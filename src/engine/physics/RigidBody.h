@@ -28,8 +28,6 @@ public:
     /// Metres per second.
     glm::vec3 Velocity() const { return m_velocity; }
     void SetVelocity(const glm::vec3& velocity);
-    /// Radians per second, about world axes.
-    void SetSpin(const glm::vec3& spin);
     /// Changes the velocity by `impulse / mass`.
     void ApplyImpulse(const glm::vec3& impulse);
     /// Pushes it away from `centre` with `force` newtons for one fixed step, falling off to nothing at `radius`

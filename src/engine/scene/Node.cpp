@@ -210,12 +210,6 @@ void Node::Rotate(const Quat& turn) {
     SetLocalRotation(glm::normalize(m_localRotation * turn));
 }
 
-void Node::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void Node::Translate(const Vec3& offset) {
     SetPosition(Position() + Rotation() * offset);
 }

@@ -176,7 +176,6 @@ public:
     /// Turns in the node's own frame.
     void Rotate(const Quat& turn);
     /// Orbits a world point about a world axis.
-    void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
     /// Moves along the node's own axes, ignoring its scale.
     void Translate(const Vec3& offset);
 

@@ -13,10 +13,6 @@ void ObjectPool::Add(std::string_view key, const Template* source, int count) {
     for (int i = 0; i < count; ++i) shelf.idle.emplace_back(MakeCopy(shelf));
 }
 
-bool ObjectPool::Has(std::string_view key) const {
-    return m_shelves.contains(key);
-}
-
 Node* ObjectPool::Spawn(std::string_view key, const Vec3& position, const Quat& rotation) {
     const auto found = m_shelves.find(key);
     if (found == m_shelves.end()) {
@@ -62,10 +58,6 @@ std::vector<Handle<Node>> ObjectPool::Spawned() const {
         if (loan.node) nodes.push_back(loan.node);
     }
     return nodes;
-}
-
-void ObjectPool::DespawnAll() {
-    for (Node* node : Spawned()) Despawn(node);
 }
 
 Node* ObjectPool::MakeCopy(const Shelf& shelf) {

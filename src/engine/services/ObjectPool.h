@@ -21,7 +21,6 @@ public:
 
     /// Makes `count` copies in advance. They run no hook until first spawned.
     void Add(std::string_view key, const Template* source, int count);
-    bool Has(std::string_view key) const;
 
     /// An active copy under the root, at that world pose. Logs an error and gives null for an unknown key.
     Node* Spawn(std::string_view key, const Vec3& position, const Quat& rotation);
@@ -31,7 +30,6 @@ public:
     void Despawn(Node* node);
     /// Everything that is out, oldest first.
     std::vector<Handle<Node>> Spawned() const;
-    void DespawnAll();
 
 private:
     struct Shelf {

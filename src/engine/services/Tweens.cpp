@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/services/TweenState.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
@@ -143,10 +142,6 @@ Tween Tweens::Jump(Node& node, Vec3 position, float height, int hops, float seco
 
 Tween Tweens::Fade(Graphic& graphic, float opacity, float seconds) {
     return Change(graphic, opacity, seconds, &Graphic::Opacity, &Graphic::SetOpacity);
-}
-
-Tween Tweens::Fade(CanvasGroup& group, float opacity, float seconds) {
-    return Change(group, opacity, seconds, &CanvasGroup::Opacity, &CanvasGroup::SetOpacity);
 }
 
 Tween Tweens::Tint(Graphic& graphic, Color color, float seconds) {

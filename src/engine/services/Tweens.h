@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class CanvasGroup;
 class Graphic;
 class Node;
 class Text;
@@ -35,7 +34,6 @@ public:
     static Tween Jump(Node& node, Vec3 position, float height, int hops, float seconds);
 
     static Tween Fade(Graphic& graphic, float opacity, float seconds);
-    static Tween Fade(CanvasGroup& group, float opacity, float seconds);
     static Tween Tint(Graphic& graphic, Color color, float seconds);
     /// Sets the text and shows it a character at a time.
     static Tween Reveal(Text& label, std::string text, float seconds);

@@ -39,11 +39,6 @@ float Canvas::PixelsPerUnit() {
     return std::min(room.x, room.y);
 }
 
-void Canvas::SetMode(CanvasMode mode) {
-    m_mode = mode;
-    Fit();
-}
-
 void Canvas::SetCameraNode(Node* camera) {
     m_camera = camera;
     Fit();

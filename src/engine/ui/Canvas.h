@@ -24,7 +24,6 @@ public:
     static float PixelsPerUnit();
 
     CanvasMode Mode() const { return m_mode; }
-    void SetMode(CanvasMode mode);
     /// Without an order, a canvas inside another is drawn in its place among its siblings.
     std::optional<int> Order() const { return m_order; }
     void SetOrder(int order) { m_order = order; }

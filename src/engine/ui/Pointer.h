@@ -8,8 +8,6 @@
 namespace engine {
 
 class Node;
-class Value;
-struct FieldContext;
 
 struct PointerEvent {
     int id = 0;               ///< The touch's id; negative for a key.
@@ -19,9 +17,6 @@ struct PointerEvent {
     Vec2 pixel{0};            ///< From the bottom left, in window pixels.
     Node* pressed = nullptr;  ///< The node that took the press, if any.
 };
-
-/// Lets an operation take the event that caused its call.
-void ReadField(const Value&, PointerEvent& field, const FieldContext&);
 
 enum class PointerAction { Press, Click, Drag, Drop };
 

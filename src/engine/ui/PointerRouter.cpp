@@ -18,7 +18,6 @@ constexpr float kDragThreshold = 8;
 constexpr int kKeyPointerId = -1;
 
 /// The one being delivered.
-PointerEvent currentEvent;
 
 template <class Handler>
 constexpr PointerAction kActionOf = std::is_same_v<Handler, PressHandler>   ? PointerAction::Press
@@ -52,7 +51,6 @@ void Send(Node* node, void (Handler::*method)(const PointerEvent&), const Pointe
     for (const auto& component : node->Components()) receivers.emplace_back(component.get());
     for (const Handle<Component>& receiver : receivers) {
         if (Handler* handler = AsHandler<Handler>(receiver)) {
-            currentEvent = event;
             Guarded("a pointer handler", [&] { (handler->*method)(event); });
         }
     }
@@ -87,10 +85,6 @@ void RouteWheel(float notches) {
 }
 
 }  // namespace
-
-void ReadField(const Value&, PointerEvent& field, const FieldContext&) {
-    field = currentEvent;
-}
 
 void PointerRouter::Update() {
     for (const Touch& touch : Input::Touches()) RouteTouch(touch);

@@ -84,9 +84,7 @@ TEST_F(PhysicsTest, MeshAndFittedCollidersTakeTheModelsShape) {
 TEST_F(PhysicsTest, QueriesSeeLayersSwitchesAndMovesAtOnce) {
     Node* root = Build(R"({"children": [{"name": "far", "position": [0, 0, 9], "BoxCollider": {}, "layer": "UI"},
                                         {"name": "near", "position": [0, 0, 3], "SphereCollider": {}}]})");
-    const auto hits = Physics::CastRayThrough(kZero, kForward, 20);
-    ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(NameOf(hits[0]), "near");
+    EXPECT_EQ(NameOf(Physics::CastRay(kZero, kForward, 20)), "near");
     EXPECT_EQ(NameOf(Physics::CastRay(kZero, kForward, 20, 1 << LayerIndex("UI"))), "far");
     EXPECT_EQ(Physics::Overlap({0, 0, 6}, 2.6f).size(), 2u);
     EXPECT_EQ(Physics::Overlap({0, 0, 6}, 2.4f).size(), 0u);
@@ -123,12 +121,10 @@ TEST_F(PhysicsTest, HitCollidersFollowBones) {
     EXPECT_EQ(Physics::Overlap(figure->Position(), 3).size(), 11u);
 }
 
-TEST_F(PhysicsTest, AFallingBodyReportsTriggersAndContactsByTheLayerMatrix) {
+TEST_F(PhysicsTest, AFallingBodyReportsTriggersAndContacts) {
     Register<ContactLog>("ContactLog");
-    Physics::SetLayersCollide(0, LayerIndex("UI"), false);
     Build(kGround)->SetTag("ground");
     Build(R"({"tag": "zone", "position": [0, 3, 0], "BoxCollider": {"trigger": true}})");
-    Build(R"({"tag": "ghost", "position": [0, 1.5, 0], "BoxCollider": {}, "layer": "UI"})");
     Node* ball =
         Build(R"({"position": [0, 5, 0], "SphereCollider": {"radius": 0.2}, "RigidBody": {}, "ContactLog": {}})");
     app.Run(3);

@@ -4,7 +4,6 @@
 
 #include "engine/physics/ColliderIndex.h"
 #include "engine/physics/FreeBody.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PlacedShape.h"
 
 namespace engine {
@@ -30,12 +29,12 @@ int Depth(const RigidBody& body) {
     return depth;
 }
 
-struct LayerFilter : btOverlapFilterCallback {
+/// Scenery never meets scenery.
+struct MovingPairsOnly : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
         const auto& a = *static_cast<btCollisionObject*>(first->m_clientObject);
         const auto& b = *static_cast<btCollisionObject*>(second->m_clientObject);
-        return !(a.isStaticObject() && b.isStaticObject()) &&
-               Physics::LayersCollide(NodeOf(a)->Layer(), NodeOf(b)->Layer());
+        return !(a.isStaticObject() && b.isStaticObject());
     }
 };
 
@@ -57,7 +56,7 @@ struct FirstTouch : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 struct Dynamics::World {
-    LayerFilter filter;
+    MovingPairsOnly filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;

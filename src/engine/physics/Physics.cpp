@@ -1,8 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
-#include <array>
-#include <bitset>
 
 #include "engine/physics/ColliderIndex.h"
 #include "engine/physics/Dynamics.h"
@@ -12,10 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kLayerCount = 32;
 constexpr float kRunUp = 0.02f;  // Metres outside a collider's bounds from which the exact test starts.
-
-std::array<std::bitset<kLayerCount>, kLayerCount> ignoredLayers;
 
 std::optional<Contact> TouchSphere(Collider& collider, const Vec3& centre, float radius) {
     btSphereShape shape(radius);
@@ -127,16 +122,6 @@ std::optional<CastHit> Physics::CastRay(const Vec3& origin, const Vec3& directio
     return Cast(origin, 0, direction, distance, AtStart::Ignore).Nearest(layers);
 }
 
-std::vector<CastHit> Physics::CastRayThrough(const Vec3& origin, const Vec3& direction, float distance,
-                                             std::uint32_t layers) {
-    std::vector<CastHit> hits;
-    Cast(origin, 0, direction, distance, AtStart::Ignore).ForEachHit(layers, [&](const CastHit& hit) {
-        hits.push_back(hit);
-    });
-    std::ranges::stable_sort(hits, {}, &CastHit::distance);
-    return hits;
-}
-
 std::optional<CastHit> Physics::CastSphere(const Vec3& origin, float radius, const Vec3& direction, float distance,
                                            std::uint32_t layers, AtStart atStart) {
     return Cast(origin, std::max(radius, 0.0f), direction, distance, atStart).Nearest(layers);
@@ -150,15 +135,6 @@ std::vector<Handle<Collider>> Physics::Overlap(const Vec3& centre, float radius,
         if (TouchSphere(collider, centre, radius)) found.emplace_back(&collider);
     });
     return found;
-}
-
-void Physics::SetLayersCollide(int a, int b, bool collide) {
-    ignoredLayers.at(a).set(b, !collide);
-    ignoredLayers.at(b).set(a, !collide);
-}
-
-bool Physics::LayersCollide(int a, int b) {
-    return !ignoredLayers.at(a).test(b);
 }
 
 void Physics::Advance(float gameSeconds) {

@@ -30,9 +30,6 @@ public:
     /// The nearest hit. A box, sphere or capsule that holds the origin is ignored.
     static std::optional<CastHit> CastRay(const glm::vec3& origin, const glm::vec3& direction, float distance,
                                           std::uint32_t layers = kEveryLayer);
-    /// One hit for each collider along the ray, nearest first.
-    static std::vector<CastHit> CastRayThrough(const glm::vec3& origin, const glm::vec3& direction, float distance,
-                                               std::uint32_t layers = kEveryLayer);
     /// The nearest hit of a moving sphere.
     static std::optional<CastHit> CastSphere(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                              float distance, std::uint32_t layers = kEveryLayer,
@@ -40,10 +37,6 @@ public:
     /// Every collider that touches the sphere, in an order that is the same on every run.
     static std::vector<Handle<Collider>> Overlap(const glm::vec3& centre, float radius,
                                                  std::uint32_t layers = kEveryLayer);
-
-    /// Whether bodies on two layers collide and set off each other's triggers; at first all do. Queries ignore it.
-    static void SetLayersCollide(int a, int b, bool collide);
-    static bool LayersCollide(int a, int b);
 
     /// The frame loop's call, after animation: moves the free bodies and reports contacts.
     static void Advance(float gameSeconds);

@@ -31,7 +31,6 @@ void FindMeetings(Collider& trigger, std::vector<Meeting>& meetings) {
     ColliderIndex::Instance().Search(Physics::kEveryLayer, meets, [&](Collider& other) {
         // Equal when neither has a body, and when both belong to one.
         if (trigger.Body() == other.Body() || Contains(meetings, trigger.Id(), other.Id())) return;
-        if (!Physics::LayersCollide(trigger.GetNode()->Layer(), other.GetNode()->Layer())) return;
         if (const auto contact = Dynamics::Instance().Touch(trigger.Placed().object, other.Placed().object)) {
             meetings.push_back({&trigger, &other, *contact});
         }

@@ -7,9 +7,8 @@ namespace {
 
 void AddStep(TweenState& sequence, float start, const std::shared_ptr<TweenState>& tween) {
     tween->inSequence = true;
-    tween->loops = std::max(tween->loops, 1);
     sequence.steps.push_back({start, tween});
-    sequence.seconds = std::max(sequence.seconds, start + tween->TotalSeconds());
+    sequence.seconds = std::max(sequence.seconds, start + tween->seconds);
 }
 
 }  // namespace
@@ -21,24 +20,8 @@ Tween Tween::Eased(Ease ease) const {
     return *this;
 }
 
-Tween Tween::Delayed(float seconds) const {
-    m_state->delay = std::max(seconds, 0.f);
-    return *this;
-}
-
 Tween Tween::Relative() const {
     m_state->relative = true;
-    return *this;
-}
-
-Tween Tween::Loops(int count, LoopMode mode) const {
-    m_state->loops = count < 0 ? kForever : std::max(count, 1);
-    m_state->loopMode = mode;
-    return *this;
-}
-
-Tween Tween::Unscaled() const {
-    m_state->unscaled = true;
     return *this;
 }
 
@@ -64,16 +47,10 @@ Tween Tween::ThenWait(float seconds) const {
     return Then(wait);
 }
 
-Tween Tween::ThenCall(std::function<void()> call) const {
-    ThenWait(0);
-    m_state->steps.back().tween->onComplete = std::move(call);
-    return *this;
-}
-
 void Tween::Complete() const {
     // The completion may drop the last reference to this very object.
     const std::shared_ptr<TweenState> state = m_state;
-    if (state->IsAlive() && state->loops != kForever) state->Seek(state->TotalSeconds());
+    if (state->IsAlive()) state->Seek(state->seconds);
 }
 
 void Tween::Kill() const {

@@ -9,10 +9,8 @@ namespace engine {
 
 struct TweenState;
 
-enum class LoopMode { Restart, Yoyo };
-
 /// Refers to a change over time that `Tweens` has started. It may be copied, dropped, or used after the change is over.
-/// A tween reads its starting value when it first moves, and dies with its target.
+/// A tween reads its starting value when it first moves, runs on game time, and dies with its target.
 ///
 ///     Tweens::Sequence(core)
 ///         .Then(Tweens::MoveLocal(core, {0, 2, 0}, 0.5f).Relative())
@@ -20,8 +18,6 @@ enum class LoopMode { Restart, Yoyo };
 ///         .OnComplete([this] { Land(); });
 class Tween {
 public:
-    static constexpr int kForever = -1;
-
     Tween() : Tween(nullptr) {}
     explicit Tween(std::shared_ptr<TweenState> state);
 
@@ -29,13 +25,8 @@ public:
 
     /// The default is `OutQuad`; a sequence's is `Linear`.
     Tween Eased(Ease ease) const;
-    Tween Delayed(float seconds) const;
     /// The end value is added to the starting value.
     Tween Relative() const;
-    /// Plays `count` times in all. `kForever` counts as once inside a sequence.
-    Tween Loops(int count, LoopMode mode = LoopMode::Restart) const;
-    /// Runs on real time, whatever the time scale.
-    Tween Unscaled() const;
     Tween OnComplete(std::function<void()> call) const;
 
     // Building a sequence, which takes over the tweens that it is given.
@@ -45,9 +36,8 @@ public:
     /// Starts `other` together with the tween added last.
     Tween With(const Tween& other) const;
     Tween ThenWait(float seconds) const;
-    Tween ThenCall(std::function<void()> call) const;
 
-    /// Jumps to the end and calls the completion. An endless tween is left running.
+    /// Jumps to the end and calls the completion.
     void Complete() const;
     /// Stops where it is, without the completion.
     void Kill() const;

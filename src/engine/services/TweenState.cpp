@@ -17,27 +17,20 @@ bool TweenState::Involves(const Node& node) const {
 void TweenState::Seek(double time) {
     if (killed || !target) return;
     elapsed = time;
-    if (time < delay - kSlack) {
+    if (time < -kSlack) {
+        // A step of a sequence that is wound back to before its start.
         if (m_started) Show(0);
         m_started = finished = false;
-        m_loop = 0;
         return;
     }
 
-    const bool ended = loops != Tween::kForever && time >= TotalSeconds() - kSlack;
+    const bool ended = time >= seconds - kSlack;
     if (ended && finished) return;
-    const double played = seconds > 0 ? std::max(time - delay, 0.0) / seconds : 0;
-    const int loop = ended ? loops - 1 : static_cast<int>(played);
-    const float progress = ended ? 1 : static_cast<float>(played - loop);
-    if (loop > m_loop && !steps.empty()) {
-        // A sequence sees its loop out, and is wound back unless it now returns by itself.
-        Show(IsBackwards(m_loop) ? 0 : 1);
-        if (loopMode == LoopMode::Restart) SeekSteps(-1);
-    }
-    m_loop = loop;
+    // Not ended, so the length is above 0.
+    const float progress = ended ? 1 : static_cast<float>(std::max(time, 0.0) / seconds);
     m_started = true;
     finished = ended;
-    Show(IsBackwards(loop) ? 1 - progress : progress);
+    Show(progress);
     if (ended && !killed && target && onComplete) Guarded("a tween's completion", onComplete);
 }
 

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// The clock of one tween or sequence. Where it stands depends on the time alone, so completing one and playing one
-/// backwards are both a call of Seek.
+/// The clock of one tween or sequence. Where it stands depends on the time alone, so completing one and winding one
+/// back are both a call of Seek.
 struct TweenState {
     /// Sets the value for a share of the way, which easing may take beyond 1.
     using Apply = std::function<void(float share)>;
@@ -20,8 +20,6 @@ struct TweenState {
         std::shared_ptr<TweenState> tween;
     };
 
-    /// From the start of the delay to the end of the last loop.
-    float TotalSeconds() const { return delay + seconds * static_cast<float>(std::max(loops, 1)); }
     bool IsAlive() const { return !killed && !finished && target; }
     bool Involves(const Node& node) const;
     void Seek(double time);
@@ -30,13 +28,9 @@ struct TweenState {
     std::function<Apply(bool relative)> begin;  ///< Reads the starting value; empty for a sequence.
     std::vector<Step> steps;
     std::function<void()> onComplete;
-    float seconds = 0;  ///< Of one loop.
-    float delay = 0;
-    int loops = 1;
-    LoopMode loopMode = LoopMode::Restart;
+    float seconds = 0;
     Ease ease = Ease::OutQuad;
     bool relative = false;
-    bool unscaled = false;
     bool paused = false;
     bool killed = false;
     bool finished = false;
@@ -44,13 +38,11 @@ struct TweenState {
     double elapsed = 0;
 
 private:
-    bool IsBackwards(int loop) const { return loopMode == LoopMode::Yoyo && loop % 2 == 1; }
     void Show(float progress);
     void SeekSteps(float time);
 
     Apply m_apply;
     bool m_started = false;
-    int m_loop = 0;
 };
 
 }  // namespace engine

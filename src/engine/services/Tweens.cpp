@@ -194,14 +194,13 @@ void Tweens::KillAll() {
     for (const auto& state : running) state->killed = true;
 }
 
-void Tweens::Update(float gameSeconds, float realSeconds) {
+void Tweens::Update(float gameSeconds) {
     // Tweens started by a completion wait for the next frame.
     const auto snapshot = running;
     for (const auto& state : snapshot) {
-        const float step = state->unscaled ? realSeconds : gameSeconds;
-        if (!state->IsAlive() || state->inSequence || state->paused || step <= 0) continue;
+        if (!state->IsAlive() || state->inSequence || state->paused || gameSeconds <= 0) continue;
         try {
-            state->Seek(state->elapsed + step);
+            state->Seek(state->elapsed + gameSeconds);
         } catch (const std::exception& error) {
             state->killed = true;
             LogEscaped(error, "a tween");

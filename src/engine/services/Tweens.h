@@ -52,7 +52,7 @@ public:
     static void KillAll();
 
     /// The frame loop's call.
-    static void Update(float gameSeconds, float realSeconds);
+    static void Update(float gameSeconds);
 };
 
 }  // namespace engine

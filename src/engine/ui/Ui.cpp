@@ -56,7 +56,7 @@ void RegisterUiComponents() {
         FitCanvases();
         router->Update();
     });
-    FrameLoop::AddSystem(Phase::Tweens, [] { Tweens::Update(Time::Delta(), Time::RealDelta()); });
+    FrameLoop::AddSystem(Phase::Tweens, [] { Tweens::Update(Time::Delta()); });
     FrameLoop::AddSystem(Phase::Present, Ui::UpdateLayout);
 }
 

@@ -27,28 +27,17 @@ TEST_F(TweenTest, EachStepOfASequenceStartsFromWhereTheLastEnded) {
     Tweens::Sequence(node)
         .Then(Tweens::MoveLocalY(node, 2, 0.5f).Relative())
         .With(Tweens::Scale(node, 3, 0.25f))
-        .ThenCall(count)
         .ThenWait(0.5f)
         .Then(Tweens::MoveLocalY(node, -1, 0.5f).Relative().Eased(Ease::Linear))
-        .Loops(2)
         .OnComplete(count);
-    Step(75);
+    Step(20);
+    EXPECT_EQ(node.LocalScale().x, 3);
+    Step(55);
     EXPECT_NEAR(node.LocalPosition().y, 1.5f, 1e-4f);
-    EXPECT_EQ(calls, 1);
-    Step(16);
-    EXPECT_LT(node.LocalPosition().y, 0.2f);
+    EXPECT_EQ(calls, 0);
     Tweens::Complete(node);
     EXPECT_EQ(node.LocalPosition().y, 1);
-    EXPECT_EQ(node.LocalScale().x, 3);
-    EXPECT_EQ(calls, 3);
-}
-
-TEST_F(TweenTest, AYoyoReturnsAfterItsDelay) {
-    Tweens::MoveLocalX(node, 4, 1).Eased(Ease::Linear).Delayed(0.5f).Loops(2, LoopMode::Yoyo);
-    for (const float x : {0, 2, 4, 2, 0, 0}) {
-        Step(30);
-        EXPECT_NEAR(node.LocalPosition().x, x, 1e-4f);
-    }
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(TweenTest, APathIsFollowedByDistanceAndTurnsTakeTheShortWay) {
@@ -60,12 +49,15 @@ TEST_F(TweenTest, APathIsFollowedByDistanceAndTurnsTakeTheShortWay) {
     EXPECT_NEAR(node.EulerAngles().y, 10, 0.01f);
 }
 
-TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeStands) {
+TEST_F(TweenTest, TweensStandWhileTimeStands) {
     Time::SetScale(0);
-    Tweens::MoveLocalX(node, 1, 0.1f);
-    Tweens::MoveLocalY(node, 1, 0.1f).Unscaled();
+    Tweens::MoveLocalX(node, 1, 0.1f).OnComplete(count);
     Step(10);
-    EXPECT_VEC2(node.LocalPosition(), 0, 1);
+    EXPECT_EQ(node.LocalPosition().x, 0);
+    Time::SetScale(1);
+    Step(10);
+    EXPECT_EQ(node.LocalPosition().x, 1);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(TweenTest, PausedKilledAndOrphanedTweensNeverComplete) {

@@ -16,6 +16,7 @@ constexpr float kLookAhead = 1.5f;      // Metres.
 constexpr float kMaxSidestep = 0.8f;    // As a share of the forward pace, so that it always makes headway.
 constexpr float kStraightApproach = 1;  // Metres before a corner or the end within which sidestepping fades out.
 constexpr float kSameFloor = 1.5f;      // Metres.
+constexpr float kGlidePace = 2;         // Times its speed, and metres per second at the least.
 
 RunningList<NavAgent> agents;
 
@@ -110,7 +111,7 @@ void NavAgent::Walk(float seconds) {
     // A node that was put beside the mesh glides onto it, where a jump would show.
     const Vec3 onMesh = m_route->Position() + kUp * m_height;
     if (Near(onMesh, m_position)) return;
-    m_position = MoveTowards(m_position, onMesh, 2 * std::max(m_speed, 1.0f) * seconds);
+    m_position = MoveTowards(m_position, onMesh, kGlidePace * std::max(m_speed, 1.0f) * seconds);
     GetNode()->SetPosition(m_position);
 }
 

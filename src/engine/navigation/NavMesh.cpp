@@ -21,6 +21,7 @@ constexpr float kMinIslandArea = 2;    // Square metres.
 constexpr float kHeightSampleStep = 1.5f;
 constexpr float kMaxHeightError = 0.06f;
 constexpr int kMaxSearchNodes = 4096;
+constexpr int kMostNearbyPolygons = 256;
 constexpr float kReachablePreference = 2;  // Metres.
 const glm::vec3 kSearchExtent{4, 4, 4};
 
@@ -161,7 +162,7 @@ std::optional<NavMesh::Place> NavMesh::NearestFrom(const Place& start, const glm
     if (!best || IslandOf(best->polygon) == IslandOf(start.polygon)) return best;
 
     const dtQueryFilter filter;
-    std::array<dtPolyRef, 256> polygons;
+    std::array<dtPolyRef, kMostNearbyPolygons> polygons;
     int count = 0;
     m_query->queryPolygons(&point.x, &kSearchExtent.x, &filter, polygons.data(), &count, polygons.size());
     float bestDistance = kReachablePreference;

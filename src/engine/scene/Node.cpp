@@ -11,8 +11,11 @@
 namespace engine {
 namespace {
 
-std::array<std::string, 32>& LayerNames() {
-    static std::array<std::string, 32> names{"Default", "", "", "", "", "UI"};
+/// As many as a mask has bits.
+constexpr int kLayerCount = 32;
+
+std::array<std::string, kLayerCount>& LayerNames() {
+    static std::array<std::string, kLayerCount> names{"Default", "", "", "", "", "UI"};
     return names;
 }
 

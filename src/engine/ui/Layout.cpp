@@ -8,6 +8,8 @@ namespace {
 
 /// Sizes pass both up and down through nested layouts, a level or more in each pass.
 constexpr int kMostPasses = 8;
+/// Units by which a size may be off before it counts as another: rounding must not add a column or a pass.
+constexpr float kSlack = 0.01f;
 
 std::vector<Layout*> shownLayouts;
 
@@ -127,7 +129,7 @@ void GridLayout::Describe(ComponentType<GridLayout>& type) {
 
 glm::ivec2 GridLayout::CountCells(const Rect& rect, int children) const {
     if (m_rows > 0) return {DivideRoundingUp(children, m_rows), m_rows};
-    const float width = rect.Width() - Padding().Total().x + m_spacing.x + 0.01f;
+    const float width = rect.Width() - Padding().Total().x + m_spacing.x + kSlack;
     const int columns =
         m_columns > 0 ? m_columns : std::max(1, static_cast<int>(width / std::max(m_cell.x + m_spacing.x, 1.f)));
     return {columns, DivideRoundingUp(children, columns)};
@@ -160,7 +162,7 @@ bool FitText::Update(Rect& rect) {
     if (!text) return false;
     const Vec2 wanted = glm::ceil(text->PreferredSize(m_width ? kUnlimited : rect.Width()) + m_padding.Total());
     const Vec2 size(m_width ? wanted.x : rect.Width(), m_height ? wanted.y : rect.Height());
-    if (glm::distance(size, rect.Size()) < 0.01f) return false;
+    if (glm::distance(size, rect.Size()) < kSlack) return false;
     rect.SetSize(size);
     return true;
 }

@@ -13,6 +13,8 @@ constexpr float kEdgeFriction = 30;
 constexpr float kSpringRate = 14;
 constexpr float kVelocitySmoothing = 20;
 constexpr float kRestingSpeed = 5;
+/// A pull back from past an end that is shorter than this is let go at once.
+constexpr float kLeastPull = 0.1f;
 /// The content can be pulled no further than this past an end.
 constexpr float kLongestPull = 200;
 constexpr float kWheelStep = 100;
@@ -121,7 +123,7 @@ void ScrollView::Coast(float seconds) {
     for (int axis : {0, 1}) {
         m_velocity[axis] *= std::exp(-(overshoot[axis] != 0 ? kEdgeFriction : kFriction) * seconds);
         if (std::abs(m_velocity[axis]) < kRestingSpeed) m_velocity[axis] = 0;
-        if (std::abs(pull[axis]) < 0.1f) pull[axis] = 0;
+        if (std::abs(pull[axis]) < kLeastPull) pull[axis] = 0;
     }
     MoveTo(position - overshoot + pull);
 }

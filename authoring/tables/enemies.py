@@ -10,7 +10,7 @@ from dataclasses import dataclass, field
 
 import items
 import materials
-from enemy_arms import GUNS, ITEMS, gun_level_id
+from enemy_arms import ITEMS, gun_level_id
 from strength import TIERS, harm, patience, shown_level, toughness
 from table import numbered, write
 

@@ -50,7 +50,6 @@ public:
     float StateLength(int layer = 0) const;
 
     void SetLayerWeight(int layer, float weight);
-    float Speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
 
 private:

@@ -27,7 +27,6 @@ public:
 
     bool IsPlaying() const { return m_playing != nullptr; }
     bool IsPlaying(std::string_view path) const { return m_playing && m_playing == Clip::Load(path); }
-    void SetSpeed(float speed) { m_speed = speed; }
 
 private:
     void OnEnable() override;

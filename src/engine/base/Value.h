@@ -50,7 +50,6 @@ public:
 
     /// An array's elements or an object's values; empty for any other kind.
     const std::vector<Value>& Items() const { return m_items; }
-    std::vector<Value>& Items() { return m_items; }
     /// An object's keys, parallel to Items().
     const std::vector<std::string>& Keys() const { return m_keys; }
     std::size_t Size() const { return m_items.size(); }

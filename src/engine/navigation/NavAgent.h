@@ -34,11 +34,8 @@ public:
     float RemainingDistance() const;
     /// Where it has walked to; the same as its node's position.
     glm::vec3 NextPosition() const;
-    glm::vec3 Velocity() const { return m_velocity; }
 
-    float Speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
-    float Radius() const { return m_radius; }
     void SetRadius(float radius) { m_radius = radius; }
     /// Whether it turns its node to face the way it walks.
     void SetTurnsNode(bool turns) { m_turnsNode = turns; }

@@ -71,7 +71,6 @@ class BoxCollider : public Collider {
 public:
     static void Describe(ComponentType<BoxCollider>& type);
 
-    glm::vec3 Size() const { return m_size; }
     void SetSize(const glm::vec3& size);
 
 private:
@@ -86,8 +85,6 @@ class SphereCollider : public Collider {
 public:
     static void Describe(ComponentType<SphereCollider>& type);
 
-    float Radius() const { return m_radius; }
-
 private:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
 
@@ -98,9 +95,6 @@ private:
 class CapsuleCollider : public Collider {
 public:
     static void Describe(ComponentType<CapsuleCollider>& type);
-
-    float Radius() const { return m_radius; }
-    float Height() const { return m_height; }
 
 private:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;

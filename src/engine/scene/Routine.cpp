@@ -10,16 +10,11 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 bool Routine::IsDue() const {
-    const promise_type& promise = m_coroutine.promise();
-    return Time::PreciseNow() >= promise.gameTimeDue && Time::PreciseRealNow() >= promise.realTimeDue;
+    return Time::PreciseNow() >= m_coroutine.promise().gameTimeDue;
 }
 
 void Seconds::await_suspend(Routine::Coroutine coroutine) const {
     coroutine.promise().gameTimeDue = Time::PreciseNow() + duration;
-}
-
-void RealSeconds::await_suspend(Routine::Coroutine coroutine) const {
-    coroutine.promise().realTimeDue = Time::PreciseRealNow() + duration;
 }
 
 }  // namespace engine

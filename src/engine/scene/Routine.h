@@ -15,7 +15,6 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         double gameTimeDue = 0;
-        double realTimeDue = 0;
 
         Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -46,15 +45,6 @@ using NextFrame = std::suspend_always;
 
 /// Resumes after that much game time.
 struct Seconds {
-    float duration;
-
-    bool await_ready() const { return false; }
-    void await_suspend(Routine::Coroutine coroutine) const;
-    void await_resume() const {}
-};
-
-/// Resumes after that much time, whatever the time scale.
-struct RealSeconds {
     float duration;
 
     bool await_ready() const { return false; }

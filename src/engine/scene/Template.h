@@ -41,8 +41,6 @@ public:
     /// From a document in memory. Throws Error when it is malformed.
     static const Template* FromJson(std::string_view path, const Value& document);
 
-    /// The root's name: by default the last piece of the path.
-    const std::string& Name() const { return m_root.name; }
     const std::string& Path() const { return m_path; }
     const NodeDefinition& Root() const { return m_root; }
 

@@ -12,7 +12,6 @@ public:
     float Opacity() const { return m_opacity; }
     void SetOpacity(float opacity) { m_opacity = opacity; }
     bool IsInteractable() const { return m_interactable; }
-    void SetInteractable(bool interactable) { m_interactable = interactable; }
     bool IsTouchable() const { return m_touchable; }
     void SetTouchable(bool touchable) { m_touchable = touchable; }
 

@@ -21,8 +21,6 @@ public:
     void Focus();
     void EndEditing();
 
-    Callbacks<std::string>& Changed() { return m_changed; }
-
     void OnClick(const PointerEvent& event) override;
 
 private:

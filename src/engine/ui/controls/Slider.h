@@ -14,12 +14,9 @@ public:
     float GetValue() const { return m_value; }
     /// Clamps to the range. A change calls the callbacks, as a drag does.
     void SetValue(float value);
-    float Max() const { return m_max; }
     void SetRange(float min, float max);
     /// The value as a share of the range.
     float Share() const { return m_max > m_min ? Clamp01((m_value - m_min) / (m_max - m_min)) : 0; }
-
-    Callbacks<float>& Changed() { return m_changed; }
 
     bool Handles(PointerAction) const override { return IsInteractable(); }
     void OnPointerDown(const PointerEvent& event) override;

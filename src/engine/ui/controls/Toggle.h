@@ -14,8 +14,6 @@ public:
     /// Calls nothing, and leaves the rest of the group alone.
     void SetOnSilently(bool on);
 
-    Callbacks<bool>& Changed() { return m_changed; }
-
     void OnClick(const PointerEvent& event) override;
 
 private:

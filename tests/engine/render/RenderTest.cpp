@@ -155,5 +155,17 @@ TEST_F(PictureTest, CopiesSceneryAndEffectsShareDrawCalls) {
     EXPECT_GT(many.triangles, 10 * few.triangles);
 }
 
+TEST_F(PictureTest, APictureOutOfSightCostsNoDrawCall) {
+    const int alone = window.Draw().drawCalls;
+    const auto show = [](int x) {
+        Build(R"({"template": "kit/canvas", "children": [{"Rect": {"at": [)" + std::to_string(x) +
+              R"(, 0], "size": [99, 99]}, "Image": {"sprite": "ui/backdrop"}}]})");
+    };
+    show(5000);
+    EXPECT_EQ(window.Draw().drawCalls, alone);
+    show(0);
+    EXPECT_GT(window.Draw().drawCalls, alone);
+}
+
 }  // namespace
 }  // namespace engine

@@ -20,6 +20,18 @@ float Area(std::span<const UiVertex> triangles) {
     return area;
 }
 
+/// Whether all corners lie beyond one edge of the picture, so that none of it can be seen. A picture that is not drawn
+/// is not uploaded either: the map's chapter pages beside the one in view are large.
+bool IsOutOfSight(std::span<const UiVertex> vertices, const glm::mat4& toClip) {
+    glm::bvec4 beyond(true);  // Left, below, right, above.
+    for (const UiVertex& vertex : vertices) {
+        const glm::vec4 clip = toClip * glm::vec4(vertex.position, 0, 1);
+        beyond = glm::bvec4(beyond.x && clip.x < -clip.w, beyond.y && clip.y < -clip.w, beyond.z && clip.x > clip.w,
+                            beyond.w && clip.y > clip.w);
+    }
+    return glm::any(beyond);
+}
+
 }  // namespace
 
 QuadPass::QuadPass(Device& device, SpriteTextures& sprites)
@@ -82,6 +94,7 @@ void QuadPass::Add(std::span<const Quad> quads) {
 
 void QuadPass::Add(const DrawList& list, const UiBatch& batch, const glm::mat4& placement) {
     const std::span vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
+    if (IsOutOfSight(vertices, m_toClip * placement)) return;
     const bool isText = batch.kind == UiBatch::Kind::Glyphs;
     const bool isSprite = batch.kind == UiBatch::Kind::Sprite;
     const bool grey = isSprite && batch.grey;

@@ -17,6 +17,9 @@ constexpr int kLevels = 3;
 /// Cells start on this grid and have this margin, so that no mipmap level mixes two sprites.
 constexpr int kGrid = 1 << (kLevels - 1);
 constexpr int kAllLevels = 16;
+/// Pictures too wide for the atlas are shown at their own size or larger, at least in a window of 1280 by 720, so
+/// reductions would never be read: they would add a third to the memory of the offer pictures.
+constexpr int kOwnSizeLevels = 1;
 /// A sprite of more pixels than this is a backdrop. They take 5 MB or more each, and no battle shows one.
 constexpr float kLargestKept = 800'000;
 constexpr std::size_t kBackdropsKept = 3;
@@ -66,7 +69,7 @@ const Region& SpriteTextures::ShowBackdrop(const Sprite* sprite) {
     m_backdropsShown.insert(sprite);
     const auto kept = std::ranges::find(m_backdrops, sprite, &Backdrop::sprite);
     if (kept == m_backdrops.end()) {
-        Backdrop& added = m_backdrops.emplace_front(Backdrop{sprite, Upload(Decode(sprite), false)});
+        Backdrop& added = m_backdrops.emplace_front(Backdrop{sprite, Upload(Decode(sprite), kLevels, false)});
         added.region.texture = &added.texture;
     } else {
         m_backdrops.splice(m_backdrops.begin(), m_backdrops, kept);
@@ -108,12 +111,11 @@ Region SpriteTextures::Pack(const Picture& picture) {
 }
 
 Region SpriteTextures::StandAlone(const Picture& picture, bool repeat) {
-    return {.texture = &m_singles.emplace_back(Upload(picture, repeat))};
+    return {.texture = &m_singles.emplace_back(Upload(picture, repeat ? kAllLevels : kOwnSizeLevels, repeat))};
 }
 
-Texture SpriteTextures::Upload(const Picture& picture, bool repeat) const {
-    Texture texture(picture.size,
-                    {.levels = repeat ? kAllLevels : kLevels, .blendLevels = m_blendLevels, .repeat = repeat});
+Texture SpriteTextures::Upload(const Picture& picture, int levels, bool repeat) const {
+    Texture texture(picture.size, {.levels = levels, .blendLevels = m_blendLevels, .repeat = repeat});
     texture.Write(picture);
     return texture;
 }

@@ -26,7 +26,7 @@ struct Region {
     glm::vec2 At(glm::vec2 uv) const { return origin + size * uv; }
 };
 
-/// Uploads sprites when first asked for, premultiplied and with mipmaps. All but the largest share atlas pages, so
+/// Uploads sprites when first asked for, premultiplied. All but the largest share atlas pages, with mipmaps, so
 /// that a whole screen of them is a few draw calls. A sprite that cannot be decoded is logged and drawn white.
 class SpriteTextures {
 public:
@@ -59,7 +59,7 @@ private:
     };
 
     const Region& ShowBackdrop(const Sprite* sprite);
-    Texture Upload(const Picture& picture, bool repeat) const;
+    Texture Upload(const Picture& picture, int levels, bool repeat) const;
     Region Pack(const Picture& picture);
     Region StandAlone(const Picture& picture, bool repeat);
     Shelf& FindShelf(glm::ivec2 cell);

@@ -12,7 +12,8 @@ class EngineTest : public testing::Test {
 protected:
     static engine::ApplicationOptions Options() {
         const std::string assets = engine::DefaultAssetFolder();
-        return {.assetFolders = {assets, assets + "/../tests/assets"}};
+        // The game's assets cannot be read without the game, so only the window's preload is ever run.
+        return {.assetFolders = {assets, assets + "/../tests/assets"}, .preload = false};
     }
 
     /// A copy of a template written in place.

@@ -68,6 +68,8 @@ struct Costs {
         }
         loadSeconds = std::max(loadSeconds, other.loadSeconds);
         filesRead += other.filesRead;
+        firstUses += other.firstUses;
+        glyphsRendered += other.glyphsRendered;
     }
 
     void Report(Value& report, bool drawn) const {
@@ -82,11 +84,16 @@ struct Costs {
         report.Set("frame_cpu_ms_mean", processor.Mean());
         report.Set("draw_calls_max", calls.Max());
         report.Set("triangles_max", triangles.Max());
+        report.Set("first_uses", firstUses);
+        report.Set("glyphs_rendered", glyphsRendered);
     }
 
     Samples simulation, frame, processor, calls, triangles;
     double loadSeconds = 0;
     int filesRead = 0;
+    // Summed over the pictures drawn.
+    int firstUses = 0;
+    int glyphsRendered = 0;
 };
 
 /// The most enemies that two waves in a row can put on the field.
@@ -167,6 +174,8 @@ private:
         costs.processor.Add(simulated + (ProcessorSeconds() - processorBefore) * 1000);
         costs.calls.Add(stats.drawCalls);
         costs.triangles.Add(stats.triangles);
+        costs.firstUses += stats.firstUses;
+        costs.glyphsRendered += stats.glyphsRendered;
     }
 
     Session& m_session;
@@ -205,7 +214,7 @@ bool Bench(SessionOptions options, const BenchOptions& bench, Value& report) {
     }
     total.Report(report, drawn);
     report.Set("peak_rss_mb", PeakMegabytes());
-    return session.Errors().empty() && total.filesRead == 0;
+    return session.Errors().empty() && total.filesRead == 0 && total.firstUses == 0;
 }
 
 }  // namespace playtest

@@ -58,10 +58,14 @@ void MeshRenderer::SetMeshField(const std::string& name) {
 
 void MeshRenderer::SelectMesh(int index) {
     m_mesh = &m_model->meshes[index];
-    const auto holder = std::ranges::find(m_model->nodes, index, &ModelNode::mesh);
-    const bool skinned = holder != m_model->nodes.end() && holder->skin >= 0 && !m_mesh->joints.empty();
-    m_skin = skinned ? &m_model->skins[holder->skin] : nullptr;
+    m_skin = SkinOf(*m_model, index);
     m_bones.clear();
+}
+
+const Skin* MeshRenderer::SkinOf(const Model& model, int mesh) {
+    const auto holder = std::ranges::find(model.nodes, mesh, &ModelNode::mesh);
+    const bool skinned = holder != model.nodes.end() && holder->skin >= 0 && !model.meshes[mesh].joints.empty();
+    return skinned ? &model.skins[holder->skin] : nullptr;
 }
 
 void MeshRenderer::CopyFrom(const MeshRenderer& other) {

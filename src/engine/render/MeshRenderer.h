@@ -51,6 +51,9 @@ public:
     const Material& GetMaterial() const { return m_material; }
     void SetGlow(const Color& glow) { m_material.glow = glow; }
 
+    /// The skin that bends that mesh of the model wherever it is shown; null for a rigid one.
+    static const Skin* SkinOf(const Model& model, int mesh);
+
     /// For each bone of the skin, from the mesh's space to the world. A missing bone leaves its part at rest.
     void PoseBones(std::vector<Mat4>& matrices);
 

@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "engine/platform/Input.h"
+#include "engine/platform/Preload.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -153,6 +155,23 @@ TEST_F(PictureTest, CopiesSceneryAndEffectsShareDrawCalls) {
     const FrameStats many = window.Draw();
     EXPECT_EQ(many.drawCalls, few.drawCalls);
     EXPECT_GT(many.triangles, 10 * few.triangles);
+}
+
+TEST_F(PictureTest, LoadingLeavesTheDriverNothingToCompileOrCopy) {
+    Preload::RunShare(1);
+    Block(R"("position": [3, 0, 0])", "#FF8000");
+    Block(R"("position": [-3, 0, 0], "scale": [-1, 1, 1])", "#FF8000");
+    Build(R"({"position": [0, 0, 3], "MeshRenderer": {"model": "render/block", "shading": "alpha"}})");
+    Build(R"({"position": [0, 0, -3], "MeshRenderer": {"model": "units/civilian"}})");
+    EXPECT_EQ(window.Draw().firstUses, 0);
+}
+
+TEST_F(PictureTest, OnceAScreenIsShownItsNumbersChangeWithoutRenderingGlyphs) {
+    Node* canvas = Build(
+        R"({"template": "kit/canvas", "children": [{"Rect": {"size": [600, 60]}, "Text": {"text": "Wave", "size": 24}}]})");
+    EXPECT_GT(window.Draw().glyphsRendered, 0);
+    canvas->GetInChildren<Text>()->SetText("Wave 2: 37/40, +15%");
+    EXPECT_EQ(window.Draw().glyphsRendered, 0);
 }
 
 TEST_F(PictureTest, APictureOutOfSightCostsNoDrawCall) {

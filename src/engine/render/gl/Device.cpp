@@ -109,9 +109,13 @@ void Device::SetState(Depth depth, bool blend, bool cullBackFaces) {
     glDepthMask(depth == Depth::TestAndWrite);
     Switch(GL_BLEND, blend);
     Switch(GL_CULL_FACE, cullBackFaces);
+    m_depth = depth;
+    m_blend = blend;
+    m_cull = cullBackFaces;
 }
 
 void Device::Draw(std::size_t firstVertex, std::size_t vertexCount) {
+    NoteWay();
     glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
     ++m_drawCalls;
     m_triangles += vertexCount / 3;
@@ -119,9 +123,17 @@ void Device::Draw(std::size_t firstVertex, std::size_t vertexCount) {
 
 void Device::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {
     const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(GLuint));
+    NoteWay();
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
     ++m_drawCalls;
     m_triangles += indexCount / 3 * instances;
+}
+
+void Device::NoteWay() {
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    const bool offset = glIsEnabled(GL_POLYGON_OFFSET_FILL);
+    if (m_ways.emplace(program, m_depth, m_blend, m_cull, offset).second) ++m_newWays;
 }
 
 }  // namespace engine::gl

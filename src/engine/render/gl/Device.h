@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace engine::gl {
@@ -91,11 +93,24 @@ public:
     void ResetCounts() { m_drawCalls = m_triangles = 0; }
     int DrawCalls() const { return m_drawCalls; }
     int Triangles() const { return m_triangles; }
+    /// Calls that drew in a way, of program and fixed state, that no call before them had used. The driver compiles
+    /// for each such way, so loading should have shown it them all. This count is never reset.
+    int NewWays() const { return m_newWays; }
 
 private:
+    /// Program, depth, blending, culling and depth offset.
+    using Way = std::tuple<int, Depth, bool, bool, bool>;
+
+    void NoteWay();
+
     bool m_software = false;
     int m_drawCalls = 0;
     int m_triangles = 0;
+    Depth m_depth = Depth::Off;
+    bool m_blend = false;
+    bool m_cull = false;
+    std::set<Way> m_ways;
+    int m_newWays = 0;
 };
 
 }  // namespace engine::gl

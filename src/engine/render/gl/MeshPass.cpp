@@ -1,9 +1,12 @@
 #include "engine/render/gl/MeshPass.h"
 
+#include <fmt/format.h>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/animation/Model.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Preload.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Colors.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Facing.h"
@@ -127,19 +130,19 @@ std::vector<MeshPass::Part> MeshPass::FindParts(const Mesh& mesh, const Skin* sk
     return parts;
 }
 
-MeshPass::Uploaded& MeshPass::Upload(const MeshRenderer& renderer) {
-    const Mesh& mesh = *renderer.GetMesh();
+MeshPass::Uploaded& MeshPass::Upload(const std::shared_ptr<const Model>& model, const Mesh& mesh, const Skin* skin) {
     const auto known = m_uploaded.find(&mesh);
     if (known != m_uploaded.end() && !known->second.source.expired()) return known->second;
 
     std::erase_if(m_uploaded, [](const auto& entry) { return entry.second.source.expired(); });
     Uploaded& uploaded = m_uploaded[&mesh];
-    uploaded.source = renderer.GetModel();
-    if (renderer.IsSkinned() && renderer.GetSkin()->joints.size() > kMostBones) {
-        LogError(renderer.GetNode()->Path() + " has more bones than can be drawn");
+    ++m_uploadCount;
+    uploaded.source = model;
+    if (skin && skin->joints.size() > kMostBones) {
+        LogError(fmt::format("{} in {} has more bones than can be drawn", mesh.name, model->path));
     }
-    uploaded.parts = FindParts(mesh, renderer.GetSkin());
-    if (!renderer.IsSkinned()) uploaded.planes = FindPlanes(mesh);
+    uploaded.parts = FindParts(mesh, skin);
+    if (!skin) uploaded.planes = FindPlanes(mesh);
     uploaded.layout.Bind();
     uploaded.indices.Fill(mesh.indices);
     uploaded.vertices.Fill(Interleave(mesh));
@@ -147,6 +150,50 @@ MeshPass::Uploaded& MeshPass::Upload(const MeshRenderer& renderer) {
     m_instances.Bind();
     FeedInstances(uploaded.layout);
     return uploaded;
+}
+
+void MeshPass::PlanUploads(Preload& preload) {
+    for (const std::string& path : Resources::List(Resources::kModel)) {
+        if (path.starts_with("scenery/")) continue;  // Merged into one batch with its scene.
+        preload.Add(Resources::Describe(Resources::kModel, path), [this, path] {
+            const std::shared_ptr<const Model> model = Model::Load(path);
+            if (!model) return;
+            for (std::size_t i = 0; i < model->meshes.size(); ++i) {
+                Upload(model, model->meshes[i], MeshRenderer::SkinOf(*model, static_cast<int>(i)));
+            }
+        });
+    }
+}
+
+std::vector<std::function<void()>> MeshPass::Rehearsals() {
+    // One triangle that collapses to a point, as its copy's rows are all zero.
+    auto model = std::make_shared<Model>();
+    Mesh& mesh = model->meshes.emplace_back();
+    mesh.positions = mesh.normals = std::vector<Vec3>(3, Vec3(0));
+    mesh.colours = std::vector<Vec4>(3, Vec4(1));
+    mesh.indices = {0, 1, 2};
+    mesh.joints = std::vector<glm::u8vec4>(3, glm::u8vec4(0));
+    mesh.weights = std::vector<Vec4>(3, Vec4(1, 0, 0, 0));
+
+    std::vector<std::function<void()>> steps;
+    const auto add = [&](Shading shading, bool skinned, Depth depth, bool cull) {
+        steps.push_back([=, this] {
+            const Program& program = ProgramFor(shading, skinned);
+            program.Use();
+            m_device.SetState(depth, depth == Depth::Test, cull);
+            Upload(model, model->meshes.front(), nullptr).layout.Bind();
+            m_instances.Fill(std::vector<Instance>(1, Instance{}));
+            m_device.DrawIndexed(0, 3);
+        });
+    };
+    for (bool skinned : {false, true}) {
+        for (bool cull : {true, false}) {
+            add(Shading::Lit, skinned, Depth::TestAndWrite, cull);
+            add(Shading::Unlit, skinned, Depth::TestAndWrite, cull);
+            add(Shading::Alpha, skinned, Depth::Test, cull);
+        }
+    }
+    return steps;
 }
 
 PosedMesh MeshPass::Pose(MeshRenderer& renderer) {
@@ -210,10 +257,9 @@ void MeshPass::UseMaterial(const PosedMesh& mesh) {
     m_device.SetState(seeThrough ? Depth::Test : Depth::TestAndWrite, seeThrough, !IsMirrored(mesh));
 
     const bool skinned = !mesh.bones.empty();
-    const bool lit = material.shading == Shading::Lit;
-    const Program& program = lit ? (skinned ? m_litSkinned : m_lit) : (skinned ? m_unlitSkinned : m_unlit);
+    const Program& program = ProgramFor(material.shading, skinned);
     program.Use();
-    if (!lit) {
+    if (material.shading != Shading::Lit) {
         m_sprites.Tiling(material.texture.get()).texture->Bind(Unit::Picture);
         program.Set("uvTransform", Vec4(material.tiling.scale, material.tiling.offset));
         program.Set("cover", material.shading == Shading::Additive ? 0.f : 1.f);
@@ -226,6 +272,11 @@ void MeshPass::UseMaterial(const PosedMesh& mesh) {
         }
         program.Set("bones", rows);
     }
+}
+
+const Program& MeshPass::ProgramFor(Shading shading, bool skinned) const {
+    if (shading == Shading::Lit) return skinned ? m_litSkinned : m_lit;
+    return skinned ? m_unlitSkinned : m_unlit;
 }
 
 }  // namespace engine::gl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "engine/render/View.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/SpriteTextures.h"
+
+namespace engine {
+class Preload;
+}
 
 namespace engine::gl {
 
@@ -32,6 +37,13 @@ public:
     void DrawSolid(std::vector<const PosedMesh*> meshes, const View& view);
     void Draw(const PosedMesh& mesh, const View& view);
 
+    /// Adds a step for each model outside the scenery, which copies its meshes to the driver.
+    void PlanUploads(Preload& preload);
+    /// Steps that each draw nothing in one of the ways meshes are drawn, so that the driver compiles that way.
+    std::vector<std::function<void()>> Rehearsals();
+    /// Meshes copied to the driver since it began.
+    int UploadCount() const { return m_uploadCount; }
+
 private:
     struct Part {
         std::size_t bone;
@@ -48,11 +60,15 @@ private:
     };
 
     static std::vector<Part> FindParts(const Mesh& mesh, const Skin* skin);
-    Uploaded& Upload(const MeshRenderer& renderer);
+    Uploaded& Upload(const std::shared_ptr<const Model>& model, const Mesh& mesh, const Skin* skin);
+    Uploaded& Upload(const MeshRenderer& renderer) {
+        return Upload(renderer.GetModel(), *renderer.GetMesh(), renderer.GetSkin());
+    }
     void DrawCopies(std::span<const PosedMesh* const> copies, const View& view);
     /// Leaves the triangles of a rigid mesh that any of the copies turns to the eye in `m_facing`.
     void FindFacing(std::span<const PosedMesh* const> copies, const Uploaded& uploaded, const View& view);
     void UseMaterial(const PosedMesh& mesh);
+    const Program& ProgramFor(Material::Shading shading, bool skinned) const;
 
     Device& m_device;
     SpriteTextures& m_sprites;
@@ -63,6 +79,7 @@ private:
     Buffer m_instances{Buffer::Use::Vertices};
     std::vector<std::uint32_t> m_facing;
     std::unordered_map<const Mesh*, Uploaded> m_uploaded;
+    int m_uploadCount = 0;
 };
 
 }  // namespace engine::gl

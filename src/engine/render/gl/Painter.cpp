@@ -8,6 +8,8 @@
 #include "engine/render/Colors.h"
 #include "engine/render/Roster.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/GlyphAtlas.h"
 
 namespace engine::gl {
 namespace {
@@ -50,19 +52,42 @@ View FlatView(const DrawList& canvas) {
 }  // namespace
 
 Painter::Painter() {
-    for (const auto& rehearse : m_quadPass.Rehearsals()) {
-        m_preload.Add("a shader", [this, rehearse] {
+    m_preload.Add("the shadow maps", [this] { m_shadows.Enlarge(); });
+    PlanRehearsals();
+    m_preload.Add("the sprites", [this] { m_sprites.PlanUploads(m_preload); });
+    m_meshPass.PlanUploads(m_preload);
+}
+
+void Painter::PlanRehearsals() {
+    std::vector<std::function<void()>> steps = m_quadPass.Rehearsals();
+    for (auto& step : m_meshPass.Rehearsals()) steps.push_back(std::move(step));
+    steps.push_back([this] { m_sky.Draw({}, Environment::Current(), 0); });
+    steps.push_back([this] { m_sceneryPass.Rehearse(); });
+    steps.push_back([this] { m_shadows.Rehearse(m_sceneryPass); });
+    steps.push_back([this] {
+        m_target->BeginSolids();
+        m_target->EndSolids();
+        m_target->SmoothMeshes({Vec3(-1), Vec3(1)}, Mat4(1));
+    });
+    for (auto& step : steps) {
+        m_preload.Add("a shader", [this, step = std::move(step)] {
             BindTarget(Screen::Size());
-            rehearse();
+            SetView({}, false, false);
+            step();
         });
     }
-    m_preload.Add("the shadow maps", [this] { m_shadows.Enlarge(); });
-    m_preload.Add("the sprites", [this] { m_sprites.PlanUploads(m_preload); });
+}
+
+int Painter::FirstUses() const {
+    return m_meshPass.UploadCount() + m_device.NewWays();
 }
 
 FrameStats Painter::Draw(glm::ivec2 size) {
-    m_sprites.DropOldBackdrops();
-    GatherCanvases(size);
+    const int firstUsesBefore = FirstUses();
+    const int glyphsBefore = GlyphAtlas::Instance().RenderedCount();
+    const bool sceneChanged = Scene::Name() != std::exchange(m_sceneShown, Scene::Name());
+    m_sprites.DropOldBackdrops(sceneChanged);
+    GatherCanvases(size, sceneChanged);
     GatherRenderers();
     DrawShadows();
 
@@ -81,7 +106,8 @@ FrameStats Painter::Draw(glm::ivec2 size) {
         const bool lacksCamera = canvas.mode == CanvasMode::Camera && !canvas.camera;
         if (canvas.mode == CanvasMode::Overlay || lacksCamera) DrawCanvas(canvas);
     }
-    return {m_device.DrawCalls(), m_device.Triangles()};
+    return {m_device.DrawCalls(), m_device.Triangles(), FirstUses() - firstUsesBefore,
+            GlyphAtlas::Instance().RenderedCount() - glyphsBefore};
 }
 
 void Painter::Finish() {
@@ -93,13 +119,15 @@ void Painter::BindTarget(glm::ivec2 size) {
     m_target->Bind();
 }
 
-void Painter::GatherCanvases(glm::ivec2 size) {
+void Painter::GatherCanvases(glm::ivec2 size, bool sceneChanged) {
     m_embedded.clear();
     m_canvases = BuildDrawLists(size, [this](Node& node) {
         const bool embedded = IsDrawnByCanvas(node);
         if (embedded) m_embedded.insert(&node);
         return embedded;
     });
+    // A scene's first picture belongs to loading it.
+    if (sceneChanged) GlyphAtlas::Instance().RenderCommonCharacters();
     m_quadPass.UploadGlyphs();
 }
 

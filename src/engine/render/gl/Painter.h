@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -40,8 +41,12 @@ private:
         const DrawList* canvas = nullptr;
     };
 
+    /// Adds steps that compile every way of drawing, each with a picture bound.
+    void PlanRehearsals();
+    /// Of the kinds that `FrameStats::firstUses` counts, since it began.
+    int FirstUses() const;
     void BindTarget(glm::ivec2 size);
-    void GatherCanvases(glm::ivec2 size);
+    void GatherCanvases(glm::ivec2 size, bool sceneChanged);
     void GatherRenderers();
     void DrawShadows();
     void SetView(const View& view, bool fog, bool shadows);
@@ -64,6 +69,7 @@ private:
     QuadPass m_quadPass{m_device, m_sprites};
     std::optional<Target> m_target;
     Preload m_preload;
+    std::optional<std::string> m_sceneShown;
 
     // This frame's.
     std::vector<DrawList> m_canvases;

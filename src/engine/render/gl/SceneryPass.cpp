@@ -40,6 +40,21 @@ void SceneryPass::DrawCasters() {
     DrawTriangles(m_batch.FindCasters());
 }
 
+void SceneryPass::Rehearse() {
+    if (!IsEmpty()) return;
+    m_device.SetState(Depth::TestAndWrite, false, true);
+    m_program.Use();
+    DrawNothing();
+}
+
+void SceneryPass::DrawNothing() {
+    if (!IsEmpty()) return;
+    m_vertices.Fill(std::vector<PackedVertex>(1, PackedVertex(Vec3(0), Vec3(0, 1, 0), Vec4(1))));
+    m_layout.Bind();
+    m_indices.Fill(std::vector<std::uint32_t>(3, 0));
+    m_device.DrawIndexed(0, 3);
+}
+
 void SceneryPass::DrawTriangles(std::span<const SceneryBatch::Triangle> triangles) {
     if (triangles.empty()) return;
     m_layout.Bind();

@@ -21,6 +21,12 @@ public:
     /// Draws what casts shadows, with the program and state that are set.
     void DrawCasters();
 
+    /// Draws nothing in the way that `Draw` does, so that the driver compiles that way. Only while it is empty.
+    void Rehearse();
+    /// Draws a triangle that covers no pixel, with the program and state that are set. Only while it is empty, as it
+    /// replaces the vertices.
+    void DrawNothing();
+
 private:
     void DrawTriangles(std::span<const SceneryBatch::Triangle> triangles);
 

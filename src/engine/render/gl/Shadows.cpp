@@ -20,6 +20,13 @@ constexpr float kBoxFill = 0.88f;
 /// A rigid mesh that reaches further than this from its centre casts its true outline.
 constexpr float kLargestBox = 1.3f;
 
+/// The scenery's own shadow would speckle it without this.
+void OffsetDepth(const Device& device, bool on) {
+    if (!on) return glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(device.IsSoftware() ? 1.f : 2.f, 2);
+}
+
 }  // namespace
 
 Shadows::Map::Map(int size, Unit unit) : depth(glm::ivec2(size), {.kind = Texture::Kind::Shadow}) {
@@ -78,10 +85,9 @@ void Shadows::Begin(const Map& map) {
 
 void Shadows::DrawScenery(SceneryPass& scenery) {
     Begin(m_scenery);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(m_device.IsSoftware() ? 1.f : 2.f, 2);
+    OffsetDepth(m_device, true);
     scenery.DrawCasters();
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    OffsetDepth(m_device, false);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -103,6 +109,20 @@ void Shadows::DrawMoving(std::span<const PosedMesh> meshes) {
         m_buffer.Fill(m_corners);
         m_device.Draw(0, m_corners.size());
     }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Shadows::Rehearse(SceneryPass& scenery) {
+    if (!scenery.IsEmpty()) return;
+    Begin(m_scenery);
+    OffsetDepth(m_device, true);
+    scenery.DrawNothing();
+    OffsetDepth(m_device, false);
+
+    Begin(m_moving);
+    m_layout.Bind();
+    m_buffer.Fill(std::vector<Vec3>(3, Vec3(0)));
+    m_device.Draw(0, 3);
     glDisable(GL_SCISSOR_TEST);
 }
 

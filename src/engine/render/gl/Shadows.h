@@ -31,6 +31,9 @@ public:
     // Both need the view block to hold `WorldToMap`, and leave another target bound.
     void DrawScenery(SceneryPass& scenery);
     void DrawMoving(std::span<const PosedMesh> meshes);
+    /// Draws nothing into either map, so that the driver compiles each way. Only while the scenery is empty, as it
+    /// clears the scenery's map.
+    void Rehearse(SceneryPass& scenery);
 
 private:
     struct Map {

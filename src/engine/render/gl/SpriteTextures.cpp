@@ -1,6 +1,7 @@
 #include "engine/render/gl/SpriteTextures.h"
 
 #include <bit>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Preload.h"
@@ -20,7 +21,8 @@ constexpr int kAllLevels = 16;
 /// Pictures too wide for the atlas are shown at their own size or larger, at least in a window of 1280 by 720, so
 /// reductions would never be read: they would add a third to the memory of the offer pictures.
 constexpr int kOwnSizeLevels = 1;
-/// A sprite of more pixels than this is a backdrop. They take 5 MB or more each, and no battle shows one.
+/// A sprite of more pixels than this is a backdrop. They take 5 MB or more each, and no battle shows one: those of the
+/// menu are gone by the time a battle loads its scenery.
 constexpr float kLargestKept = 800'000;
 constexpr std::size_t kBackdropsKept = 3;
 
@@ -60,8 +62,11 @@ void SpriteTextures::PlanUploads(Preload& preload) {
     }
 }
 
-void SpriteTextures::DropOldBackdrops() {
-    while (m_backdrops.size() > std::max(kBackdropsKept, m_backdropsShown.size())) m_backdrops.pop_back();
+void SpriteTextures::DropOldBackdrops(bool sceneChanged) {
+    // The last picture of a scene and the first of the next say what to keep.
+    const bool onlyShown = std::exchange(m_sceneChanged, sceneChanged) || sceneChanged;
+    const std::size_t kept = onlyShown ? m_backdropsShown.size() : std::max(kBackdropsKept, m_backdropsShown.size());
+    while (m_backdrops.size() > kept) m_backdrops.pop_back();
     m_backdropsShown.clear();
 }
 

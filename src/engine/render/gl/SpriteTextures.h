@@ -34,8 +34,9 @@ public:
 
     /// Adds a step for every sprite but the backdrops, which fill a screen and are too large to keep them all.
     void PlanUploads(Preload& preload);
-    /// Frees all but the backdrops shown last. Call it between pictures.
-    void DropOldBackdrops();
+    /// Frees all but the backdrops shown last. As the scene changes, it keeps only those of the picture before, and
+    /// then only those of the new scene's first. Call it between pictures.
+    void DropOldBackdrops(bool sceneChanged);
 
     /// No sprite gives plain white.
     const Region& Packed(const Sprite* sprite);
@@ -65,6 +66,7 @@ private:
     Shelf& FindShelf(glm::ivec2 cell);
 
     bool m_blendLevels;
+    bool m_sceneChanged = false;  ///< Before the last picture.
     std::deque<Texture> m_pages;
     std::deque<Texture> m_singles;
     std::list<Backdrop> m_backdrops;           ///< The one shown last comes first.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -30,6 +31,13 @@ public:
     static GlyphAtlas& Instance();
 
     const Entry& Find(const GlyphRequest& glyph);
+    /// Renders the printable ASCII characters in every style asked for so far, and the characters of numbers at every
+    /// shift, while the atlas is less than half full. Numbers and names that change later then need no new glyph.
+    /// It is work for loading.
+    void RenderCommonCharacters();
+
+    /// Glyphs rendered since the process began, for telling whether loading rendered all that a screen shows.
+    int RenderedCount() const { return m_rendered; }
 
     /// Whether a glyph has been turned away since the last `Clear`.
     bool IsFull() const { return m_full; }
@@ -45,10 +53,13 @@ private:
 
     std::vector<std::uint8_t> m_pixels = std::vector<std::uint8_t>(kSize * kSize);
     std::map<GlyphRequest, Entry> m_entries;
+    std::set<GlyphRequest> m_styles;  ///< Of the glyphs asked for, with no character.
+    std::set<GlyphRequest> m_completed;
     glm::ivec2 m_cursor{1, 1};
     int m_shelfHeight = 0;
     Rows m_changed{0, kSize};
     bool m_full = false;
+    int m_rendered = 0;
 };
 
 }  // namespace engine

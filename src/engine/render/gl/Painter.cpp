@@ -53,6 +53,7 @@ View FlatView(const DrawList& canvas) {
 
 Painter::Painter() {
     m_preload.Add("the shadow maps", [this] { m_shadows.Enlarge(); });
+    m_preload.Add("the noise", [this] { m_sky.PaintNoise(); });
     PlanRehearsals();
     m_preload.Add("the sprites", [this] { m_sprites.PlanUploads(m_preload); });
     m_meshPass.PlanUploads(m_preload);
@@ -177,6 +178,7 @@ void Painter::SetView(const View& view, bool fog, bool shadows) {
 }
 
 void Painter::DrawCamera(const Camera& camera) {
+    m_sky.PaintNoise();
     const View view = camera.GetView();
     SetView(view, camera.HasFog(), true);
     DrawSolids(camera, view);

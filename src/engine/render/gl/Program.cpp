@@ -69,29 +69,31 @@ void Link(GLuint program, std::string_view name) {
 
 }  // namespace
 
-Program::Program(std::string_view name, std::initializer_list<std::string_view> defines) {
-    std::string prelude = "#version 300 es\n";
+Program::Program(std::string_view name, std::initializer_list<std::string_view> defines)
+    : m_name(name), m_prelude("#version 300 es\n") {
     for (std::string_view define : defines) {
-        if (!define.empty()) prelude += fmt::format("#define {}\n", define);
-    }
-    prelude += ReadSource(kShaderPiece, "view");
-
-    Compile(m_object.Id(), GL_VERTEX_SHADER, prelude, kVertexShader, name);
-    Compile(m_object.Id(), GL_FRAGMENT_SHADER, prelude, kFragmentShader, name);
-    Link(m_object.Id(), name);
-
-    Use();
-    for (const auto& [sampler, unit] : kSamplers) {
-        glUniform1i(glGetUniformLocation(m_object.Id(), sampler), static_cast<int>(unit));
+        if (!define.empty()) m_prelude += fmt::format("#define {}\n", define);
     }
 }
 
 void Program::Use() const {
-    glUseProgram(m_object.Id());
+    if (m_object) return glUseProgram(m_object->Id());
+
+    const std::string prelude = m_prelude + ReadSource(kShaderPiece, "view");
+    Object program(Object::Kind::Program);
+    Compile(program.Id(), GL_VERTEX_SHADER, prelude, kVertexShader, m_name);
+    Compile(program.Id(), GL_FRAGMENT_SHADER, prelude, kFragmentShader, m_name);
+    Link(program.Id(), m_name);
+    m_object = std::move(program);
+
+    glUseProgram(Id());
+    for (const auto& [sampler, unit] : kSamplers) {
+        glUniform1i(glGetUniformLocation(Id(), sampler), static_cast<int>(unit));
+    }
 }
 
 void Program::Set(const char* uniform, float value) const {
-    glUniform1f(glGetUniformLocation(m_object.Id(), uniform), value);
+    glUniform1f(glGetUniformLocation(Id(), uniform), value);
 }
 
 void Program::Set(const char* uniform, glm::vec4 value) const {
@@ -99,11 +101,11 @@ void Program::Set(const char* uniform, glm::vec4 value) const {
 }
 
 void Program::Set(const char* uniform, std::span<const glm::vec4> values) const {
-    glUniform4fv(glGetUniformLocation(m_object.Id(), uniform), values.size(), &values.front().x);
+    glUniform4fv(glGetUniformLocation(Id(), uniform), values.size(), &values.front().x);
 }
 
 void Program::Set(const char* uniform, const glm::mat4& value) const {
-    glUniformMatrix4fv(glGetUniformLocation(m_object.Id(), uniform), 1, GL_FALSE, &value[0][0]);
+    glUniformMatrix4fv(glGetUniformLocation(Id(), uniform), 1, GL_FALSE, &value[0][0]);
 }
 
 }  // namespace engine::gl

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -11,12 +13,13 @@
 namespace engine::gl {
 
 /// The shaders assets/shaders/<name>.vert and .frag, linked. Both get view.glsl and the given defines put in front,
-/// and may `#include "file"`. Samplers are tied to their `Unit` by name.
+/// and may `#include "file"`. Samplers are tied to their `Unit` by name. They are compiled at the first `Use`, so that
+/// the launch waits only for those that its first screens draw with; the preload uses the others.
 class Program {
 public:
-    /// Throws Error with the compiler's message when a shader is missing or faulty.
     explicit Program(std::string_view name, std::initializer_list<std::string_view> defines = {});
 
+    /// Throws Error with the compiler's message, the first time, when a shader is missing or faulty.
     void Use() const;
 
     /// The program must be in use.
@@ -26,7 +29,11 @@ public:
     void Set(const char* uniform, const glm::mat4& value) const;
 
 private:
-    Object m_object{Object::Kind::Program};
+    unsigned Id() const { return m_object->Id(); }
+
+    std::string m_name;
+    std::string m_prelude;
+    mutable std::optional<Object> m_object;
 };
 
 }  // namespace engine::gl

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Sky.h"
 
 #include <array>
+#include <utility>
 
 #include <stb/stb_perlin.h>
 
@@ -23,7 +24,7 @@ float Noise(Vec2 point, int cells, int octaves, float falloff) {
 }
 
 /// Red is the thickness of clouds, blue their light, and green the grain of surfaces.
-Picture PaintNoise() {
+Picture NoisePicture() {
     Picture picture(glm::ivec2{kNoiseSize});
     for (int y = 0; y < kNoiseSize; ++y) {
         for (int x = 0; x < kNoiseSize; ++x) {
@@ -42,7 +43,12 @@ Picture PaintNoise() {
 Sky::Sky(Device& device)
     : m_device(device),
       m_noise(glm::ivec2(kNoiseSize), {.levels = 9, .blendLevels = !device.IsSoftware(), .repeat = true}) {
-    m_noise.Write(PaintNoise());
+    m_noise.Bind(Unit::Noise);
+}
+
+void Sky::PaintNoise() {
+    if (std::exchange(m_noisePainted, true)) return;
+    m_noise.Write(NoisePicture());
     m_noise.Bind(Unit::Noise);
 }
 

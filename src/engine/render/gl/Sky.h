@@ -13,12 +13,15 @@ public:
     /// Leaves its noise bound to `Unit::Noise`, where scenery finds its grain too.
     explicit Sky(Device& device);
 
+    /// The noise is blank until this is called, once before the first camera draws, as it takes a while.
+    void PaintNoise();
     void Draw(const View& view, const Atmosphere& atmosphere, float time);
 
 private:
     Device& m_device;
     Program m_program{"sky"};
     Texture m_noise;
+    bool m_noisePainted = false;
     VertexLayout m_noVertices;
 };
 

@@ -74,6 +74,9 @@ const Region& SpriteTextures::ShowBackdrop(const Sprite* sprite) {
     m_backdropsShown.insert(sprite);
     const auto kept = std::ranges::find(m_backdrops, sprite, &Backdrop::sprite);
     if (kept == m_backdrops.end()) {
+        // Those of the scene before go first, unless this picture has shown them already.
+        if (m_sceneChanged)
+            std::erase_if(m_backdrops, [&](const Backdrop& old) { return !m_backdropsShown.contains(old.sprite); });
         Backdrop& added = m_backdrops.emplace_front(Backdrop{sprite, Upload(Decode(sprite), kLevels, false)});
         added.region.texture = &added.texture;
     } else {

@@ -34,8 +34,8 @@ public:
 
     /// Adds a step for every sprite but the backdrops, which fill a screen and are too large to keep them all.
     void PlanUploads(Preload& preload);
-    /// Frees all but the backdrops shown last. As the scene changes, it keeps only those of the picture before, and
-    /// then only those of the new scene's first. Call it between pictures.
+    /// Frees all but the backdrops shown last. As the scene changes, it keeps only those of the picture before, until
+    /// the new scene's first picture needs another, and then only those of that picture. Call it between pictures.
     void DropOldBackdrops(bool sceneChanged);
 
     /// No sprite gives plain white.

@@ -69,7 +69,7 @@ private:
     QuadPass m_quadPass{m_device, m_sprites};
     std::optional<Target> m_target;
     Preload m_preload;
-    std::optional<std::string> m_sceneShown;
+    std::optional<std::string> m_sceneShown;  ///< The scene of the last picture.
 
     // This frame's.
     std::vector<DrawList> m_canvases;

@@ -84,9 +84,13 @@ def coloured(words):
     return "".join(f"<color=#FFB02E>{piece}</color>" if i % 2 else piece for i, piece in enumerate(words.split("*")))
 
 
+# Clear of the levels, the difficulty tabs and the star chest on every chapter's page.
+OVER_CHAPTER_NAME = (-120, -256)
+
+
 def choose_level(level, words, *gifts):
     """The item board writes its prices as it opens, so the step that opens it already names the first free offer."""
-    return [lead(MAP_SHOWN, LEVEL_BUTTON[level], words, (-160, 200), (16, -20)),
+    return [lead(MAP_SHOWN, LEVEL_BUTTON[level], words, OVER_CHAPTER_NAME, (16, -20)),
             lead(AT_ONCE, PREPARE, "Tap *PREPARE* to see your supplies.", (-80, -200), (112, -8), BUFF=gifts[0]["BUFF"]),
             *gifts]
 
@@ -119,7 +123,7 @@ def in_battle(level, unlocked, steps):
 GROUPS = [
     in_menus(1, NOTHING, [
         lead(MAIN_MENU, STORY, "The Shield King has taken the border gate. Tap *PLAY* and take it back.", (-320, 80), (96, -104)),
-        lead(MAP_SHOWN, LEVEL_BUTTON[1], "Choose your *first mission*.", (-160, 200), (16, -20)),
+        lead(MAP_SHOWN, LEVEL_BUTTON[1], "Choose your *first mission*.", OVER_CHAPTER_NAME, (16, -20)),
         lead(AT_ONCE, PREPARE, "Each objective earns a star. Tap *PREPARE*.", (-80, -200), (112, -8)),
         lead(AT_ONCE, START, "Your rifle is all you need today. Tap *START*.", (-80, -200), (-112, 0)),
     ]),

@@ -100,7 +100,7 @@ def take_free(control, offer, words):
 
 
 def leave_map(words, **cells):
-    return lead(MAP_SHOWN, BACK, words, (-220, 200), (8, -12), ingore=1, **cells)
+    return lead(MAP_SHOWN, BACK, words, OVER_CHAPTER_NAME, (8, -12), ingore=1, **cells)
 
 
 def return_to_story(start, words):

@@ -33,14 +33,12 @@ using namespace engine;
 
 namespace {
 
-enum AimPoint { kHead = 1, kBody = 2 };
-
 const CSVReader& WaveTable() {
     return ConfigManager::GetCsvData("level_" + ToText(GlobalData::levelNum()));
 }
 
 Node* ChooseAimPoint(int wanted, const Component& whole, const Component* head, const Component* body) {
-    const Component* point = wanted == kHead ? head : wanted == kBody ? body : nullptr;
+    const Component* point = wanted == GameModeManager::Head ? head : wanted == GameModeManager::Body ? body : nullptr;
     return point ? point->GetNode() : whole.GetNode();
 }
 
@@ -95,16 +93,16 @@ int GameModeManager::GetKidnapId(const std::string& enemyid) const {
     return WaveTable().getIntById(Replace(enemyid, "enemy", ""), "kidnap_ID");
 }
 
-Node* GameModeManager::GetEnemyTarget(int head) const {
+Node* GameModeManager::GetEnemyTarget(int aimPoint) const {
     if (m_gameMode != GUARD) {
         const PlayerData* role = EventBus::Ask(EventName::GETPLAYERDATA);
-        return role ? ChooseAimPoint(head, *role, role->HitPoint(), role->BodyPoint()) : nullptr;
+        return role ? ChooseAimPoint(aimPoint, *role, role->HitPoint(), role->BodyPoint()) : nullptr;
     }
     const EnemyBornManager* spawner = EnemyBornManager::Instance();
     const EnemyModel* person = spawner ? spawner->GetPeople("1") : nullptr;
     if (!person) return nullptr;
     const BodyPoint* body = person->m_bodyPoint.empty() ? nullptr : person->m_bodyPoint.front().Get();
-    return ChooseAimPoint(head, *person, person->m_hitPoint, body);
+    return ChooseAimPoint(aimPoint, *person, person->m_hitPoint, body);
 }
 
 Node* GameModeManager::GetEnemyTargetRoot() const {

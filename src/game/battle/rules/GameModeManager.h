@@ -29,9 +29,11 @@ public:
     int GetLevelTarget(int enemyType) const;
     /// The row of the hostage whom the unit "enemyN" holds, or -1.
     int GetKidnapId(const std::string& enemyid) const;
-    /// What enemies aim at: the head (1), the trunk (2) or the whole of the guarded person, or else of the role.
+    /// Which part of the target `GetEnemyTarget` gives; trees' `m_head` fields hold these numbers.
+    enum AimPoint : int { Head = 1, Body = 2, Whole = 3 };
+    /// What enemies aim at, `AimPoint` of the guarded person, or else of the role; any other number is `Whole`.
     /// Null when that one is gone.
-    engine::Node* GetEnemyTarget(int head) const;
+    engine::Node* GetEnemyTarget(int aimPoint) const;
     /// The role's root; null once the game is over.
     engine::Node* GetEnemyTargetRoot() const;
 

@@ -115,7 +115,7 @@ void Shrapnel::OnFrame() {
 void Shrapnel::HomeIn() {
     if (m_AimTimeCount >= m_AimTime) return;
     m_AimTimeCount += engine::Time::Delta();
-    const Node* target = GameModeManager::Instance().GetEnemyTarget(2);
+    const Node* target = GameModeManager::Instance().GetEnemyTarget(GameModeManager::Body);
     GetNode()->LookAt(target ? target->Position() : engine::kZero);
 }
 

@@ -33,7 +33,7 @@ bool StormSkill::HasCaster() const {
 }
 
 void StormSkill::ShowWarning() {
-    m_player = GameModeManager::Instance().GetEnemyTarget(3);
+    m_player = GameModeManager::Instance().GetEnemyTarget(GameModeManager::Whole);
     if (!m_player || !HasCaster()) return End();
     const engine::Vec3 target = m_player->Position();
     GetNode()->LookAt(target);

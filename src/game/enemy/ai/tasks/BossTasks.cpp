@@ -231,7 +231,7 @@ private:
         return SucceedIf(Begin("m_axeTime", engine::Distance(GetNode()->Position(), target->Position()) / speed));
     }
 
-    int m_head = 1;
+    int m_head = GameModeManager::Head;  ///< A `GameModeManager::AimPoint`.
     std::string m_skillId;
     std::string m_param;
 };

@@ -45,7 +45,7 @@ void AimAt(const UnitTask& task, const Vec3& target) {
 /// At "m_aimTarget", which is the battle's target's head unless the tree has set another.
 bool AcAimOther(UnitTask& task) {
     auto& target = task.Var<engine::Handle<engine::Node>>("m_aimTarget");
-    if (!target) target = GameModeManager::Instance().GetEnemyTarget(1);
+    if (!target) target = GameModeManager::Instance().GetEnemyTarget(GameModeManager::Head);
     if (target) AimAt(task, target->Position());
     return target != nullptr;
 }

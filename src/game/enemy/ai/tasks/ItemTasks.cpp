@@ -41,7 +41,7 @@ private:
         return SucceedIf(target);
     }
 
-    int m_head = 2;
+    int m_head = GameModeManager::Body;  ///< A `GameModeManager::AimPoint`.
 };
 
 bool IsHaveItemId(UnitTask& task) {

@@ -26,7 +26,8 @@ Node* SpawnAtHead(const UnitTask& task, std::string_view key) {
 }
 
 bool AcPlayStormSkill(UnitTask& task) {
-    Node* storm = GameModeManager::Instance().GetEnemyTarget(3) ? SpawnAtHead(task, "Storm") : nullptr;
+    Node* storm =
+        GameModeManager::Instance().GetEnemyTarget(GameModeManager::Whole) ? SpawnAtHead(task, "Storm") : nullptr;
     if (!storm) return false;
     storm->Require<StormSkill>()->InitSkill(task.Skill("param_2"), task.Skill("param_3"), task.Skill("param_4"),
                                             task.Skill("param_5"), task.Skill("param_6"), &task.Unit());

@@ -187,14 +187,14 @@ bool SetTargetWarn(UnitTask& task) {
     constexpr float kGroundSearch = 10;
     constexpr float kMarkSeconds = 2;
     const GameModeManager& mode = GameModeManager::Instance();
-    const Node* target = mode.GetEnemyTarget(1);
+    const Node* target = mode.GetEnemyTarget(GameModeManager::Head);
     if (!target) return false;
     task.Point("m_target") = target->Position();
 
     const engine::Vec3 head = task.Unit().m_hitPoint->GetNode()->Position();
     const engine::Vec3 down = task.GetNode()->Position() - head;
     if (const auto ground = engine::Physics::CastRay(head, down, kGroundSearch, Layers::Mask::EnemyBlockers)) {
-        PlayEffectView::Play("warn", kMarkSeconds, ground->point, mode.GetEnemyTarget(3));
+        PlayEffectView::Play("warn", kMarkSeconds, ground->point, mode.GetEnemyTarget(GameModeManager::Whole));
     }
     return true;
 }

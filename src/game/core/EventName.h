@@ -139,7 +139,11 @@ inline constexpr engine::Event<> GAMESUCESS{"GameSucess"};
 inline constexpr engine::Event<> GAMEFAIL_ROLEDEAD{"GameFail_RoleDead"};
 /// The throw-arc curve.
 inline constexpr engine::Query<Bezier*> GETBEZIER{"GetBezier"};
-/// Tutorial reward: value and weapon id.
+/// The kinds of `SENDGUIDEAWARD`: a gun that the role keeps for this battle, or one it only tries. Any other kind, or
+/// any in the endless mode, changes nothing.
+inline constexpr int kGuideGunForBattle = 1;
+inline constexpr int kGuideGunOnTrial = 2;
+/// Tutorial reward: its kind and the weapon id.
 inline constexpr engine::Event<int, int> SENDGUIDEAWARD{"SendGuideAward"};
 /// Explosion camera shake: type and source point.
 inline constexpr engine::Event<int, engine::Vec3> SHAKECAMERA{"ShakeCamera"};

@@ -193,9 +193,9 @@ void ChangeWeapon::openSnipeCamera(bool isOpen) {
 // ---- The tutorial's gun
 
 void ChangeWeapon::GuideAward(int awardType, int wpnId) {
-    const bool roleTakesIt = (awardType == 1 || awardType == 2) && GlobalData::CurModeType() != EN_MODETYPE::E_Infinite;
-    if (roleTakesIt) TakeAwardedGun(wpnId);
-    if (awardType != 1) return;
+    const bool known = awardType == EventName::kGuideGunForBattle || awardType == EventName::kGuideGunOnTrial;
+    if (known && GlobalData::CurModeType() != EN_MODETYPE::E_Infinite) TakeAwardedGun(wpnId);
+    if (awardType != EventName::kGuideGunForBattle) return;
     const auto former = static_cast<std::size_t>(GetContainerTypeByWeaponType(e_Carbine));
     std::swap(m_containWeaponData[0], m_containWeaponData[former]);
     CrossHailChangeFinish();

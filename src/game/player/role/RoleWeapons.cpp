@@ -142,7 +142,8 @@ void RoleController::SwapWeaponEnd() {
 }
 
 void RoleController::EventGUIDEAWARD(int kind, int gunId) {
-    if (GlobalData::CurModeType() == EN_MODETYPE::E_Infinite || (kind != 1 && kind != 2)) return;
+    const bool known = kind == EventName::kGuideGunForBattle || kind == EventName::kGuideGunOnTrial;
+    if (!known || GlobalData::CurModeType() == EN_MODETYPE::E_Infinite) return;
     EventBus::Send(EventName::CROUCH, true);
     m_PlayerData->P_weapondata[0].m_weaponID = gunId;
     if (HoldsSniper()) {

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/services/Scheduler.h"
 #include "game/core/EventName.h"
+#include "game/player/camera/FPSCameraController.h"
 #include "game/player/role/RoleController.h"
 
 namespace game {
@@ -25,7 +26,7 @@ class ActionIdle : public Action<E_Idle> {
 
     void ActionHandle() override {
         SetState(E_Idle);
-        m_RoleController->CameraMoveFirst(0);
+        m_RoleController->CameraMoveFirst(FPSCameraController::GunView);
         m_RoleController->ShowSniperAimCross();
     }
 };
@@ -127,7 +128,7 @@ class ActionRPGAim : public Action<E_RPG_Aim> {
         SetState(E_RPG_Aim);
         m_IsCanChange = false;
         m_RoleController->RPGAim();
-        m_RoleController->CameraMoveFirst(1);
+        m_RoleController->CameraMoveFirst(FPSCameraController::LauncherView);
         EventBus::Send(EventName::SNIPERAIM, false);
         m_RoleController->SuspendAimAssist(true);
     }

@@ -27,12 +27,17 @@ constexpr float kReaimDelay = 0.25f;
 constexpr float kReaimSeconds = 0.5f;
 constexpr float kVictoryFovBegin = 40;
 constexpr float kVictoryFovEnd = 50;
+constexpr float kScopedFov = 30;  ///< Below this the view is a scope's, and takes longer to widen.
+constexpr float kVictoryDelayScoped = 0.4f;
+constexpr float kVictoryDelay = 0.1f;
 
 constexpr int kKickFrames = 3;
 constexpr int kTrueShots = 3;  ///< At the start of a burst, shots that kick straight up.
 constexpr float kRestTolerance = 0.08f;
 
 constexpr float kShoulderWidth = 1.3f;
+constexpr float kSidewaysEase = 0.1f;      ///< The share of the way left that each frame covers.
+constexpr float kSidewaysArrived = 0.05f;  ///< Metres.
 
 constexpr float kShakeRange = 25;
 constexpr int kBlastShake = 1;
@@ -43,6 +48,8 @@ constexpr float kRideTimeScale = 0.01f;
 constexpr float kImpactTimeScale = 0.2f;
 constexpr float kImpactSeconds = 0.14f;
 constexpr float kMaxSpin = 6;
+constexpr float kSpinStep = 0.05f;      ///< Degrees a frame round the bullet.
+constexpr float kSpinStepClose = 0.5f;  ///< Once the bullet is about to strike.
 const Vec3 kBehindBullet{0, -0.005f, -0.6f};
 
 const HeroWeaponData& GunInHand() {
@@ -69,11 +76,11 @@ void FPSCameraController::OnCreate() {
     Listen(BULLETTARGETDIS, &FPSCameraController::BeginKillCamera);
     Listen(MESSAGE_TYPE, &FPSCameraController::EventMessage);
     Listen(BULLETCLOSE, [this](float value) {
-        if (value == 0) RotateSpeef = 0.5f;
+        if (value == 0) RotateSpeef = kSpinStepClose;
     });
     Listen(GAMESUCESS, [this] {
         // From a narrow view, leave time for the zoom out.
-        const float delay = m_camera->FieldOfView() < 30 ? 0.4f : 0.1f;
+        const float delay = m_camera->FieldOfView() < kScopedFov ? kVictoryDelayScoped : kVictoryDelay;
         Scheduler::After(this, "VictoryZoom", delay, [this] { StartRoutine(VictoryZoom()); });
     });
 }
@@ -120,8 +127,8 @@ void FPSCameraController::CameraMoveFirst() {
 }
 
 void FPSCameraController::CameraMoveFirst(int type) {
-    if (type == 0) m_IsRPG = false;
-    if (type != 1) return;
+    if (type == GunView) m_IsRPG = false;
+    if (type != LauncherView) return;
     m_IsRPG = true;
     CameraMoveFirst();
 }
@@ -265,9 +272,9 @@ void FPSCameraController::EventMoveDir(int direction) {
 
 bool FPSCameraController::StepSideways(float targetX) {
     Vec3 position = GetNode()->LocalPosition();
-    position.x = Lerp(position.x, targetX, 0.1f);
+    position.x = Lerp(position.x, targetX, kSidewaysEase);
     GetNode()->SetLocalPosition(position);
-    return std::abs(position.x - targetX) < 0.05f;
+    return std::abs(position.x - targetX) < kSidewaysArrived;
 }
 
 Routine FPSCameraController::MoveCamera(Vec3 target) {
@@ -291,7 +298,7 @@ void FPSCameraController::BeginKillCamera() {
     AudioMusicManager::PauseAllEffect();
     EventBus::Send(EventName::GIVEUPFIRE);
 
-    RotateSpeef = 0.05f;
+    RotateSpeef = kSpinStep;
     RotateY = 0;
     m_bullletCameraRoot->SetLocalRotation(kNoRotation);
     Node* camera = GetNode();

@@ -22,9 +22,12 @@ public:
     static float AngleReset(float angle);
     static engine::Vec3 AngleCorrect(engine::Vec3 angles);
 
+    /// What the aiming view is for.
+    enum FirstView : int { GunView = 0, LauncherView = 1 };
+
     /// Zooms to the gun in hand.
     void CameraMoveFirst();
-    /// Type 1 zooms to the rocket launcher; type 0 only forgets such a request.
+    /// `LauncherView` zooms to the rocket launcher; `GunView` only forgets such a request.
     void CameraMoveFirst(int type);
     void CameraMoveThird();
     void SetIsFirst(bool isFirst) { IsFirst = isFirst; }
@@ -108,7 +111,7 @@ private:
     engine::Handle<engine::Node> m_bullletCameraRoot;
     bool m_IsLastBullet = false;  ///< The spin round the bullet runs.
     float RotateY = 0;
-    float RotateSpeef = 0.01f;
+    float RotateSpeef = 0.01f;  ///< Degrees a frame.
     int RotateDir = -1;
 };
 

@@ -67,7 +67,7 @@ public:
     void SwapWeaponEnd();
 
     void ShowSniperAimCross();
-    /// Type 0 aims with the gun and 1 with the launcher.
+    /// An `FPSCameraController::FirstView`: aims with the gun or with the launcher.
     void CameraMoveFirst(int type);
     void CameraMoveThird();
     /// Keeps the aim assist from pulling while a thrown weapon is aimed. The player's setting is left alone.

@@ -184,7 +184,7 @@ void RoleController::ShowSniperAimCross() {
 
 void RoleController::CameraMoveFirst(int type) {
     if (!CheckIsPlayRole()) return;
-    if (type == 0) {
+    if (type == FPSCameraController::GunView) {
         if (!CameraController->IsFirst) CameraController->CameraMoveFirst();
         return;
     }

@@ -24,8 +24,9 @@ public:
     static int GetKillEnemyCount() { return m_killEnemyCount; }
     static bool GetKillAllEnemy() { return m_killAllEnemy; }
     static int GettMaxCommboCount() { return m_maxCommboCount; }
-    /// The head shots that an objective of that type counts; by default, all.
-    static int GetHitHeadCount(int missionType = 3);
+    /// The head shots that an objective of that `MissionInfo::Type` counts: `HeadShots` counts all; 0 for a type that
+    /// counts none.
+    static int GetHitHeadCount(int missionType);
     static int GetCrateCount() { return m_crateCount; }
     static int GetHpPercent() { return m_hpPercent; }
     static int GetCostTime() { return m_costTime; }

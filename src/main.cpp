@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <random>
 
 #include "engine/Application.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/RealTimeLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
@@ -23,7 +26,13 @@ int Play(engine::ApplicationOptions options, bool fullscreen) {
     const auto sound = engine::SoundDevice::Open();
     engine::Scene::Load(0);
     engine::RunInRealTime(application, window);
-    return application.Quit() ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool stored = application.Quit();
+    if (const auto& failure = engine::Platform::Failure()) {
+        window.ShowFailure(fmt::format(
+            "Something that the game needs is broken:\n\n{}\n\nInstalling the game again should mend it.", *failure));
+        return EXIT_FAILURE;
+    }
+    return stored ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

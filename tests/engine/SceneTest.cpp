@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/services/ObjectPool.h"
 #include "engine/services/Scheduler.h"
@@ -168,6 +169,8 @@ TEST_F(SceneTest, ASceneLoadWaitsForTheFramesEndAndSparesKeptNodes) {
     Scene::Load("NoSuchScene");
     app.Step();
     EXPECT_EQ(Scene::Name(), "Empty");
+    EXPECT_EQ(Platform::Failure(), "scenes/NoSuchScene.json is missing");
+    EXPECT_TRUE(Platform::IsQuitRequested());
     expectedErrors = 1;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -85,6 +86,7 @@ void Session::Step() {
     m_application->Step();
     m_lastStepTime = std::chrono::steady_clock::now() - start;
     if (m_options.render) Draw();
+    if (const auto& failure = Platform::Failure()) throw Failure("the game stopped: " + *failure);
 }
 
 void Session::Wait(float seconds) {

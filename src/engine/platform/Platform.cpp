@@ -5,6 +5,7 @@
 #include <ctime>
 #include <random>
 
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/Http.h"
@@ -21,6 +22,7 @@ double injectedAt = 0;
 ServiceAddresses serviceAddresses;
 bool networkReachable = true;
 bool quitRequested = false;
+std::optional<std::string> failure;
 
 DateTime DeviceNow() {
     timespec now{};
@@ -90,6 +92,16 @@ void RequestQuit() {
 
 bool IsQuitRequested() {
     return quitRequested;
+}
+
+void Fail(std::string_view reason) {
+    LogError(reason);
+    quitRequested = true;
+    if (!failure) failure = reason;
+}
+
+const std::optional<std::string>& Failure() {
+    return failure;
 }
 
 }  // namespace engine::Platform

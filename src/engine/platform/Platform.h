@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/DateTime.h"
 
@@ -43,6 +44,11 @@ std::unique_ptr<HttpRequest> RequestNetworkTime();
 /// Ends the game after this frame.
 void RequestQuit();
 bool IsQuitRequested();
+/// Ends the game after this frame because something that it cannot do without is broken, such as a shipped file.
+/// Logs `reason` as an error; it should name the file. The first reason is the one kept.
+void Fail(std::string_view reason);
+/// Why the game is ending, when it is failing.
+const std::optional<std::string>& Failure();
 
 }  // namespace Platform
 }  // namespace engine

@@ -219,6 +219,14 @@ FrameStats Window::Draw() {
     return stats;
 }
 
+void Window::ShowFailure(const std::string& text) {
+    if (m_state->offscreen) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Parapet cannot go on", text.c_str(), m_state->window.get()) !=
+        0) {
+        LogWarning(fmt::format("cannot show the message box: {}", SDL_GetError()));
+    }
+}
+
 void Window::SaveScreenshot(const std::string& file) {
     m_state->painter.Draw(Screen::Size());
     m_state->painter.Capture().WritePng(file);

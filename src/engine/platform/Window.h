@@ -36,6 +36,9 @@ public:
     /// Draws the scene as it stands and shows it, waiting for the display's refresh where the driver can.
     /// Off screen it returns once the picture is finished, so the call can be timed.
     FrameStats Draw();
+    /// Tells the player why the game stops, in a box over the window, and waits until it is closed. Where no box
+    /// can be shown, nothing is.
+    void ShowFailure(const std::string& text);
     /// Draws the scene as it stands into a PNG file. Throws Error when that cannot be written.
     void SaveScreenshot(const std::string& file);
 

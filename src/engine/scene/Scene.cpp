@@ -6,6 +6,7 @@
 
 #include "engine/animation/Model.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preload.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/DefinitionReader.h"
@@ -60,7 +61,7 @@ void ReleaseUnused() {
 const NodeDefinition& DefinitionOf(const std::string& name) {
     if (!state.definitions.contains(name)) {
         const auto document = Resources::ReadJson(Resources::kScene, name);
-        if (!document) throw Error("there is no such scene");
+        if (!document) throw Error(FileOf(name) + " is missing");
         state.definitions.emplace(name, std::make_unique<NodeDefinition>(ReadDefinition(*document, name)));
     }
     return *state.definitions[name];
@@ -117,7 +118,10 @@ bool AdvanceSceneLoad() {
         if (!DoSomeWork(*state.pending)) return false;
         definition = &DefinitionOf(name);
     } catch (const std::exception& error) {
-        LogError(fmt::format("{}: {}", FileOf(name), error.what()));
+        // Without its scene the game cannot go on: it would wait on the screen it has, or have nothing to show.
+        const std::string_view reason = error.what();
+        const std::string file = FileOf(name);
+        Platform::Fail(reason.starts_with(file) ? std::string(reason) : fmt::format("{}: {}", file, reason));
         state.pending.reset();
         return false;
     }

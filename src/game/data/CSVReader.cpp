@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Resources.h"
 
 namespace game {
@@ -139,18 +140,28 @@ const std::string& CSVReader::get(int dataIdx, std::string_view column) const {
 int CSVReader::getInt(int dataIdx, std::string_view column) const {
     const std::string& cell = get(dataIdx, column);
     if (const auto value = engine::ParseInt(cell)) return *value;
-    FailToParse(fmt::format("index {}", dataIdx), column, cell);
+    FailToParse(dataIdx, column, cell);
 }
 
 float CSVReader::getFloat(int dataIdx, std::string_view column) const {
     const std::string& cell = get(dataIdx, column);
     if (const auto value = engine::ParseFloat(cell)) return *value;
+    FailToParse(dataIdx, column, cell);
+}
+
+void CSVReader::FailToParse(int dataIdx, std::string_view column, std::string_view cell) const {
+    if (dataIdx < 0 || dataIdx >= num()) {
+        throw TableError(fmt::format("tables/{}.csv has no row index {}", m_fileName, dataIdx));
+    }
     FailToParse(fmt::format("index {}", dataIdx), column, cell);
 }
 
 void CSVReader::FailToParse(std::string_view row, std::string_view column, std::string_view cell) const {
-    throw TableError(
-        fmt::format("tables/{}.csv, row {}, column {}: \"{}\" is not a number", m_fileName, row, column, cell));
+    const std::string reason =
+        fmt::format("tables/{}.csv, row {}, column {}: \"{}\" is not a number", m_fileName, row, column, cell);
+    // The row is there, so the table itself is broken, and whatever needed the number cannot be built.
+    engine::Platform::Fail(reason);
+    throw TableError(reason);
 }
 
 }  // namespace game

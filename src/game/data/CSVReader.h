@@ -30,7 +30,8 @@ private:
     std::string_view m_text;
 };
 
-/// Raised by the strict getters; names the file, the row and the column.
+/// Raised by the strict getters; names the file, the row and the column. A cell that holds no number also stops
+/// the game, since the table that shipped with it is broken.
 class TableError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -94,6 +95,8 @@ public:
     const Index& Datadic() const { return m_datadic; }
 
 private:
+    /// A row that is there but holds no number stops the game; a row that is not there is the caller's fault.
+    [[noreturn]] void FailToParse(int dataIdx, std::string_view column, std::string_view cell) const;
     [[noreturn]] void FailToParse(std::string_view row, std::string_view column, std::string_view cell) const;
 
     std::string m_fileName;

@@ -1,5 +1,6 @@
 #include "game/data/CSVReader.h"
 
+#include "engine/platform/Platform.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/Tables.h"
 #include "support/EngineTest.h"
@@ -38,6 +39,7 @@ TEST_F(CSVReaderTest, BarsSeparateListsAndVectors) {
     EXPECT_EQ(table.GetVect3ById(3, "list"), engine::Vec3(1, 2.5f, -3));
     EXPECT_EQ(table.GetVect3ById(4, "list"), engine::kZero);
     EXPECT_THROW(table.GetVect3ById(2, "list"), TableError);
+    expectedErrors = 1;
 }
 
 TEST_F(CSVReaderTest, RepeatedIdsAndMissingFilesAreReported) {
@@ -48,13 +50,18 @@ TEST_F(CSVReaderTest, RepeatedIdsAndMissingFilesAreReported) {
     expectedErrors = 2;
 }
 
-TEST_F(CSVReaderTest, StrictGettersNameFileRowAndColumn) {
+TEST_F(CSVReaderTest, AShippedCellThatIsNoNumberStopsTheGameNamingIt) {
+    EXPECT_THROW(tips::Instance().getInt(tips::Instance().num(), "tips_word"), TableError);
+    EXPECT_FALSE(engine::Platform::Failure());
     try {
         tips::Instance().getInt(1, "tips_word");
         FAIL();
     } catch (const TableError& error) {
         EXPECT_TRUE(std::string(error.what()).starts_with("tables/tips.csv, row index 1, column tips_word"));
     }
+    EXPECT_TRUE(engine::Platform::Failure()->starts_with("tables/tips.csv, row index 1, column tips_word"));
+    EXPECT_TRUE(engine::Platform::IsQuitRequested());
+    expectedErrors = 1;
 }
 
 TEST_F(CSVReaderTest, EveryTableShipsAndIsFoundByName) {

@@ -24,7 +24,7 @@ TEST_F(PlayerProfileTest, AFirstStartStoresTheDefaultProfile) {
 
 TEST_F(PlayerProfileTest, AFirstStartThatFailsIsNotTakenForAProfile) {
     ReplaceTable("initial_info", "ID,hero_all_ID\n1,101001");
-    Start();
+    EXPECT_THROW(Start(), playtest::Failure);  // The game stops, naming the table.
     EXPECT_FALSE(Store().Has("Firstgame"));
     expectedErrors = 1;
 }

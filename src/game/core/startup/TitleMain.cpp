@@ -72,7 +72,13 @@ void TitleMain::OnCreate() {
 void TitleMain::OnFirstFrame() {
     // A phone that has not reported its music switch counts as switched on, but gets no title music.
     const bool wasReported = !IsPhone() || std::exchange(BuyCallBackManager::isMusic, true);
-    initGameData();
+    try {
+        initGameData();
+    } catch (const std::exception& error) {
+        // The menus cannot run on a half-built profile.
+        if (!engine::Platform::Failure()) engine::Platform::Fail(error.what());
+        return;
+    }
     if (wasReported) StartMusic();
 }
 

@@ -96,6 +96,13 @@ bool WriteRows(sqlite3* database, const SettingChanges& changes) {
     return true;
 }
 
+WriteTrouble::Kind KindOf(int code) {
+    if (code == SQLITE_FULL) return WriteTrouble::Kind::DiskFull;
+    const bool denied =
+        code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH;
+    return denied ? WriteTrouble::Kind::ReadOnly : WriteTrouble::Kind::Other;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(std::string folder)
@@ -149,8 +156,8 @@ std::optional<std::string> SaveFile::SetAside() const {
     return aside;
 }
 
-std::optional<std::string> SaveFile::Write(const SettingChanges& changes) {
-    if (m_damagedInPlace) return "the damaged save could not be set aside";
+std::optional<WriteTrouble> SaveFile::Write(const SettingChanges& changes) {
+    if (m_damagedInPlace) return WriteTrouble{WriteTrouble::Kind::ReadOnly, "the damaged save could not be set aside"};
     const bool connected =
         m_database || (sqlite3_open(m_path.c_str(), &m_database) == SQLITE_OK &&
                        Execute(m_database, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL"));
@@ -159,9 +166,9 @@ std::optional<std::string> SaveFile::Write(const SettingChanges& changes) {
         WriteRows(m_database, changes) && Execute(m_database, "COMMIT")) {
         return std::nullopt;
     }
-    const std::string reason = sqlite3_errmsg(m_database);
+    const WriteTrouble trouble{KindOf(sqlite3_errcode(m_database)), sqlite3_errmsg(m_database)};
     Disconnect();  // Rolls back, and lets the next try see a folder that has been mended.
-    return reason;
+    return trouble;
 }
 
 void SaveFile::Disconnect() {

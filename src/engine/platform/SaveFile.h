@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/platform/SettingsStore.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -28,8 +30,8 @@ public:
     /// Reads everything and renews the good copy, or falls back to that copy when the save is damaged.
     /// Throws Error when the save is there but cannot be opened.
     Settings Load();
-    /// Stores all of the changes durably, or none; then the result is the reason.
-    std::optional<std::string> Write(const SettingChanges& changes);
+    /// Stores all of the changes durably, or none; then the result says why.
+    std::optional<WriteTrouble> Write(const SettingChanges& changes);
 
     const std::string& Path() const { return m_path; }
 

@@ -34,10 +34,15 @@ public:
     void Report() {
         const std::lock_guard lock(m_mutex);
         if (m_failure && !m_reported) {
-            LogError(
-                fmt::format("progress cannot be saved to {}: {}; the game keeps trying", m_file->Path(), *m_failure));
+            LogError(fmt::format("progress cannot be saved to {}: {}; the game keeps trying", m_file->Path(),
+                                 m_failure->reason));
         }
         m_reported = m_failure.has_value();
+    }
+
+    std::optional<WriteTrouble> Trouble() {
+        const std::lock_guard lock(m_mutex);
+        return m_failure;
     }
 
     /// Makes a last try at what is queued; false when that fails.
@@ -77,7 +82,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     SettingChanges m_queued;
-    std::optional<std::string> m_failure;
+    std::optional<WriteTrouble> m_failure;
     bool m_reported = false;
     bool m_finishing = false;
     std::thread m_thread;
@@ -177,6 +182,10 @@ void SettingsStore::Remove(std::string_view key) {
 
 void SettingsStore::RemoveAll() {
     for (const std::string& key : Keys()) Remove(key);
+}
+
+std::optional<WriteTrouble> SettingsStore::Trouble() const {
+    return m_state->writer ? m_state->writer->Trouble() : std::nullopt;
 }
 
 void SettingsStore::Commit() {

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+/// Why what has been set is not on the disk. It stays in memory, and the store keeps trying.
+struct WriteTrouble {
+    enum class Kind { DiskFull, ReadOnly, Other };
+    Kind kind = Kind::Other;
+    std::string reason;  ///< In the system's words, with the file.
+};
+
 /// Typed values that survive restarts. Reads and writes touch only memory; the engine stores each frame's writes as
 /// one transaction, off the frame's thread and in order. A value of another type reads as absent.
 class SettingsStore {
@@ -38,6 +45,9 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void Remove(std::string_view key);
     void RemoveAll();
+
+    /// Set from the first write that fails until one succeeds.
+    std::optional<WriteTrouble> Trouble() const;
 
     /// For the frame loop: hands the writes since the last commit to the disk.
     void Commit();

@@ -8,6 +8,7 @@
 #include "game/core/debug/CameraTuning.h"
 #include "game/core/debug/Overlays.h"
 #include "game/core/startup/Loading.h"
+#include "game/core/startup/SaveNotice.h"
 #include "game/core/startup/SceneStarters.h"
 #include "game/core/startup/TitleMain.h"
 
@@ -35,6 +36,7 @@ void RegisterCoreComponents() {
     engine::Register<Splash>("Splash");
     engine::Register<TitleMain>("TitleMain");
     engine::Register<Loading>("Loading");
+    engine::Register<SaveNotice>("SaveNotice");
     engine::Register<GameSetting>("GameSetting");
     engine::Register<GameStart>("GameStart");
 

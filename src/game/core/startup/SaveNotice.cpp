@@ -1,0 +1,67 @@
+#include "game/core/startup/SaveNotice.h"
+
+#include "engine/base/Time.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+namespace {
+
+constexpr float kTroubleSeconds = 8;
+constexpr float kMendedSeconds = 3;
+const engine::Color kDanger = engine::Color::FromBytes(0xF0, 0x48, 0x3E);
+const engine::Color kGain = engine::Color::FromBytes(0x6B, 0xD1, 0x6B);
+
+std::string Explain(const engine::WriteTrouble& trouble) {
+    using Kind = engine::WriteTrouble::Kind;
+    switch (trouble.kind) {
+        case Kind::DiskFull:
+            return "The disk is full. Free some space and the game saves again by itself; what you win before then is "
+                   "lost if you quit.";
+        case Kind::ReadOnly:
+            return "The save folder cannot be written to. Until it can, what you win is lost when you quit.";
+        case Kind::Other:
+            break;
+    }
+    return "The disk reports an error. The game keeps trying; until then, what you win is lost when you quit.";
+}
+
+}  // namespace
+
+void SaveNotice::OnCreate() {
+    GetNode()->KeepAcrossScenes();
+    m_banner = GetNode()->Require("banner");
+    m_title = m_banner->Require<engine::Text>("title");
+    m_text = m_banner->Require<engine::Text>("text");
+}
+
+void SaveNotice::OnFrame() {
+    const auto trouble = engine::SettingsStore::Get().Trouble();
+    if (trouble) {
+        if (std::string explained = Explain(*trouble); m_text->GetText() != explained)
+            m_text->SetText(std::move(explained));
+        // Each new screen says it again, as the player may have missed it.
+        if (!m_failing || engine::Scene::Name() != m_scene) Show(true, kTroubleSeconds);
+    } else if (m_failing) {
+        Show(false, kMendedSeconds);
+    }
+    m_secondsLeft -= engine::Time::RealDelta();
+    m_banner->SetActive(m_secondsLeft > 0);
+}
+
+void SaveNotice::Show(bool failing, float seconds) {
+    m_failing = failing;
+    m_scene = engine::Scene::Name();
+    m_secondsLeft = seconds;
+    m_title->SetText(failing ? "PROGRESS IS NOT BEING SAVED" : "PROGRESS IS SAVED AGAIN");
+    m_title->SetColor(failing ? kDanger : kGain);
+    engine::Image& icon = *m_banner->Require<engine::Image>("icon");
+    icon.SetColor(failing ? kDanger : kGain);
+    icon.SetSprite(engine::Sprite::Load(failing ? "icon/warning" : "icon/check"));
+    if (!failing) m_text->SetText("Everything you did meanwhile is on the disk now.");
+}
+
+}  // namespace game

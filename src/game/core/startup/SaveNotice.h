@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// Tells the player, in a banner that takes no touch, that progress is not reaching the disk. It shows when writes
+/// begin to fail and again as each new screen opens, for a while each time, and then says once that all is saved.
+class SaveNotice : public engine::Component {
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void Show(bool failing, float seconds);
+
+    engine::Handle<engine::Node> m_banner;
+    engine::Handle<engine::Text> m_title;
+    engine::Handle<engine::Text> m_text;
+    bool m_failing = false;
+    std::string m_scene;      ///< Where the banner was last shown for the trouble.
+    float m_secondsLeft = 0;  ///< Of the banner, in real time.
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartupTest : public GameTest {
+protected:
+    ~StartupTest() override { fs::remove_all(folder); }
+
+    /// The banner's title while it shows.
+    std::optional<std::string> Banner() {
+        const engine::Node* banner = engine::Scene::Find("SaveNotice/banner");
+        if (!banner) return std::nullopt;
+        return banner->Require<engine::Text>("title")->GetText();
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("parapet-startup-" + std::to_string(getpid()));
+};
+
+TEST_F(StartupTest, AFailingDiskIsShownOnEachScreenUntilItIsMended) {
+    options.application.saveFolder = folder;
+    playtest::EnterMenu(Game());
+    EXPECT_EQ(Banner(), std::nullopt);
+
+    // No file may grow: each write fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    engine::SettingsStore::Get().SetInt("gold", 7);
+    EXPECT_TRUE(Game().WaitFor([&] { return Banner() == "PROGRESS IS NOT BEING SAVED"; }, 5));
+    Game().Wait(10);
+    EXPECT_EQ(Banner(), std::nullopt);
+    playtest::EnterBattle(Game(), 1);
+    EXPECT_EQ(Banner(), "PROGRESS IS NOT BEING SAVED");
+
+    setrlimit(RLIMIT_FSIZE, &room);
+    // The store tries again on a clock of its own.
+    for (int frame = 0; frame < 500 && Banner() != "PROGRESS IS SAVED AGAIN"; ++frame) {
+        Game().Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Banner(), "PROGRESS IS SAVED AGAIN");
+    EXPECT_TRUE(Game().WaitFor([&] { return !Banner(); }, 5));
+    EXPECT_FALSE(engine::SettingsStore::Get().Trouble());
+    expectedErrors = 1;  // The log says it once, as it begins.
+}
+
+TEST_F(StartupTest, ATableCellThatIsNoNumberStopsTheGameOnTheTitle) {
+    fs::create_directories(folder / "tables");
+    std::ifstream shipped(engine::DefaultAssetFolder() + "/tables/initial_info.csv");
+    std::ofstream broken(folder / "tables/initial_info.csv");
+    std::string line;
+    for (int number = 1; std::getline(shipped, line); ++number) {
+        broken << (number == 3 ? line.replace(line.find(",0,50,"), 6, ",0,fifty,") : line) << '\n';
+    }
+    broken.close();
+    options.application.assetFolders.push_back(folder.string());
+
+    EXPECT_THROW(Game().UntilScene("MenuScene", 30), playtest::Failure);
+    EXPECT_EQ(engine::Scene::Name(), "TitleScene");
+    EXPECT_EQ(engine::Platform::Failure(),
+              "tables/initial_info.csv, row index 0, column diamond_nub: \"fifty\" is not a number");
+    expectedErrors = 1;
+}
+
+}  // namespace

@@ -1,8 +1,13 @@
 #include "game/economy/live/ActivityDocument.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Resources.h"
 #include "game/data/Tables.h"
 
 namespace game {
@@ -38,12 +43,44 @@ engine::DateTime ReadDate(const Value& object, const char* key) {
     return *date;
 }
 
+/// The id that a currency's icon goes by; none for anything else.
+std::optional<int> CurrencyId(GameDefine::EN_ObjectType type) {
+    using enum GameDefine::EN_ObjectType;
+    if (type == ObjectDiamond) return GameDefine::DIAMOND_ID;
+    if (type == ObjectGold) return GameDefine::GOLD_ID;
+    if (type == ObjectEnergy) return GameDefine::ENERGY_ID;
+    return std::nullopt;
+}
+
+/// Whether the game has what the reward names and can grant it.
+bool IsKnown(const GameDefine::ObjectInfo& reward) {
+    using enum GameDefine::EN_ObjectType;
+    if (reward.objectType == ObjectWeapen) return wpnConfig::Instance().Has(reward.objectId);
+    if (reward.objectType == ObjectItem) return items::Instance().Has(reward.objectId);
+    return CurrencyId(reward.objectType).has_value();
+}
+
+/// A picture that the game does not have is left out.
+std::string ReadPicture(const Value& object) {
+    std::string picture = ReadText(object, "PictureID");
+    if (picture.empty() || engine::Resources::Exists(engine::Resources::kSprite, picture)) return picture;
+    engine::LogWarning("activity document: there is no picture " + picture);
+    return {};
+}
+
 std::vector<GameDefine::ObjectInfo> ReadRewards(const Value& object, const std::string& key) {
     if (!object[key].IsArray()) Reject(key + " is not a list");
     std::vector<GameDefine::ObjectInfo> rewards;
     for (const Value& entry : object[key].Items()) {
-        rewards.push_back({static_cast<GameDefine::EN_ObjectType>(ReadInt(entry, "type")), ReadInt(entry, "ID"),
-                           ReadInt(entry, "nub")});
+        GameDefine::ObjectInfo reward{static_cast<GameDefine::EN_ObjectType>(ReadInt(entry, "type")),
+                                      ReadInt(entry, "ID"), ReadInt(entry, "nub")};
+        if (const auto currency = CurrencyId(reward.objectType)) reward.objectId = *currency;
+        // A reward gives; one that would take away, or names nothing that the game has, is no reward.
+        if (reward.objectNum > 0 && IsKnown(reward)) {
+            rewards.push_back(reward);
+        } else {
+            engine::LogWarning(fmt::format("activity document: {} has a reward that is left out", key));
+        }
     }
     return rewards;
 }
@@ -61,7 +98,7 @@ UDAct ReadElement(const Value& element, int position) {
     act.m_title = ReadText(element, "Title");
     act.m_description = engine::Replace(ReadText(element, "Description"), "&", "\n");
     act.m_tips = ReadText(element, "Tips");
-    act.m_pic = ReadText(element, "PictureID");
+    act.m_pic = ReadPicture(element);
     act.m_dropRatio = ReadNumber(element, "DropRate", engine::ParseFloat);
     act.m_expRatio = ReadNumber(element, "ExpRate", engine::ParseFloat);
     // An element that is switched off needs no dates.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +23,10 @@ public:
 
     int getId() const { return m_ID; }
     int getNum() const { return m_num; }
-    void addNum(int addNum) { m_num += addNum; }
+    /// Stops at the largest count rather than wrapping round to a negative one.
+    void addNum(int addNum) {
+        m_num = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m_num} + addNum, INT_MIN, INT_MAX));
+    }
     /// The cell carries an `ItemSingleControl`.
     void setControl(engine::Node* cell);
     engine::Node* getConrtol() const;

@@ -2,9 +2,12 @@
 #include <fstream>
 
 #include "LiveTest.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
 #include "game/economy/live/UDActMgr.h"
 #include "game/menu/WeaponDataManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "support/Mutations.h"
 
 using namespace game;
 using engine::Value;
@@ -165,6 +168,153 @@ TEST_F(ActivitiesTest, ABoughtGiftLeavesTheList) {
     EXPECT_FALSE(Shows("GiftItem_1"));
     EXPECT_TRUE(Shows("GiftItem_2/Select"));
     EXPECT_NE(Game().TextOf("DesNameText"), first);
+}
+
+/// An element's rewards are Reward1 to this.
+constexpr int kMostRewards = 8;
+
+/// What a claim may only raise: gold, diamonds, energy and each item of the bag.
+std::vector<int> Holdings() {
+    const PlayerDataManager& profile = PlayerDataManager::GetInstance();
+    std::vector<int> held{profile.GoldMoney(), profile.Diamonds(), EnergyMgr::Instance().m_myData->m_curEnergy};
+    const CSVReader& bag = items::Instance();
+    for (int row = 0; row < bag.num(); ++row)
+        held.push_back(ItemManager::instance().getItemNumById(bag.getInt(row, "items_ID")));
+    return held;
+}
+
+/// Starts the activities of `document` afresh, does much of everything, and claims each task that is done.
+/// Gives the number of claims, or none when the document is refused.
+std::optional<int> ClaimEverything(const Value& document, const std::string& cause) {
+    for (const std::string& key : engine::SettingsStore::Get().Keys()) {
+        if (engine::Contains(key, "task") || engine::Contains(key, "chapter")) engine::SettingsStore::Get().Remove(key);
+    }
+    UDActMgr& activities = UDActMgr::Instance();
+    try {
+        activities.RequestAct(document);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    activities.OpenAct();
+    activities.InitTaskState();
+    activities.RefreshTaskState();
+    for (int type = 0; type <= static_cast<int>(EN_CDTYPE::Act_Strength); ++type) {
+        activities.StatisticsData(static_cast<EN_CDTYPE>(type), 1000);
+    }
+    int claims = 0;
+    for (const auto& act : activities.m_openActList) {
+        for (int entry = 1; entry <= kMostRewards; ++entry) {
+            const std::vector<int> before = Holdings();
+            for (int task = 0; task < std::ssize(act->m_mission.m_tasksStates); ++task) {
+                claims += activities.Claim(*act, task, 1, entry);
+            }
+            const std::vector<int> after = Holdings();
+            for (std::size_t i = 0; i < before.size(); ++i) EXPECT_GE(after[i], before[i]) << i << " of " << cause;
+        }
+    }
+    activities.ReadLocal();
+    return claims;
+}
+
+TEST_F(ActivitiesTest, HostileRewardsTakeNothingAway) {
+    // Each once took gold or diamonds away, or wrapped an item's count round to a negative one.
+    const char* rewards[] = {
+        R"([{"type": 2, "ID": 9999, "nub": -500}])",
+        R"([{"type": 1, "ID": 8888, "nub": -2147483648}])",
+        R"([{"type": 4, "ID": 401, "nub": 3}, {"type": 4, "ID": 401, "nub": 2147483647}])",
+    };
+    EnterMenu();
+    for (const char* reward : rewards) {
+        const Value element = Element(fmt::format(R"({{"active_ID": 2, "Mode": 2, "Reward1": {}}})", reward).c_str());
+        EXPECT_GT(ClaimEverything(Value::Array({element}), reward), 0) << reward;
+    }
+}
+
+TEST_F(ActivitiesTest, MangledDocumentsTakeNothingAway) {
+    EnterMenu();
+    const Value shipped = *engine::Resources::ReadJson(engine::Resources::kDocument, "activities");
+    Mutator mutator(7);
+    int accepted = 0, claims = 0;
+    for (int round = 0; round < 1000 && !HasFailure(); ++round) {
+        const Value document = mutator.Mutate(shipped);
+        if (const auto claimed = ClaimEverything(document, document.Dump())) {
+            ++accepted;
+            claims += *claimed;
+        }
+    }
+    EXPECT_GT(accepted, 100);
+    EXPECT_GT(claims, 1000);
+}
+
+/// The activity window, reading its document from a file that the test writes.
+class ActivityWindowTest : public ActivitiesTest {
+protected:
+    ActivityWindowTest() {
+        std::filesystem::create_directories(overlay);
+        std::filesystem::copy_file(engine::DefaultAssetFolder() + "/activities.json", overlay / "activities.json");
+        options.application.assetFolders.push_back(overlay);
+    }
+    ~ActivityWindowTest() override { std::filesystem::remove_all(overlay); }
+
+    /// Opens the window on `document`, taps each entry of both tabs and closes it again. Gives the entries tapped.
+    int Browse(const std::string& document) {
+        std::ofstream(overlay / "activities.json") << document;
+        Game().Tap("PresentCenter");
+        int tapped = 0;
+        for (const char* tab : {"ActToggle", "NoticeToggle"}) {
+            // On the first visit, a document that is refused closes the window once.
+            if (!Game().WaitFor([&] { return Game().Reachable(tab) != nullptr; }, 3)) Game().Tap("PresentCenter");
+            Game().Tap(tab);
+            Game().Wait(0.5f);
+            // Later on it says so, and the window stays.
+            if (engine::Node* confirm = Game().Reachable("confirm")) Game().Tap(*confirm);
+            std::vector<engine::Node*> entries;
+            engine::Scene::VisitActive([&](engine::Node& node) {
+                if (node.Name().starts_with("ActItem_") || node.Name().starts_with("NoticeItem_"))
+                    entries.push_back(&node);
+                return true;
+            });
+            for (engine::Node* entry : entries) {
+                if (!Game().TouchPoint(*entry)) continue;
+                Game().Tap(*entry);
+                ++tapped;
+            }
+        }
+        Game().Wait(0.5f);
+        if (engine::Node* confirm = Game().Reachable("confirm")) Game().Tap(*confirm);
+        if (engine::Node* close = Game().Reachable("Root/CloseButton")) Game().Tap(*close);
+        EXPECT_TRUE(Game().WaitFor([&] { return Game().Reachable("PresentCenter") != nullptr; }, 5)) << document;
+        return tapped;
+    }
+
+    const std::filesystem::path overlay = testing::TempDir() + "parapet-window-" + std::to_string(getpid());
+};
+
+TEST_F(ActivityWindowTest, ElementsThatNameWhatTheGameLacksShowWithoutThem) {
+    // Each once logged an error for a picture or an icon that does not exist.
+    const char* changes[] = {
+        R"({"PictureID": "presentUI"})",
+        R"({"Reward1": [{"type": 4, "ID": -1, "nub": 3}]})",
+        R"({"Reward1": [{"type": 1, "ID": -1, "nub": 3}]})",
+        R"({"Reward1": [{"type": 6, "ID": 1, "nub": 1}]})",
+    };
+    EnterMenu();
+    for (const char* change : changes) {
+        Value element = Element(change);
+        element.Set("active_ID", 1);
+        EXPECT_EQ(Browse(Value::Array({element}).Dump()), 1) << change;
+    }
+}
+
+TEST_F(ActivityWindowTest, MangledDocumentsShowWithoutAnError) {
+    EnterMenu();
+    const Value shipped = *engine::Resources::ReadJson(engine::Resources::kDocument, "activities");
+    Mutator mutator(11);
+    int tapped = 0;
+    for (int round = 0; round < 40 && !HasFailure(); ++round) {
+        tapped += Browse(round % 8 == 7 ? mutator.Truncate(shipped) : mutator.Mutate(shipped).Dump());
+    }
+    EXPECT_GT(tapped, 30);
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 #include <fmt/format.h>
 
 #include "EconomyTest.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Template.h"
+#include "game/data/Tables.h"
 #include "game/economy/platform/AdManager.h"
 #include "game/economy/platform/MakerDataAnalyse.h"
 #include "game/economy/platform/SdkManager.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/WeaponDataManager.h"
+#include "support/Mutations.h"
 
 using namespace game;
 using engine::Value;
@@ -205,6 +208,87 @@ TEST_F(Phone, HostileMessagesGrantNothingAndBreakNothing) {
     EXPECT_EQ(std::pair(Profile().GoldMoney(), Profile().Diamonds()), before);
     EXPECT_FALSE(IsShown("shopSure"));
     EXPECT_EQ(TakeCalls(), Texts{});
+}
+
+namespace {
+
+/// Damages a text from the app: its JSON, or the fields between its bars.
+std::string Mangle(Mutator& mutator, const std::string& text) {
+    if (const auto document = Value::TryParse(text); document && !document->IsNumber()) {
+        return mutator.Pick(5) == 0 ? mutator.Truncate(*document) : mutator.Mutate(*document).Dump();
+    }
+    static const Texts kFields = {"",      "-1", "0",       "1",    "13",       "12", "99", "99999999999999999999",
+                                  "1e999", "x",  "succeed", "fail", "\xff\xfe", " 1", "1|1"};
+    Texts fields = engine::Split(text, '|');
+    for (int change = mutator.Pick(2); change >= 0; --change) {
+        const int field = mutator.Pick(static_cast<int>(fields.size()));
+        if (field == static_cast<int>(fields.size())) fields.emplace_back();
+        fields[field] = kFields[mutator.Pick(static_cast<int>(kFields.size()) - 1)];
+    }
+    if (mutator.Pick(4) == 0) fields.resize(mutator.Pick(static_cast<int>(fields.size())));
+    return engine::Join(fields, "|");
+}
+
+}  // namespace
+
+TEST_F(Phone, MangledMessagesGrantOnlyWhatWasBoughtAndOnce) {
+    const std::string offers = engine::Replace(Sample::Instance().get(0, "Sample"), "\"\"", "\"");
+    const Message seeds[] = {
+        kPaid,
+        {kReceiver, "BuyCallBack", "1|1|0.99|card|0"},
+        {kReceiver, "SdkPayResult", "succeed|1"},
+        {kReceiver, "SdkPayResult", "cancel|12"},
+        {kReceiver, "MusicCallBack", "1"},
+        {kReceiver, "NetWorkCallBack", offers.substr(1, offers.size() - 2)},
+        {kReceiver, "NetWorkCallBack",
+         R"({"shopPush": [{"missionid": "all", "rate": 1, "payPoint": [13, 12]}],
+             "failPush": [{"missionid": "all", "rate": 1, "payPoint": [43]}, {"missionid": 3, "rate": 1, "payPoint": [15]}]})"},
+        {"AdManager", "GetChannel", "3"},
+    };
+    const char* points[] = {"shopPush", "failPush", "enterPush", "returnPush", "endnessPush", "successPush"};
+    std::vector<Kind> forMoney;
+    for (int row = 1; row < static_cast<int>(Kind::e_Max); ++row) {
+        const auto kind = static_cast<Kind>(row);
+        if (Packs().GetKindsById(kind).goodUnit == GameDefine::EN_UnitType::UnitRMB) forMoney.push_back(kind);
+    }
+    const auto bought = [&] {
+        std::vector<int> counts;
+        for (Kind kind : forMoney) counts.push_back(TimesBought(kind));
+        return counts;
+    };
+
+    Mutator mutator(5);
+    int granted = 0, offersShown = 0;
+    for (int round = 0; round < 400 && !HasFailure(); ++round) {
+        const std::vector<int> before = bought();
+        const int started = mutator.Pick(2) == 0 ? mutator.Pick(static_cast<int>(forMoney.size()) - 1) : -1;
+        if (started >= 0) Packs().ShopBuy(forMoney[started]);
+        std::string sent;
+        for (int message = mutator.Pick(2); message >= 0; --message) {
+            const Message& seed = seeds[mutator.Pick(std::size(seeds) - 1)];
+            const Message mangled{seed.node, seed.operation, Mangle(mutator, seed.text)};
+            sent += fmt::format("{}.{}({}) ", mangled.node, mangled.operation, mangled.text.substr(0, 200));
+            Send(mangled);
+        }
+        PushManager::Instance().PushPoint(points[mutator.Pick(std::size(points) - 1)], std::to_string(round % 5));
+        const Kind offered = Offered();
+        offersShown += offered != Kind::e_Null;
+        EXPECT_TRUE(offered == Kind::e_Null || Packs().GetKindsById(offered).kindId == offered) << sent;
+        if (auto* popUp = engine::Scene::FindComponent<PresentModel>()) popUp->GetNode()->DestroyNow();
+        Send({"SDKManager", "payCancel", ""});  // Ends whatever purchase is still waiting.
+
+        const std::vector<int> after = bought();
+        for (std::size_t kind = 0; kind < forMoney.size(); ++kind) {
+            EXPECT_EQ(after[kind], before[kind] + (static_cast<int>(kind) == started && after[kind] > before[kind]))
+                << static_cast<int>(forMoney[kind]) << " after " << sent;
+        }
+        for (std::size_t kind = 0; kind < forMoney.size(); ++kind) granted += after[kind] - before[kind];
+        TakeCalls();
+        TakeEvents();
+    }
+    // Both ways were tried often enough to mean something.
+    EXPECT_GT(granted, 5);
+    EXPECT_GT(offersShown, 20);
 }
 
 TEST_F(Phone, TheHostSetsTheMusicTheOffersAndTheChannel) {

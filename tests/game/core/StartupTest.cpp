@@ -26,6 +26,16 @@ protected:
         return banner->Require<engine::Text>("title")->GetText();
     }
 
+    /// Steps the game until the banner reads `title`. The store writes on a thread of its own, so this waits in
+    /// real time, however busy the machine.
+    bool StepUntilBanner(std::string_view title) {
+        for (int frame = 0; frame < 1000 && Banner() != title; ++frame) {
+            Game().Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Banner() == title;
+    }
+
     const fs::path folder = fs::temp_directory_path() / ("parapet-startup-" + std::to_string(getpid()));
 };
 
@@ -41,7 +51,7 @@ TEST_F(StartupTest, AFailingDiskIsShownOnEachScreenUntilItIsMended) {
     const rlimit full{0, room.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
     engine::SettingsStore::Get().SetInt("gold", 7);
-    EXPECT_TRUE(Game().WaitFor([&] { return Banner() == "PROGRESS IS NOT BEING SAVED"; }, 5));
+    EXPECT_TRUE(StepUntilBanner("PROGRESS IS NOT BEING SAVED"));
     Game().Wait(10);
     EXPECT_EQ(Banner(), std::nullopt);
     playtest::EnterBattle(Game(), 1);
@@ -49,11 +59,7 @@ TEST_F(StartupTest, AFailingDiskIsShownOnEachScreenUntilItIsMended) {
 
     setrlimit(RLIMIT_FSIZE, &room);
     // The store tries again on a clock of its own.
-    for (int frame = 0; frame < 500 && Banner() != "PROGRESS IS SAVED AGAIN"; ++frame) {
-        Game().Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(Banner(), "PROGRESS IS SAVED AGAIN");
+    EXPECT_TRUE(StepUntilBanner("PROGRESS IS SAVED AGAIN"));
     EXPECT_TRUE(Game().WaitFor([&] { return !Banner(); }, 5));
     EXPECT_FALSE(engine::SettingsStore::Get().Trouble());
     expectedErrors = 1;  // The log says it once, as it begins.

@@ -18,8 +18,10 @@ bool RunScript(const SessionOptions& options, const std::string& file, int level
 /// Succeeds on a win, or with an idle bot on a loss.
 bool PlayLevel(SessionOptions options, int level, const Gear& gear, const FightOptions& fight, engine::Value& report);
 
-/// Succeeds when that many levels are cleared and the ranking shows the score.
-bool PlayEndless(SessionOptions options, int levels, const Gear& gear, FightOptions fight, engine::Value& report);
+/// Succeeds when that many levels are cleared and the ranking shows the score. With `checkpoint` above 0 the save has
+/// come that far before (a multiple of ten), and the run continues from there.
+bool PlayEndless(SessionOptions options, int levels, int checkpoint, const Gear& gear, FightOptions fight,
+                 engine::Value& report);
 
 struct CampaignOptions {
     int lastLevel = 80;

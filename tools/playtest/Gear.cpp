@@ -54,6 +54,19 @@ Gear Gear::Par(int level) {
     return gear;
 }
 
+int Gear::SlotOf(int gun) {
+    constexpr int kTiers = 6;
+    const int family = gun / 100 - 11;
+    const bool isPlayers = gun % 100 >= 1 && gun % 100 <= kTiers && family >= 0 && family < std::ssize(Gear{}.guns);
+    return isPlayers ? family : -1;
+}
+
+Gear Gear::With(int gun) const {
+    Gear gear = *this;
+    gear.guns[SlotOf(gun)] = {gun, guns[0].partLevel};
+    return gear;
+}
+
 Gear Gear::Held() {
     const PlayerDataManager& profile = PlayerDataManager::GetInstance();
     int equipment = 0;

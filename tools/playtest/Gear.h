@@ -31,6 +31,12 @@ struct Gear {
     /// are counted, so that no level is balanced round a hoard.
     static Gear Held();
 
+    /// The slot that a player's gun of this id goes in, or -1 if no player's gun has such an id.
+    static int SlotOf(int gun);
+    /// With this gun in its family's slot, its parts at the level of the rifle's: the gear of a player who has spent on
+    /// it what was spent on the rifle.
+    Gear With(int gun) const;
+
     /// Gives it to a new profile, once the title has loaded that.
     void Grant() const;
     /// As a row of par.csv.

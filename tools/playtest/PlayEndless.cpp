@@ -1,6 +1,7 @@
 #include "game/battle/rules/EndlessCalculation.h"
 #include "game/core/GlobalData.h"
 #include "game/economy/live/RankManager.h"
+#include "game/profile/save/SaveManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/pilot/Pilot.h"
@@ -9,15 +10,18 @@ namespace playtest {
 
 using namespace game;
 
-bool PlayEndless(SessionOptions options, int levels, const Gear& gear, FightOptions fight, engine::Value& report) {
+bool PlayEndless(SessionOptions options, int levels, int checkpoint, const Gear& gear, FightOptions fight,
+                 engine::Value& report) {
     options.tutorial = false;
     Session session(options);
     session.UntilScene("TitleScene");
     gear.Grant();
+    if (checkpoint > 0) SaveManager::Instance().SaveMaxInfinite(checkpoint);
     Pilot pilot(session);
-    pilot.StartEndless();
+    pilot.StartEndless(checkpoint > 0);
+    if (GlobalData::InfiniteLevelCount != checkpoint) throw Failure("the run did not start from the checkpoint");
 
-    fight.patience *= static_cast<float>(levels);
+    fight.patience *= static_cast<float>(levels - checkpoint);
     fight.stopEarly = [&] { return GlobalData::InfiniteLevelCount >= levels; };
     const FightResult result = Fight(session, fight);
     const int cleared = GlobalData::InfiniteLevelCount;

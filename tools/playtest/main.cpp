@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 
@@ -72,30 +73,54 @@ void AddRun(CLI::App& app, Command& chosen, SessionOptions& common) {
 void AddLevel(CLI::App& app, Command& chosen) {
     static int level = 0;
     static std::string gear = "par";
+    static int gun = 0;
     static FightOptions fight;
     CLI::App* command = app.add_subcommand("level", "The bot plays a story level");
     command->add_option("N", level)->required()->check(CLI::Range(1, 80));
     command->add_option("--gear", gear)->check(CLI::IsMember({"par", "starter"}))->capture_default_str();
+    command->add_option("--gun", gun, "A gun, such as 1204, to fight with alone; its parts are at the rifle's level")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                int id = 0;
+                std::from_chars(text.data(), text.data() + text.size(), id);
+                return Gear::SlotOf(id) < 0 ? std::string("not a player's gun") : std::string();
+            },
+            "ID"));
     command->add_flag("--idle", fight.idle, "Never act");
     command->add_option("--shots", fight.shots, "A folder for screenshots");
     command->callback([&] {
         chosen = [](auto& options, Value& report) {
-            return PlayLevel(options, level, gear == "par" ? Gear::Par(level) : Gear(), fight, report);
+            Gear held = gear == "par" ? Gear::Par(level) : Gear();
+            if (gun) {
+                held = held.With(gun);
+                fight.gun = Gear::SlotOf(gun);
+            }
+            return PlayLevel(options, level, held, fight, report);
         };
     });
 }
 
 void AddEndless(CLI::App& app, Command& chosen) {
     static int levels = 0;
+    static int checkpoint = 0;
     static std::string gear = "par";
     static FightOptions fight;
     CLI::App* command = app.add_subcommand("endless", "The bot plays up to N endless levels");
     command->add_option("N", levels)->required()->check(CLI::PositiveNumber);
+    command->add_option("--checkpoint", checkpoint, "Continue from this many levels, as a player who has come so far")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                int done = -1;
+                std::from_chars(text.data(), text.data() + text.size(), done);
+                return done >= 0 && done % 10 == 0 ? std::string() : std::string("not a multiple of ten");
+            },
+            "N"));
     command->add_option("--gear", gear)->check(CLI::IsMember({"par", "starter"}))->capture_default_str();
     command->add_option("--shots", fight.shots, "A folder for screenshots");
     command->callback([&] {
         chosen = [](auto& options, Value& report) {
-            return PlayEndless(options, levels, gear == "par" ? Gear::Par(80) : Gear(), fight, report);
+            if (checkpoint >= levels) throw Failure("the checkpoint must come before the last level");
+            return PlayEndless(options, levels, checkpoint, gear == "par" ? Gear::Par(80) : Gear(), fight, report);
         };
     });
 }

@@ -59,7 +59,7 @@ const char* NameOf(Outcome outcome) {
 FightResult Fight(Session& session, const FightOptions& options) {
     if (!EnemyBornManager::Instance()) throw Failure("there is no battle to fight");
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
-    Bot bot(session, session.Options().application.seed + Time::FrameCount());
+    Bot bot(session, session.Options().application.seed + Time::FrameCount(), options.gun);
     TutorialFollower follower(session);
     FightResult result;
     const float start = Time::RealNow();

@@ -15,6 +15,8 @@ struct FightOptions {
     bool idle = false;     ///< Never touches a control.
     std::string shots;     ///< A folder for a screenshot every few seconds.
     float patience = 600;  ///< Seconds after which the battle counts as stuck.
+    int gun = -1;          ///< The slot of the gun to fight with (0 rifle, 1 sniper rifle, 2 machine gun); -1: the
+                           ///< automatic gun that does the most damage a second.
     std::function<void()> everyFrame;
     std::function<bool()> stopEarly;  ///< Ends the fight as won.
 };

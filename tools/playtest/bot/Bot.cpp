@@ -56,8 +56,8 @@ int BestGun() {
 
 }  // namespace
 
-Bot::Bot(Session& session, std::uint64_t seed)
-    : m_right(session), m_left(session), m_random(seed), m_lastExposed(Now()) {}
+Bot::Bot(Session& session, std::uint64_t seed, int gun)
+    : m_right(session), m_left(session), m_random(seed), m_gun(gun), m_lastExposed(Now()) {}
 
 void Bot::Act() {
     if (!FindControls() || !m_magazine->GetNode()->IsActive() || m_player->Hero_CurHP() <= 0) return Rest();
@@ -131,7 +131,8 @@ bool Bot::Defend() {
 }
 
 bool Bot::ChooseGun() {
-    if (m_guns->GetCurWeaponType() == BestGun() || Now() < m_nextSwap || !Tap("wp_change_button_1")) return false;
+    const int wanted = m_gun >= 0 ? m_gun : BestGun();
+    if (m_guns->GetCurWeaponType() == wanted || Now() < m_nextSwap || !Tap("wp_change_button_1")) return false;
     m_nextSwap = Now() + 1.5f;
     return true;
 }

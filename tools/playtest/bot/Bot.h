@@ -20,7 +20,8 @@ namespace playtest {
 /// them.
 class Bot {
 public:
-    Bot(Session& session, std::uint64_t seed);
+    /// `gun` is the slot of the gun to fight with; -1: the carried automatic gun that does the most damage a second.
+    Bot(Session& session, std::uint64_t seed, int gun = -1);
 
     /// Decides this frame's touches.
     void Act();
@@ -55,6 +56,7 @@ private:
     Danger m_danger = Danger::None;
     engine::Vec2 m_wobble{0};  ///< Degrees by which the hand is off.
     bool m_goingRight = true;
+    int m_gun;
 
     // Unscaled times.
     float m_nextLook = 0;

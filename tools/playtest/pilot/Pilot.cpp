@@ -110,9 +110,11 @@ void Pilot::OpenRanking() {
     Await("the ranking", [] { return IsShown(MainFunc::m_rankCanvas); });
 }
 
-void Pilot::StartEndless() {
+void Pilot::StartEndless(bool resume) {
     OpenRanking();
-    Tap(Scene::Find("firstBattleButton") ? "firstBattleButton" : "notice/battleButton");
+    Tap(resume                             ? "notice/continueButton"
+        : Scene::Find("firstBattleButton") ? "firstBattleButton"
+                                           : "notice/battleButton");
     AwaitBattle();
 }
 

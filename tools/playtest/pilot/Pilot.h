@@ -26,8 +26,8 @@ public:
     /// Starts the chosen level, and returns once its scene runs. `shop` is called on the item board.
     void StartLevel(const std::function<void()>& shop = {});
     void OpenRanking();
-    /// Starts an endless run from its first level.
-    void StartEndless();
+    /// Starts an endless run from its first level, or with `resume` from the last checkpoint that the save has passed.
+    void StartEndless(bool resume = false);
     /// From a battle that has ended, through its boards, to the menu.
     void LeaveBattle();
     /// Puts the game away until there is energy for the level.

@@ -63,16 +63,6 @@ Vec3 Camera::WorldToScreen(const Vec3& world) const {
     return {(share + 1.f) / 2.f * Screen::Size(), local.z};
 }
 
-Vec3 Camera::ScreenToWorld(const Vec3& screen) const {
-    const Vec2 share = Vec2(screen) / Screen::Size() * 2.f - 1.f;
-    return GetNode()->Position() + GetNode()->Rotation() * Vec3(share * HalfViewSize(screen.z), screen.z);
-}
-
-Ray Camera::ScreenRay(const Vec2& pixel) const {
-    const Vec3 origin = ScreenToWorld({pixel, m_near});
-    return {origin, Normalized(ScreenToWorld({pixel, m_far}) - origin)};
-}
-
 View Camera::GetView() const {
     const Quat rotation = GetNode()->Rotation();
     View view{

@@ -25,25 +25,14 @@ public:
     /// From the bottom of the screen to its top, in degrees.
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
-    float NearLimit() const { return m_near; }
-    void SetNearLimit(float distance) { m_near = distance; }
     std::uint32_t LayerMask() const { return m_layerMask; }
-    void SetLayerMask(std::uint32_t mask) { m_layerMask = mask; }
     bool Sees(int layer) const { return (m_layerMask >> layer) & 1; }
-    /// A higher one draws over a lower one.
-    float Depth() const { return m_depth; }
-    void SetDepth(float depth) { m_depth = depth; }
     Clear ClearMode() const { return m_clear; }
-    void SetClearMode(Clear clear) { m_clear = clear; }
     const Color& Background() const { return m_background; }
     bool HasFog() const { return m_fog; }
 
     /// z is the distance ahead of the camera: negative behind it, where x and y are mirrored.
     Vec3 WorldToScreen(const Vec3& world) const;
-    /// The inverse of `WorldToScreen`.
-    Vec3 ScreenToWorld(const Vec3& screen) const;
-    /// From the near limit outwards.
-    Ray ScreenRay(const Vec2& pixel) const;
     /// Half the width and height of what is seen at a distance ahead.
     Vec2 HalfViewSize(float distance) const;
 
@@ -57,7 +46,7 @@ private:
     float m_flatHalfHeight = 0;  ///< Above 0 there is no perspective, and this much is seen above the centre.
     float m_near = 0.1f;
     float m_far = 1000;
-    float m_depth = 0;
+    float m_depth = 0;  ///< A higher one draws over a lower one.
     std::uint32_t m_layerMask = ~0u;
     Clear m_clear = Clear::Sky;
     Color m_background{0, 0, 0, 1};

@@ -41,11 +41,6 @@ std::size_t LineRenderer::Checked(int index) const {
     return index;
 }
 
-void LineRenderer::SetColors(const Color& start, const Color& end) {
-    m_startColor = start;
-    m_endColor = end;
-}
-
 void LineRenderer::AddQuads(const View& view, std::vector<Quad>& quads) {
     std::vector<Ribbon::Point> points;
     float length = 0;

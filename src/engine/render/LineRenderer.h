@@ -21,12 +21,7 @@ public:
     /// Both throw Error for a point that the line does not have.
     Vec3 Point(int index) const;
     void SetPoint(int index, const Vec3& point);
-    /// Whether the points are in the world, or in the node's own space.
-    void SetWorldSpace(bool world) { m_worldSpace = world; }
-
     void SetWidths(float start, float end) { m_widths = {start, end}; }
-    Vec2 Widths() const { return m_widths; }
-    void SetColors(const Color& start, const Color& end);
 
     /// Scale and offset of the texture, which at first spans the line once. x runs along the line.
     Tiling& TextureTiling() { return m_tiling; }

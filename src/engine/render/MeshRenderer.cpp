@@ -36,11 +36,6 @@ void MeshRenderer::Describe(ComponentType<MeshRenderer>& type) {
     type.Field("castsShadow", MaterialField(&Material::castsShadow));
 }
 
-void MeshRenderer::SetMesh(std::string_view modelPath, std::string_view mesh) {
-    m_meshName = mesh;
-    SetModelField(std::string(modelPath));
-}
-
 void MeshRenderer::SetModelField(const std::string& path) {
     std::shared_ptr<const Model> model = Model::Load(path);
     if (!model) throw Error("missing " + Resources::Describe(Resources::kModel, path));

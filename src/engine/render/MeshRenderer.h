@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/render/Quad.h"
@@ -34,8 +33,6 @@ class MeshRenderer : public Renderer {
 public:
     static void Describe(ComponentType<MeshRenderer>& type);
 
-    /// `mesh` names a mesh or its node; empty means the model's first. Throws Error when either is missing.
-    void SetMesh(std::string_view modelPath, std::string_view mesh = {});
     /// Takes the other's mesh, material and tint.
     void CopyFrom(const MeshRenderer& other);
 
@@ -49,7 +46,6 @@ public:
     bool IsScenery() const;
     Material& GetMaterial() { return m_material; }
     const Material& GetMaterial() const { return m_material; }
-    void SetGlow(const Color& glow) { m_material.glow = glow; }
 
     /// The skin that bends that mesh of the model wherever it is shown; null for a rigid one.
     static const Skin* SkinOf(const Model& model, int mesh);

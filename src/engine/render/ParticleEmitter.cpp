@@ -30,10 +30,6 @@ void ParticleEmitter::Stop() {
     }
 }
 
-void ParticleEmitter::Clear() {
-    for (ParticleEmitter* emitter : GetNode()->GetAllInChildren<ParticleEmitter>()) emitter->m_run.reset();
-}
-
 bool ParticleEmitter::IsPlaying() const {
     return m_run && Elapsed() < m_run->EndTime(m_layers);
 }

@@ -14,14 +14,12 @@ class ParticleEmitter : public Renderer {
 public:
     static void Describe(ComponentType<ParticleEmitter>& type);
 
-    // These three also act on the emitters of shown descendants.
+    // These two also act on the emitters of shown descendants.
 
     /// Starts again from the beginning.
     void Play();
     /// No more particles are born; the living ones go on to their end.
     void Stop();
-    /// Stops, and removes all particles at once.
-    void Clear();
 
     /// Until the last particle is gone.
     bool IsPlaying() const;

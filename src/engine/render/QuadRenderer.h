@@ -18,9 +18,6 @@ public:
 
     QuadRenderer() : Renderer(-1) {}
 
-    void SetSprite(SpriteRef sprite) { m_sprite = std::move(sprite); }
-    void SetSize(const Vec2& size) { m_size = size; }
-
     void AddQuads(const View& view, std::vector<Quad>& quads) override;
 
 private:

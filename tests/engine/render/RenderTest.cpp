@@ -18,7 +18,7 @@ namespace {
 
 using CameraTest = EngineTest;
 
-TEST_F(CameraTest, ScreenPointsRaysAndTheDrawnViewAgree) {
+TEST_F(CameraTest, ScreenPointsAndTheDrawnViewAgree) {
     const Node* node = Build(R"({"position": [1, 2, 3], "rotation": [20, 90, 0], "Camera": {"fov": 40}})");
     const Camera& camera = *node->Get<Camera>();
     const Vec3 point = node->ToWorldPoint({2, 1, 10});
@@ -29,8 +29,6 @@ TEST_F(CameraTest, ScreenPointsRaysAndTheDrawnViewAgree) {
     EXPECT_NEAR(screen.z, 10, 1e-4f);
     EXPECT_LT(camera.WorldToScreen(node->ToWorldPoint({0, 0, -1})).z, 0);
 
-    const Ray ray = camera.ScreenRay(screen);
-    EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3f);
     const Vec4 clip = camera.GetView().worldToClip * Vec4(point, 1);
     EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.f) / 2.f * Screen::Size(), Vec2(screen)), 0.01f);
 }

@@ -180,10 +180,6 @@ void SettingsStore::Remove(std::string_view key) {
     if (m_state->settings.erase(std::string(key))) m_state->changes[std::string(key)] = std::nullopt;
 }
 
-void SettingsStore::RemoveAll() {
-    for (const std::string& key : Keys()) Remove(key);
-}
-
 std::optional<WriteTrouble> SettingsStore::Trouble() const {
     return m_state->writer ? m_state->writer->Trouble() : std::nullopt;
 }

@@ -44,7 +44,6 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     void Remove(std::string_view key);
-    void RemoveAll();
 
     /// Set from the first write that fails until one succeeds.
     std::optional<WriteTrouble> Trouble() const;

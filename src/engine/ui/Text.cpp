@@ -37,10 +37,6 @@ void Text::SetText(std::string text) {
     m_drawn = m_measured = std::nullopt;
 }
 
-void Text::SetFontSize(float size) {
-    m_style.size = size;
-}
-
 void Text::SetAlignment(Vec2 alignment) {
     m_style.alignment = alignment;
 }

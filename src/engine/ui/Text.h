@@ -17,7 +17,6 @@ public:
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
     float FontSize() const { return m_style.size; }
-    void SetFontSize(float size);
     /// (0, 0) is bottom left, (1, 1) top right.
     void SetAlignment(Vec2 alignment);
     void SetReadsTags(bool readsTags);
@@ -26,7 +25,6 @@ public:
     int CharacterCount() const;
     /// Shows only the first characters, each where it stands in the whole text; negative shows all.
     void SetVisibleCharacters(int count) { m_visibleCharacters = count; }
-    int VisibleCharacters() const { return m_visibleCharacters; }
     /// A blinking mark after the last character.
     void SetCaretShown(bool shown) { m_caretShown = shown; }
 

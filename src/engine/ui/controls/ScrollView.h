@@ -12,7 +12,6 @@ class ScrollView : public Component, public DragHandler {
 public:
     static void Describe(ComponentType<ScrollView>& type);
 
-    Rect* Content() const { return m_content; }
     void StopMovement() { m_velocity = Vec2(0); }
     /// How far it is scrolled along each axis: (0, 0) shows the content's top left, (1, 1) its bottom right.
     Vec2 Progress() const;

@@ -17,7 +17,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Ui.h"

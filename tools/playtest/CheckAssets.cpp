@@ -6,7 +6,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "playtest/CheckTables.h"

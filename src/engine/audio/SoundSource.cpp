@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundDevice.h"
 #include "engine/platform/ResourceField.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/RunningList.h"
 

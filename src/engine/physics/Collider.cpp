@@ -8,7 +8,7 @@
 #include "engine/physics/PlacedShape.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/ResourceField.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

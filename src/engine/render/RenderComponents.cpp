@@ -1,12 +1,12 @@
 #include "engine/render/RenderComponents.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleEmitter.h"
-#include "engine/render/QuadRenderer.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/particles/ParticleEmitter.h"
+#include "engine/render/scenery/Environment.h"
+#include "engine/render/world/LineRenderer.h"
+#include "engine/render/world/MeshRenderer.h"
+#include "engine/render/world/QuadRenderer.h"
+#include "engine/render/world/TrailRenderer.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

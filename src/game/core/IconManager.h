@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "game/core/GameDefine.h"
 
 namespace game {

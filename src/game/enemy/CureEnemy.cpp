@@ -1,6 +1,6 @@
 #include "game/enemy/CureEnemy.h"
 
-#include "engine/render/ParticleEmitter.h"
+#include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "game/battle/damage/HitPoint.h"

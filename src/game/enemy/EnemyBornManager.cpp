@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/behaviour/BehaviourTree.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"

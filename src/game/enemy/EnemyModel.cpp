@@ -7,7 +7,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/ParticleEmitter.h"
+#include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/Template.h"
 #include "game/battle/damage/BodyPoint.h"
 #include "game/battle/damage/ColliderCache.h"

@@ -7,7 +7,7 @@
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/services/Scheduler.h"
 #include "engine/services/Tweens.h"
 #include "game/battle/damage/BattleUtil.h"

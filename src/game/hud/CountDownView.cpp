@@ -3,7 +3,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"

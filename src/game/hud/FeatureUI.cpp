@@ -1,7 +1,7 @@
 #include "game/hud/FeatureUI.h"
 
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 // The components of the pause panel.
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/hud/SteadySize.h"
 
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 

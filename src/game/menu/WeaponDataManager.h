@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 
 namespace game {
 

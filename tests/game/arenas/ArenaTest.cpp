@@ -5,7 +5,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/Route.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Layers.h"
 #include "game/data/Tables.h"

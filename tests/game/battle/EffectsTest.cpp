@@ -1,7 +1,7 @@
 // The timing of effects.
 
 #include "BattleTest.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/world/LineRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/battle/effects/CommomEffect.h"
 #include "game/battle/effects/DecalManager.h"

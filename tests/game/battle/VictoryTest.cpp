@@ -1,7 +1,7 @@
 // Winning a battle, and what its board stores and pays.
 
 #include "BattleTest.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "game/battle/rules/GameStatistics.h"
 #include "game/battle/rules/MissionInfo.h"
 #include "game/economy/LuckBagManager.h"

@@ -6,7 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/behaviour/BehaviourTree.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/damage/DamageInfo.h"
 #include "game/battle/damage/HitPoint.h"

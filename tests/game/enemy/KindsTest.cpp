@@ -1,7 +1,7 @@
 // Every kind of unit in a real battle, against a player who stands up and takes it.
 
 #include "FieldTest.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/world/LineRenderer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/enemy/FieldTest.h"

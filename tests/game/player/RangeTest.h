@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"

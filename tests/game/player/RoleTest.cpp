@@ -3,7 +3,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/guns/HitScanBullet.h"

@@ -1,7 +1,7 @@
 #include "playtest/bot/Bot.h"
 
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventName.h"
 #include "game/enemy/EnemyBornManager.h"

@@ -1,7 +1,7 @@
 #include "playtest/bot/Eyes.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/damage/BodyPoint.h"
 #include "game/battle/damage/HitPoint.h"

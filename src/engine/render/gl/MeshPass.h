@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Frustum.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/View.h"
+#include "engine/render/camera/Frustum.h"
+#include "engine/render/camera/View.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/SpriteTextures.h"
+#include "engine/render/world/MeshRenderer.h"
 
 namespace engine {
 class Preload;

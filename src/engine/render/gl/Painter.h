@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/platform/Preload.h"
-#include "engine/render/Camera.h"
 #include "engine/render/FrameStats.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/QuadPass.h"
 #include "engine/render/gl/SceneryPass.h"

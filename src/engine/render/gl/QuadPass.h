@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Quad.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/SpriteTextures.h"
+#include "engine/render/world/Quad.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine::gl {

@@ -1,7 +1,7 @@
 #include "engine/render/gl/SceneryPass.h"
 
-#include "engine/render/Environment.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/scenery/Environment.h"
+#include "engine/render/world/MeshRenderer.h"
 
 namespace engine::gl {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/render/SceneryBatch.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/scenery/SceneryBatch.h"
 
 namespace engine::gl {
 

@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Environment.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/SceneryPass.h"
+#include "engine/render/scenery/Environment.h"
 
 namespace engine::gl {
 

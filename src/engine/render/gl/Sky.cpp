@@ -5,7 +5,7 @@
 
 #include <stb/stb_perlin.h>
 
-#include "engine/render/Colors.h"
+#include "engine/render/images/Colors.h"
 
 namespace engine::gl {
 namespace {

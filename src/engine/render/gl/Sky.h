@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/Environment.h"
-#include "engine/render/View.h"
+#include "engine/render/camera/View.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/render/scenery/Environment.h"
 
 namespace engine::gl {
 

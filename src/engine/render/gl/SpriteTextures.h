@@ -8,8 +8,8 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/render/Sprite.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/render/images/Sprite.h"
 
 namespace engine {
 class Preload;

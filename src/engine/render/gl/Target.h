@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/Frustum.h"
+#include "engine/render/camera/Frustum.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Texture.h"
 

@@ -4,8 +4,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/Picture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/images/Picture.h"
 
 namespace engine::gl {
 

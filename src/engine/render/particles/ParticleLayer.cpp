@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/Colors.h"
+#include "engine/render/images/Colors.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {

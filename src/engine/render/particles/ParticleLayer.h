@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 
 namespace engine {
 

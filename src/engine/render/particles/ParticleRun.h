@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Quad.h"
 #include "engine/render/particles/ParticleLayer.h"
+#include "engine/render/world/Quad.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/ui/Callbacks.h"
 #include "engine/ui/Pointer.h"
 

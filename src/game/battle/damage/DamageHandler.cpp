@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Random.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/world/Renderer.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/damage/BodyPoint.h"

@@ -1,7 +1,7 @@
 #include "game/battle/damage/SimpleDamage.h"
 
 #include "engine/base/Random.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/world/Renderer.h"
 #include "engine/scene/ComponentType.h"
 #include "game/battle/damage/ColliderCache.h"
 #include "game/battle/rules/GameStatistics.h"

@@ -1,6 +1,6 @@
 #include "game/battle/effects/RectangleWarn.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/world/LineRenderer.h"
 #include "engine/scene/ComponentType.h"
 
 namespace game {

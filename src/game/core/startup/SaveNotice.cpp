@@ -2,7 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

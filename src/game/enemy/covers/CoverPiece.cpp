@@ -1,7 +1,7 @@
 #include "game/enemy/covers/CoverPiece.h"
 
 #include "engine/audio/SoundSource.h"
-#include "engine/render/ParticleEmitter.h"
+#include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/Node.h"
 #include "game/core/EventName.h"
 #include "game/core/audio/AudioMusicManager.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
-#include "engine/render/ParticleEmitter.h"
+#include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"

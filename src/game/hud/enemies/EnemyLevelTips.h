@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

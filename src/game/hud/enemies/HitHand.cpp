@@ -2,7 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Scheduler.h"
 #include "engine/services/Tweens.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 
 // What the screen shows of the enemies' attacks.
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

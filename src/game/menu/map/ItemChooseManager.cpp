@@ -4,7 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
-#include "engine/render/ParticleEmitter.h"
+#include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
 #include "game/battle/effects/BufferEffect.h"

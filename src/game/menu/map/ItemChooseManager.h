@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 // Paging through the level map's eight chapters, which lie side by side on the strip "allMap".
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 

@@ -1,6 +1,6 @@
 #include "game/menu/navigation/MainFunc.h"
 
-#include "engine/render/ParticleEmitter.h"
+#include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GlobalData.h"
 #include "game/data/Tables.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/base/Strings.h"
-#include "engine/render/ParticleEmitter.h"
+#include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "game/menu/GuideCodes.h"

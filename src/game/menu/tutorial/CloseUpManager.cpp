@@ -1,7 +1,7 @@
 #include "game/menu/tutorial/CloseUpManager.h"
 
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventName.h"

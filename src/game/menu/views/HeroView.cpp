@@ -4,7 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Tweens.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/base/Strings.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"

@@ -6,7 +6,7 @@
 
 #include "engine/animation/Model.h"
 #include "engine/base/Strings.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"

@@ -1,7 +1,7 @@
 #include "game/player/camera/CameraAction.h"
 
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"

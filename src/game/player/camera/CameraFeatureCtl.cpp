@@ -1,7 +1,7 @@
 #include "game/player/camera/CameraFeatureCtl.h"
 
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "game/core/EventName.h"
 

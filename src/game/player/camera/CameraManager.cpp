@@ -1,6 +1,6 @@
 #include "game/player/camera/CameraManager.h"
 
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "game/core/Logger.h"

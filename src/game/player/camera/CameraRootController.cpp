@@ -5,7 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "game/battle/damage/BodyPoint.h"
 #include "game/battle/damage/ColliderCache.h"

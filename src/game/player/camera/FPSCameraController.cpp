@@ -2,7 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/effects/ShockScreenCtrl.h"

@@ -1,7 +1,7 @@
 #include "game/player/camera/OrbitCamera.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "game/core/Logger.h"

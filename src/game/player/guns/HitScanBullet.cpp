@@ -3,7 +3,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/world/Renderer.h"
 #include "engine/scene/ComponentType.h"
 #include "game/battle/damage/BattleUtil.h"
 #include "game/battle/damage/ColliderCache.h"

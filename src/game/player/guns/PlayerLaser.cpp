@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/world/LineRenderer.h"
 #include "engine/scene/ComponentType.h"
 #include "game/core/Layers.h"
 

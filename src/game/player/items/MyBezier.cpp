@@ -1,6 +1,6 @@
 #include "game/player/items/MyBezier.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/world/LineRenderer.h"
 #include "engine/scene/ComponentType.h"
 #include "game/core/EventName.h"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Scheduler.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/damage/HitPoint.h"

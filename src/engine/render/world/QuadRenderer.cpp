@@ -1,7 +1,7 @@
-#include "engine/render/QuadRenderer.h"
+#include "engine/render/world/QuadRenderer.h"
 
-#include "engine/render/Colors.h"
-#include "engine/render/Quad.h"
+#include "engine/render/images/Colors.h"
+#include "engine/render/world/Quad.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

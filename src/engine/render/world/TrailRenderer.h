@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
+#include "engine/render/world/Renderer.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/render/Quad.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
+#include "engine/render/world/Quad.h"
+#include "engine/render/world/Renderer.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Quad.h"
+#include "engine/render/world/Quad.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "engine/render/LineRenderer.h"
+#include "engine/render/world/LineRenderer.h"
 
 #include <fmt/format.h>
 
-#include "engine/render/Colors.h"
+#include "engine/render/images/Colors.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

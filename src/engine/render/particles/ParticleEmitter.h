@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleRun.h"
+#include "engine/render/world/Renderer.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Quad.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
+#include "engine/render/world/Quad.h"
+#include "engine/render/world/Renderer.h"
 
 namespace engine {
 

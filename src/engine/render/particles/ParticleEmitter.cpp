@@ -1,9 +1,9 @@
-#include "engine/render/ParticleEmitter.h"
+#include "engine/render/particles/ParticleEmitter.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/base/Time.h"
-#include "engine/render/Colors.h"
+#include "engine/render/images/Colors.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

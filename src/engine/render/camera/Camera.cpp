@@ -1,10 +1,10 @@
-#include "engine/render/Camera.h"
+#include "engine/render/camera/Camera.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/platform/Input.h"
-#include "engine/render/Roster.h"
+#include "engine/render/world/Roster.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

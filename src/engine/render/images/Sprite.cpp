@@ -1,11 +1,11 @@
-#include "engine/render/Sprite.h"
+#include "engine/render/images/Sprite.h"
 
 #include <map>
 #include <mutex>
 
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/Picture.h"
+#include "engine/render/images/Picture.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/world/MeshRenderer.h"
 
 #include <fmt/format.h>
 

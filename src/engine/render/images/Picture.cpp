@@ -1,4 +1,4 @@
-#include "engine/render/Picture.h"
+#include "engine/render/images/Picture.h"
 
 #include <algorithm>
 #include <cstring>

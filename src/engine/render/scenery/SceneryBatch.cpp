@@ -1,12 +1,12 @@
-#include "engine/render/SceneryBatch.h"
+#include "engine/render/scenery/SceneryBatch.h"
 
 #include <map>
 
 #include "engine/animation/Model.h"
-#include "engine/render/Colors.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Facing.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/images/Colors.h"
+#include "engine/render/scenery/Environment.h"
+#include "engine/render/world/Facing.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

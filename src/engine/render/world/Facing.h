@@ -3,7 +3,7 @@
 // A triangle faces a view when the dot product of its plane and the viewpoint is positive. Leaving out the others
 // before they are drawn halves the work on vertices, which a software renderer does on one thread.
 
-#include "engine/render/View.h"
+#include "engine/render/camera/View.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/View.h"
+#include "engine/render/camera/View.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/View.h"
+#include "engine/render/camera/View.h"
 
 namespace engine {
 

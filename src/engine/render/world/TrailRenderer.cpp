@@ -1,8 +1,8 @@
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/world/TrailRenderer.h"
 
 #include "engine/base/Time.h"
-#include "engine/render/Colors.h"
-#include "engine/render/Quad.h"
+#include "engine/render/images/Colors.h"
+#include "engine/render/world/Quad.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

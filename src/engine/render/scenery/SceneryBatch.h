@@ -8,8 +8,8 @@
 #include <glm/ext/vector_int4_sized.hpp>
 #include <glm/ext/vector_uint4_sized.hpp>
 
-#include "engine/render/Frustum.h"
-#include "engine/render/View.h"
+#include "engine/render/camera/Frustum.h"
+#include "engine/render/camera/View.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/platform/Input.h"
-#include "engine/render/world/Roster.h"
+#include "engine/render/Roster.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

@@ -7,11 +7,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Preload.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Roster.h"
 #include "engine/render/images/Colors.h"
 #include "engine/render/scenery/Environment.h"
 #include "engine/render/scenery/SceneryBatch.h"
 #include "engine/render/world/Facing.h"
-#include "engine/render/world/Roster.h"
 #include "engine/scene/Node.h"
 
 namespace engine::gl {

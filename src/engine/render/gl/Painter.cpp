@@ -5,8 +5,8 @@
 
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Roster.h"
 #include "engine/render/images/Colors.h"
-#include "engine/render/world/Roster.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/GlyphAtlas.h"

@@ -1,7 +1,7 @@
 #include "engine/render/scenery/Environment.h"
 
+#include "engine/render/Roster.h"
 #include "engine/render/images/Colors.h"
-#include "engine/render/world/Roster.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

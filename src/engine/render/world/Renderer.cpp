@@ -1,6 +1,6 @@
 #include "engine/render/world/Renderer.h"
 
-#include "engine/render/world/Roster.h"
+#include "engine/render/Roster.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {

@@ -18,7 +18,8 @@ inline constexpr const char* kRocketButton = "itemManager/item_1";
 inline constexpr const char* kGrenadeButton = "itemManager/item_2";
 
 inline constexpr engine::Color kShown{1, 1, 1, 1};
-inline constexpr engine::Color kDimmed{1, 1, 1, 0.3f};
+// Greyed rather than see-through, so a control out of use still reads against a bright backdrop.
+inline constexpr engine::Color kDimmed{0.5f, 0.5f, 0.5f, 0.8f};
 inline constexpr engine::Color kHidden{1, 1, 1, 0};
 
 /// The tutorial decides whether a control is shown, and the battle whether it is available.

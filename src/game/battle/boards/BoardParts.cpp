@@ -25,8 +25,6 @@ using GameDefine::EN_ObjectType;
 
 namespace {
 
-const Vec2 kDropCell{100, 120};
-
 void FillDropCell(const Node& cell, const DropItem& drop) {
     const IconManager& icons = IconManager::Instance();
     const int id = drop.itemId;
@@ -62,10 +60,15 @@ void ShowMoney(const Node& board, std::string gold, int diamonds) {
 
 void ListDrops(const Node& board, const std::vector<DropItem>& drops) {
     Node* content = board.Require("sucess_ScrollP/sucess_ScrollZ");
+    Rect& row = *content->Require<Rect>();
+    float width = 0;
     for (const DropItem& drop : drops) {
-        if (const Node* cell = Instantiate("common/SucDropItem", content)) FillDropCell(*cell, drop);
+        if (const Node* cell = Instantiate("common/SucDropItem", content)) {
+            FillDropCell(*cell, drop);
+            width += cell->Require<Rect>()->Width();
+        }
     }
-    content->Require<Rect>()->SetSize({kDropCell.x * static_cast<float>(drops.size()), kDropCell.y});
+    row.SetWidth(width);
     board.Require("sucess_ScrollP/empty")->SetActive(drops.empty());
 }
 

@@ -86,6 +86,8 @@ def coloured(words):
 
 # Clear of the levels, the difficulty tabs and the star chest on every chapter's page.
 OVER_CHAPTER_NAME = (-120, -256)
+# Over the pictures of the shop's middle cards, clear of their names, texts and prices.
+OVER_CARD_PICTURES = (0, 80)
 
 
 def choose_level(level, words, *gifts):
@@ -146,16 +148,16 @@ GROUPS = [
         take_free(BUY_GRENADES, 2, "Take these *grenades*. The first three are free."),
     )),
     in_battle(2, COVERS + 1, [
-        tip(FIRST_KILL, RELOAD, "Do not wait for an empty gun. Tap *RELOAD* or press *R*."),
-        tip(CROWD, GRENADE, "Aim at the group and tap *GRENADE* or press *G*. Tap again to throw."),
+        tip(FIRST_KILL, RELOAD, "Reload early: tap *RELOAD* or press *R*."),
+        tip(CROWD, GRENADE, "Tap *GRENADE* or press *G*. Aim at the group and tap again to throw."),
     ]),
     in_battle(2, GRENADES, [hold()]),
 
     in_menus(3, GRENADES, [
         leave_map("Snipers ahead. You need a longer reach. Go *back* to camp.", skip=SNIPER_RIFLE_OWNED),
         lead(MAIN_MENU, SHOP, "Open the *SHOP*.", (160, -120), TAB_CORNER, skip=SNIPER_RIFLE_OWNED),
-        lead(SHOP_SHOWN, GUN_TAB, "Open the *GUNS* shelf.", (0, -120), TAB_CORNER, skip=SNIPER_RIFLE_OWNED),
-        lead(GUN_TAB_SHOWN, BUY_SNIPER_RIFLE, "Buy the *Heron* sniper rifle. Command pays for this one.", (160, 0),
+        lead(SHOP_SHOWN, GUN_TAB, "Open the *GUNS* shelf.", OVER_CARD_PICTURES, TAB_CORNER, skip=SNIPER_RIFLE_OWNED),
+        lead(GUN_TAB_SHOWN, BUY_SNIPER_RIFLE, "Buy the *Heron* sniper rifle. Command pays.", (160, OVER_CARD_PICTURES[1]),
              skip=SNIPER_RIFLE_OWNED, send_diamond=SNIPER_RIFLE_PRICE),
         *return_to_story(PURCHASE_CLOSED, "You carry the Heron now. Go *back*."),
     ]),
@@ -165,8 +167,8 @@ GROUPS = [
     )),
     in_battle(3, GRENADES, [
         close_up("sniper", "*Sniper!* Crouch when you see his laser."),
-        tip(AT_ONCE, SWAP, "Tap *SWAP* or press *Q* for your sniper rifle. *FIRE* raises its scope."),
-        tip(ARMOUR, SPECIAL_AMMO, "Gunners are tough. Tap *SPECIAL AMMO* or press *E* to hit harder."),
+        tip(AT_ONCE, SWAP, "Tap *SWAP* or press *Q* for your sniper rifle. Pressing *FIRE* raises its scope."),
+        tip(ARMOUR, SPECIAL_AMMO, "Gunners are tough. Hit them harder: tap *SPECIAL AMMO* or press *E*."),
         tip(CROWD, AIRSTRIKE, "Too many of them! Tap *AIRSTRIKE* or press *X*."),
     ]),
     in_battle(3, MEDKITS - 1, [hold()]),
@@ -185,7 +187,7 @@ GROUPS = [
     )),
     in_battle(4, MEDKITS, [
         close_up("rocketeer", "*Rocketeer!* Change cover when the siren sounds."),
-        tip(AT_ONCE, ROCKET, "Answer in kind. Aim and tap *ROCKET* or press *F*. Tap again to launch."),
+        tip(AT_ONCE, ROCKET, "Answer them in kind: tap *ROCKET* or press *F*. Aim and tap again to launch."),
         tip(WOUNDED, MEDKIT, "You are hurt. Tap *MEDKIT* or press *H*."),
     ]),
     in_battle(4, EVERYTHING, [hold()]),

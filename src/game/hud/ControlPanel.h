@@ -16,10 +16,11 @@ inline constexpr const char* kSnipeCrosshair = "Crosshair/snipeCrossHair/snipeCr
 inline constexpr const char* kReloadPanel = "addBulletEffect/addBulletEffectImage";
 inline constexpr const char* kRocketButton = "itemManager/item_1";
 inline constexpr const char* kGrenadeButton = "itemManager/item_2";
+/// The dark disc under the crouch control, which keeps it readable on bright ground while it is dimmed.
+inline constexpr const char* kCrouchBacking = "crouchBacking";
 
 inline constexpr engine::Color kShown{1, 1, 1, 1};
-// Greyed rather than see-through, so a control out of use still reads against a bright backdrop.
-inline constexpr engine::Color kDimmed{0.5f, 0.5f, 0.5f, 0.8f};
+inline constexpr engine::Color kDimmed{1, 1, 1, 0.3f};
 inline constexpr engine::Color kHidden{1, 1, 1, 0};
 
 /// The tutorial decides whether a control is shown, and the battle whether it is available.

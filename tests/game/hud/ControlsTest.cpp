@@ -108,6 +108,7 @@ TEST_F(ControlsTest, HeldFireStandsSpreadsEmptiesAndReloads) {
     Picture("reloading");
     EXPECT_NEAR(ImageOf("addbullet_progress").FillAmount(), 0.5f, 0.06f);
     EXPECT_FLOAT_EQ(ImageOf("crouchButton").Opacity(), 0.3f);
+    EXPECT_EQ(ImageOf("crouchBacking").Opacity(), 1) << "the dimmed control keeps its dark disc";
     AwaitReload();
     EXPECT_EQ(Magazine(), Count(Size(0), 0));
     EXPECT_LE(Ask(EventName::GETCROSSHAIRDISTANCE), 0);

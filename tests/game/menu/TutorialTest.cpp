@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
@@ -97,11 +98,14 @@ TEST_F(TutorialTest, AnEmptySaveIsShownEveryLesson) {
 TEST_F(TutorialTest, TheFirstLevelBringsControlsOneByOneAndEndsWithTheKingsEscape) {
     const std::vector<std::string> buttons{"fireButton", "crouchButton", "rightDirection", "leftDirection"};
     FollowTo("joystickImage");
+    const auto backing = [] { return Scene::Find("crouchBacking")->Require<engine::Image>()->Opacity(); };
+    EXPECT_EQ(backing(), 0) << "a hidden control leaves no empty disc";
     for (const std::string& button : buttons) {
         EXPECT_FALSE(Scene::Find(button)->Require<engine::Button>()->IsInteractable()) << button;
         FollowTo(button);
         EXPECT_TRUE(Scene::Find(button)->Require<engine::Button>()->IsInteractable()) << button;
     }
+    EXPECT_EQ(backing(), 1);
     EXPECT_EQ(Profile().m_gameState, E_GameState::E_GamePlay) << "the first steps' protection has ended";
 
     FollowUntil([] { return Scene::Find("fadeImage/dressing") != nullptr; });

@@ -3,6 +3,10 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 class ChangeWeapon;
@@ -32,6 +36,7 @@ private:
     engine::Handle<engine::Node> m_fireCrossHair;
     engine::Handle<engine::Node> m_snipeCrossHair;
     engine::Handle<engine::Node> m_addBulletEffect;
+    engine::Handle<engine::Image> m_backing;
     engine::Handle<ChangeWeapon> m_weaponManager;
 };
 

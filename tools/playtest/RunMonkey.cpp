@@ -11,6 +11,7 @@
 #include "playtest/Gear.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/monkey/Monkey.h"
+#include "playtest/monkey/Surroundings.h"
 #include "playtest/monkey/Watchdog.h"
 
 namespace playtest {
@@ -38,8 +39,9 @@ Value SkipAhead(SessionOptions options, int levelsWon) {
 }
 
 /// Plays from launch until the taps are spent, the player quits, or a fault makes going on pointless.
-Value Live(const SessionOptions& options, const MonkeyOptions& run, int taps) {
+Value Live(const SessionOptions& options, const Surroundings& surroundings, const MonkeyOptions& run, int taps) {
     Session session(options);
+    surroundings.Greet(session);
     Monkey monkey(session, options.application.seed);
     Watchdog watchdog(session);
     std::optional<std::string> deadEnd, badBalance;
@@ -74,15 +76,19 @@ bool RunMonkey(SessionOptions options, const MonkeyOptions& run, Value& report) 
     if (run.levelsWon > 0) ChildProcess([&] { return SkipAhead(options, run.levelsWon); }).Result();
 
     engine::RandomStream seeds(options.application.seed);
+    const SilentServer silentServer;
     std::set<std::string> screens;
     int taps = 0, errors = 0, stuck = 0, launches = 0;
     for (; taps < run.taps; ++launches) {
-        const Value life = ChildProcess([&] { return Live(options, run, run.taps - taps); }).Result();
+        const Surroundings surroundings = Surroundings::OfLaunch(launches);
+        SessionOptions launch = options;
+        surroundings.Apply(launch, silentServer);
+        const Value life = ChildProcess([&] { return Live(launch, surroundings, run, run.taps - taps); }).Result();
         taps += life["taps"].AsInt();
         errors += life["errors"].AsInt();
         stuck += life["stuck"].AsBool();
         for (const Value& screen : life["screens"].Items()) screens.insert(screen.AsText());
-        fmt::print(stderr, "{} of {} taps\n", taps, run.taps);
+        fmt::print(stderr, "{} of {} taps, on {}\n", taps, run.taps, surroundings.Describe());
         options.application.clock = engine::DateTime::Parse(life["clock"].AsText());
         options.application.seed = seeds.Range(1, 1'000'000'000);
     }

@@ -55,10 +55,13 @@ bool IsScreen(const Node& node) {
     return box && box->Contains(Screen::Size() * 0.01f) && box->Contains(Screen::Size() * 0.99f);
 }
 
-std::string ScreenOf(const Node& control) {
+/// The screens that hold the node, from the outermost in; only the outermost one when `outermost`.
+std::string ScreenOf(const Node& held, bool outermost = false) {
     std::string name;
-    for (const Node* node = &control; node; node = node->Parent()) {
-        if (IsScreen(*node) || !node->Parent()) name = name.empty() ? node->Name() : node->Name() + '/' + name;
+    for (const Node* node = &held; node; node = node->Parent()) {
+        if (!IsScreen(*node) && node->Parent()) continue;
+        if (outermost && IsScreen(*node)) name.clear();
+        name = name.empty() ? node->Name() : node->Name() + '/' + name;
     }
     return Replace(name, "(Clone)", "");
 }
@@ -136,7 +139,10 @@ Monkey::Target Monkey::ChooseTarget(bool favourExits) {
         m_screens.insert(ScreenOf(*control));
         return {control->Path(), *point};
     }
-    return {"nothing", AnyPoint()};
+    // A screen without controls, such as a mask that waits for the network, is reached all the same.
+    const Vec2 point = AnyPoint();
+    if (const Node* hit = Ui::HitTest(point)) m_screens.insert(ScreenOf(*hit, /*outermost=*/true));
+    return {"nothing", point};
 }
 
 Vec2 Monkey::AnyPoint() {

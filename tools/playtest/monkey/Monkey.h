@@ -23,7 +23,7 @@ public:
     void SeekWayOut();
 
     int Taps() const { return m_taps; }
-    /// The screens, boards and pop-ups on which it has touched a control.
+    /// The screens, boards, pop-ups and masks that it has touched.
     const std::set<std::string>& Screens() const { return m_screens; }
     /// The last things that it did, one a line.
     std::string Trail() const;

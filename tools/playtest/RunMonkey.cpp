@@ -80,7 +80,7 @@ bool RunMonkey(SessionOptions options, const MonkeyOptions& run, Value& report) 
     std::set<std::string> screens;
     int taps = 0, errors = 0, stuck = 0, launches = 0;
     for (; taps < run.taps; ++launches) {
-        const Surroundings surroundings = Surroundings::OfLaunch(launches);
+        const Surroundings surroundings = Surroundings::OfLaunch(launches + 1);
         SessionOptions launch = options;
         surroundings.Apply(launch, silentServer);
         const Value life = ChildProcess([&] { return Live(launch, surroundings, run, run.taps - taps); }).Result();

@@ -30,7 +30,8 @@ struct Surroundings {
     /// The time and redeem services do not answer; otherwise the device tells the time and there is no redeem service.
     bool isNetworkSilent = false;
 
-    /// Launch after launch, the desktop and the phones of every channel take turns, and every third network is silent.
+    /// The desktop and the phones of every channel take turns, and every third network is silent. Launch 1 is on a
+    /// phone of channel 1, whose network is silent.
     static Surroundings OfLaunch(int launch);
     /// Sets the options for a launch. Addresses given on the command line are always kept.
     void Apply(SessionOptions& options, const SilentServer& server) const;

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The monkey, over a new, a mid-game and a finished save, touches every screen of tests/play/screens.txt and none that
-# the list lacks. The arguments are the playtest program and the taps of each run.
+# The monkey, over a new, a mid-game and a finished save at once, touches every screen of tests/play/screens.txt and
+# none that the list lacks. The arguments are the playtest program, the taps of each run, and "all" to ask for the rare
+# screens too.
 set -eu
 
 playtest=$1
@@ -23,10 +24,15 @@ done
 
 cat "$work"/*.json | grep -o '"screens":\[[^]]*\]' | sed 's/^"screens":\[//; s/\]$//' | tr ',' '\n' |
     sed 's/^"//; s/"$//' | sort -u >"$work/reached"
-grep -v '^#' "$list" | grep -v '^$' | sort -u >"$work/listed"
-missed=$(comm -23 "$work/listed" "$work/reached")
+grep -v -e '^#' -e '^$' "$list" | sed 's/^~//' | sort -u >"$work/listed"
+if [ "${3-}" = all ]; then
+    cp "$work/listed" "$work/required"
+else
+    grep -v -e '^#' -e '^$' -e '^~' "$list" | sort -u >"$work/required"
+fi
+missed=$(comm -23 "$work/required" "$work/reached")
 unlisted=$(comm -13 "$work/listed" "$work/reached")
 [ -z "$missed" ] || printf 'not reached:\n%s\n' "$missed"
 [ -z "$unlisted" ] || printf 'reached, but not in %s:\n%s\n' "$list" "$unlisted"
-echo "$(wc -l <"$work/reached") screens reached in $taps taps over each save"
+echo "$(wc -l <"$work/reached") of $(wc -l <"$work/listed") screens reached in $taps taps over each save"
 [ -z "$missed" ] && [ -z "$unlisted" ]

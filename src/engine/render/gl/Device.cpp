@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/Program.h"
+
 namespace engine::gl {
 namespace {
 
@@ -114,6 +116,13 @@ void Device::SetState(Depth depth, bool blend, bool cullBackFaces) {
     m_cull = cullBackFaces;
 }
 
+void Device::OffsetDepth(bool on) {
+    m_offset = on;
+    if (!on) return glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(m_software ? 1.f : 2.f, 2);
+}
+
 void Device::Draw(std::size_t firstVertex, std::size_t vertexCount) {
     NoteWay();
     glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
@@ -129,11 +138,9 @@ void Device::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::si
     m_triangles += indexCount / 3 * instances;
 }
 
+// The state is the one recorded as it was set: asking the driver at every draw would make it wait.
 void Device::NoteWay() {
-    GLint program = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    const bool offset = glIsEnabled(GL_POLYGON_OFFSET_FILL);
-    if (m_ways.emplace(program, m_depth, m_blend, m_cull, offset).second) ++m_newWays;
+    if (m_ways.emplace(Program::InUse(), m_depth, m_blend, m_cull, m_offset).second) ++m_newWays;
 }
 
 }  // namespace engine::gl

@@ -86,6 +86,8 @@ public:
 
     /// Blending, when on, is for premultiplied colours.
     void SetState(Depth depth, bool blend, bool cullBackFaces);
+    /// Pushes depths back, so that a surface does not speckle itself with its own shadow.
+    void OffsetDepth(bool on);
     void Draw(std::size_t firstVertex, std::size_t vertexCount);
     /// Indices are 32-bit.
     void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
@@ -99,7 +101,7 @@ public:
 
 private:
     /// Program, depth, blending, culling and depth offset.
-    using Way = std::tuple<int, Depth, bool, bool, bool>;
+    using Way = std::tuple<unsigned, Depth, bool, bool, bool>;
 
     void NoteWay();
 
@@ -109,6 +111,7 @@ private:
     Depth m_depth = Depth::Off;
     bool m_blend = false;
     bool m_cull = false;
+    bool m_offset = false;
     std::set<Way> m_ways;
     int m_newWays = 0;
 };

@@ -67,6 +67,9 @@ void Link(GLuint program, std::string_view name) {
     throw Error(fmt::format("shaders/{}: {}", name, message));
 }
 
+/// Mirrors the driver's current program, which is costly to ask for.
+unsigned programInUse = 0;
+
 }  // namespace
 
 Program::Program(std::string_view name, std::initializer_list<std::string_view> defines)
@@ -76,8 +79,15 @@ Program::Program(std::string_view name, std::initializer_list<std::string_view> 
     }
 }
 
+unsigned Program::InUse() {
+    return programInUse;
+}
+
 void Program::Use() const {
-    if (m_object) return glUseProgram(m_object->Id());
+    if (m_object) {
+        programInUse = Id();
+        return glUseProgram(Id());
+    }
 
     const std::string prelude = m_prelude + ReadSource(kShaderPiece, "view");
     Object program(Object::Kind::Program);
@@ -86,6 +96,7 @@ void Program::Use() const {
     Link(program.Id(), m_name);
     m_object = std::move(program);
 
+    programInUse = Id();
     glUseProgram(Id());
     for (const auto& [sampler, unit] : kSamplers) {
         glUniform1i(glGetUniformLocation(Id(), sampler), static_cast<int>(unit));

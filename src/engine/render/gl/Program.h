@@ -21,6 +21,8 @@ public:
 
     /// Throws Error with the compiler's message, the first time, when a shader is missing or faulty.
     void Use() const;
+    /// The id of the program last put in use, as the driver has it.
+    static unsigned InUse();
 
     /// The program must be in use.
     void Set(const char* uniform, float value) const;

@@ -20,13 +20,6 @@ constexpr float kBoxFill = 0.88f;
 /// A rigid mesh that reaches further than this from its centre casts its true outline.
 constexpr float kLargestBox = 1.3f;
 
-/// The scenery's own shadow would speckle it without this.
-void OffsetDepth(const Device& device, bool on) {
-    if (!on) return glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(device.IsSoftware() ? 1.f : 2.f, 2);
-}
-
 }  // namespace
 
 Shadows::Map::Map(int size, Unit unit) : depth(glm::ivec2(size), {.kind = Texture::Kind::Shadow}) {
@@ -85,9 +78,9 @@ void Shadows::Begin(const Map& map) {
 
 void Shadows::DrawScenery(SceneryPass& scenery) {
     Begin(m_scenery);
-    OffsetDepth(m_device, true);
+    m_device.OffsetDepth(true);
     scenery.DrawCasters();
-    OffsetDepth(m_device, false);
+    m_device.OffsetDepth(false);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -115,9 +108,9 @@ void Shadows::DrawMoving(std::span<const PosedMesh> meshes) {
 void Shadows::Rehearse(SceneryPass& scenery) {
     if (!scenery.IsEmpty()) return;
     Begin(m_scenery);
-    OffsetDepth(m_device, true);
+    m_device.OffsetDepth(true);
     scenery.DrawNothing();
-    OffsetDepth(m_device, false);
+    m_device.OffsetDepth(false);
 
     Begin(m_moving);
     m_layout.Bind();

@@ -253,12 +253,12 @@ void GuideManager::GuideFinish(int finishType) {
 }
 
 void GuideManager::PayRewards() const {
-    constexpr int kGunForThisBattle = 1;
-    if (Cell("wpn_ID") != -1) Send(EventName::SENDGUIDEAWARD, kGunForThisBattle, Cell("wpn_ID"));
-    if (Cell("send_diamond") != -1 && !IsGiven(GiftOf("send_diamond"))) {
-        PlayerDataManager::GetInstance().DiamondsChange(Cell("send_diamond"));
-        MarkGiven(GiftOf("send_diamond"));
-    }
+    if (Cell("wpn_ID") != -1) Send(EventName::SENDGUIDEAWARD, EventName::kGuideGunForBattle, Cell("wpn_ID"));
+    if (Cell("send_diamond") == -1) return;
+    const std::string gift = GiftOf("send_diamond");
+    if (IsGiven(gift)) return;
+    PlayerDataManager::GetInstance().DiamondsChange(Cell("send_diamond"));
+    MarkGiven(gift);
 }
 
 bool GuideManager::IsSpentOffer() const {

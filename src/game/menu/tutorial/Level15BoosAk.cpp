@@ -38,9 +38,8 @@ void Level15BoosAk::OnLateFrame() {
 }
 
 void Level15BoosAk::SendGun() {
-    constexpr int kGunOnTrial = 2;
     PauseGameManager::Instance().ResumeGame();
-    engine::EventBus::Send(EventName::SENDGUIDEAWARD, kGunOnTrial, kTrialGun);
+    engine::EventBus::Send(EventName::SENDGUIDEAWARD, EventName::kGuideGunOnTrial, kTrialGun);
     m_guid->DestroyNow();
 }
 

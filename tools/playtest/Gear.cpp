@@ -55,9 +55,10 @@ Gear Gear::Par(int level) {
 }
 
 int Gear::SlotOf(int gun) {
-    constexpr int kTiers = 6;
-    const int family = gun / 100 - 11;
-    const bool isPlayers = gun % 100 >= 1 && gun % 100 <= kTiers && family >= 0 && family < std::ssize(Gear{}.guns);
+    const int family = WeaponDataManager::FamilyOfGun(gun);
+    const int tier = gun % 100;
+    const bool isPlayers =
+        tier >= 1 && tier <= WeaponDataManager::WEAPONNUM && family >= 0 && family < std::ssize(Gear{}.guns);
     return isPlayers ? family : -1;
 }
 

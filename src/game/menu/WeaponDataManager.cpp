@@ -27,10 +27,6 @@ int GunId(int family, int index) {
     return kStarterGun + 100 * family + index;
 }
 
-int FamilyOfGun(int id) {
-    return id / 100 - kStarterGun / 100;
-}
-
 std::string ObtainKey(int id) {
     return "obtainState" + std::to_string(id);
 }
@@ -53,7 +49,7 @@ WeaponDataManager::Family LoadFamily(int family) {
 
 void CarryIfSlotIsEmpty(int id) {
     PlayerDataManager& profile = PlayerDataManager::GetInstance();
-    const int family = FamilyOfGun(id);
+    const int family = WeaponDataManager::FamilyOfGun(id);
     if (profile.P_weaponData[family].m_weaponID >= 0) return;
     profile.ChangeWeaponInPackage(family, id * 1000 + 1);
     if (family == kSniperFamily) engine::EventBus::Send(EventName::GUIDE_START, kFirstSniperGuideCode);
@@ -61,6 +57,10 @@ void CarryIfSlotIsEmpty(int id) {
 }
 
 }  // namespace
+
+int WeaponDataManager::FamilyOfGun(int id) {
+    return id / 100 - kStarterGun / 100;
+}
 
 WeaponDataManager& WeaponDataManager::instance() {
     static WeaponDataManager manager;

@@ -69,6 +69,8 @@ public:
     };
 
     static WeaponDataManager& instance();
+    /// The family (0 to 2) that a gun id falls in by its number; a number outside them gives one outside 0 to 2.
+    static int FamilyOfGun(int id);
 
     /// Once, at start-up.
     void weaponDataInitLocal();

@@ -36,4 +36,24 @@ TEST_F(WeaponDataTest, TotalsAddTheLevelRowAndAnOverruleLastsUntilTheNextLoad) {
     EXPECT_EQ(gun.Weapon_fire_power(), total);
 }
 
+// Unlike the other totals, an enemy's combat total is not kept: each reading adds the two again, and setting it
+// replaces the base, under which the level's addition still counts.
+TEST_F(WeaponDataTest, CombatTotalFollowsItsPartsAndASettingReplacesTheBase) {
+    Game().UntilScene("TitleScene");
+    const float base = wpnConfig::Instance().getFloatById(kGun, "wpn_combat");
+    const float levelAdds = wpn_up::Instance().getFloatById(kGunAtLevel3, "wpn_combat_add");
+
+    WeaponData gun;
+    gun.LoadDataById(kGunAtLevel3);
+    EXPECT_EQ(gun.combat_add, levelAdds);
+    EXPECT_EQ(gun.Weapon_all_combat(), base + levelAdds);
+
+    gun.combat_add += 7;  // seen at once, not hidden behind the first reading
+    EXPECT_EQ(gun.Weapon_all_combat(), base + levelAdds + 7);
+
+    gun.Weapon_all_combat(50);
+    EXPECT_EQ(gun.combat, 50);
+    EXPECT_EQ(gun.Weapon_all_combat(), 50 + levelAdds + 7);
+}
+
 }  // namespace

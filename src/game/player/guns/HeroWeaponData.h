@@ -30,6 +30,10 @@ public:
     /// The direction of one shot, scattered by the gun's inaccuracy and by how far the crosshair has spread.
     static engine::Quat GetRandomRotation(const HeroWeaponData& wd, const engine::Quat& rotation);
 
+    /// Base plus the parts' bonus, kept from the first reading until the next load; setting it stores the total.
+    float Weapon_all_combat() const { return Total(m_combat_Total, combat, combat_add); }
+    void Weapon_all_combat(float value) { m_combat_Total = value; }
+
     /// Null until a gun has been loaded.
     SpecialBulletItem* BulletItem() const { return m_bulletItem.get(); }
 

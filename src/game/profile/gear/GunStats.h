@@ -13,8 +13,7 @@ struct GunStats {
     /// Has every total worked out again on its next reading, as after a load.
     void ForgetTotals();
 
-    // Base value plus addition.
-    float Weapon_all_combat() const { return Total(m_combat_Total, combat, combat_add); }
+    // Base value plus addition. The combat total is each record's own: see `WeaponData` and `HeroWeaponData`.
     float Weapon_fire_power() const { return Total(m_fire_power_Total, fire_power, fire_power_add); }
     float Weapon_penetrate() const { return Total(m_penetrate_Total, penetrate, penetrate_add); }
     float Weapon_crit() const { return Total(m_crit_Total, crit, crit_add); }
@@ -89,7 +88,7 @@ struct GunStats {
     float increase_spped = 0;
     float decrease_speed = 0;
 
-private:
+protected:
     static float Total(float& total, float base, float bonus) { return total > 0 ? total : total = base + bonus; }
 };
 

@@ -25,6 +25,11 @@ public:
     /// `rotation` with pitch and yaw scattered by the gun's accuracy.
     static engine::Quat GetRandomRotation(const WeaponData& wd, const engine::Quat& rotation);
 
+    /// Worked out on every reading, unlike the other totals, so that a later change of `combat` or `combat_add`
+    /// shows; setting it replaces the base `combat`, and the level's addition still counts on top.
+    float Weapon_all_combat() const { return combat + combat_add; }
+    void Weapon_all_combat(float value) { combat = value; }
+
     // The row of `wpn_up`, whose additions fill the `_add` fields.
     std::string wpn_all_ID;
     int wpn_ID = 0;

@@ -3,10 +3,12 @@
 #include <deque>
 
 #include "FieldTest.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/behaviour/TreeBuilder.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Template.h"
+#include "game/core/pool/ResoucesLoading.h"
 #include "game/enemy/ai/SharedTypes.h"
 #include "game/enemy/covers/BlindageDamage.h"
 #include "game/enemy/covers/CannonDamage.h"
@@ -42,6 +44,38 @@ protected:
 private:
     std::deque<engine::TreeAsset> m_assets;
 };
+
+// A shell's kink turns about its right and up directions as the world sees them, taken in its own frame: facing
+// along world forward it dips, facing back it rises, facing sideways it only rolls (or turns a little with a side
+// kink). Each seed draws one of the three kinks.
+TEST_F(TasksTest, AShellsKinkDependsOnWhichWayItFaces) {
+    Fight({{Kind::Cannoneer}});
+    const struct {
+        Vec3 heading;
+        float lowest, highest;  // of the kinked heading's height
+    } cases[] = {
+        {engine::kForward, -0.65f, -0.45f},
+        {-engine::kForward, 0.45f, 0.65f},
+        {engine::kRight, -0.1f, 0.1f},
+        {-engine::kRight, -0.1f, 0.1f},
+    };
+    ResoucesLoading& pool = ResoucesLoading::Instance();
+    const Vec3 from{0, 5, 0};
+    for (const auto& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            engine::Node* shell = pool.Instantiate(ResoucesLoading::SHRAPNEL_ENEMY, from);
+            ASSERT_TRUE(shell);
+            engine::EventBus::SendTo(shell, EventName::CREATE_RPG, DamageType::EnemyExplosion, nullptr);
+            engine::Random::Seed(seed);
+            engine::EventBus::SendTo(shell, EventName::RPG_FIRE, from + c.heading * 20.0f);
+            const Vec3 heading = shell->Forward();
+            EXPECT_GE(heading.y, c.lowest) << c.heading.x << "," << c.heading.z << " seed " << seed;
+            EXPECT_LE(heading.y, c.highest) << c.heading.x << "," << c.heading.z << " seed " << seed;
+            EXPECT_GT(glm::dot(heading, c.heading), 0.75f) << c.heading.x << "," << c.heading.z << " seed " << seed;
+            pool.Remove(shell);
+        }
+    }
+}
 
 TEST_F(TasksTest, WaypointOrders) {
     constexpr int kOutside = -1;

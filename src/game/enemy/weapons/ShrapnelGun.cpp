@@ -93,10 +93,23 @@ void Shrapnel::FireShrapnel(Vec3 target) {
     m_target = target;
     m_IsFire = true;
 
-    // Always upwards: a shell that left downwards would burst at its own launcher's feet.
-    const std::array kinks{engine::Euler(-40, 0, 0), engine::Euler(-30, 10, 0), engine::Euler(-30, -10, 0)};
+    // The kink's axes are the shell's right and up directions as the world sees them, taken as axes of the shell's
+    // own frame. So a shell facing along world forward dips, one facing back rises and one facing sideways only
+    // rolls: where the kink leads depends on which way the enemy faces the player. On the battlefields the enemies
+    // face back along world forward, so their shells rise before they home in.
     node.LookAt(target);
-    node.Rotate(kinks[engine::Random::Range(0, 3)]);
+    const auto turn = [&node](float degrees, const Vec3& axis) { node.Rotate(engine::AngleAxis(degrees, axis)); };
+    switch (engine::Random::Range(1, 4)) {
+        case 1:
+            turn(40, node.Right());
+            break;
+        case 2:
+            turn(10, node.Up()), turn(30, node.Right());
+            break;
+        default:
+            turn(-10, node.Up()), turn(30, node.Right());
+            break;
+    }
     node.Translate(engine::kForward * 0.5f);
     m_RPGTail->SetActivity(true);
 }

@@ -77,6 +77,33 @@ TEST_F(TasksTest, AShellsKinkDependsOnWhichWayItFaces) {
     }
 }
 
+TEST_F(TasksTest, CoverSlotsPastTheThirdAreTheCentreAndAMissingFirstCoverStartsAtTheFirstSlot) {
+    Fight({{}});
+    EnemyModel& unit = Enemy(1);
+    ASSERT_TRUE(UntilLoaded(unit));
+    const auto slots = [&](const std::vector<std::string>& covers, int count, const SharedVec3List& claimed) {
+        unit.attack_pos = covers;
+        ClaimedSlots() = claimed;
+        EXPECT_TRUE(Run(R"({"SetAiAllTarget": {"m_blindCount": )" + std::to_string(count) + "}}"));
+        return Tree().Get<SharedVec3List>("m_allTarget");
+    };
+
+    const SharedVec3List five = slots({"2", "3"}, 5, {});
+    ASSERT_EQ(five.size(), 10u);
+    for (const int repeat : {3, 4, 8, 9}) EXPECT_EQ(five[repeat], five[repeat < 5 ? 0 : 5]) << repeat;
+    EXPECT_NE(five[1], five[0]);
+    EXPECT_NE(five[2], five[0]);
+    EXPECT_LT(IndexOf(five, Tree().Get<Vec3>("m_nextTarget")), 5) << "the start is a slot of the first cover";
+
+    // With the first cover missing there is no slot of it to claim, so the start is the first slot of all, even
+    // when another unit holds it.
+    const SharedVec3List three = slots({"98", "2"}, 3, {});
+    ASSERT_EQ(three.size(), 3u);
+    slots({"98", "2"}, 3, {three[0]});
+    EXPECT_EQ(Tree().Get<Vec3>("m_nextTarget"), three[0]);
+    EXPECT_EQ(unit.m_nextTarget, three[0]);
+}
+
 TEST_F(TasksTest, WaypointOrders) {
     constexpr int kOutside = -1;
     const struct {

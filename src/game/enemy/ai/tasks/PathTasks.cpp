@@ -99,40 +99,45 @@ private:
 
     void BuildSlots() {
         const std::vector<std::string>& numbers = Unit().attack_pos;
+        m_firstCover.clear();
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             if (i + 2 == numbers.size() && !Path(*this).empty()) Point("m_lastTarget") = Path(*this).back();
             if (const Node* cover = FindPlace(numbers[i])) {
-                AddSlotsOf(*cover);
+                AddSlotsOf(*cover, i == 0);
             } else {
                 Logger::Log("can not find " + PlaceName(numbers[i]));
             }
         }
     }
 
-    void AddSlotsOf(const Node& cover) {
-        const float sideways[kSlotsPerCover] = {0, -m_distance, m_distance};
-        for (int point = 0; point < SlotsPerCover(); ++point) {
-            const Vec3 slot = cover.Position() + cover.Rotation() * Vec3{sideways[point], 0, -m_back_distance};
+    /// The centre, the left and the right; past the third, every slot is the centre again, so that several units
+    /// may share it, and the record of that place stays the centre's.
+    void AddSlotsOf(const Node& cover, bool first) {
+        for (int point = 0; point < m_blindCount; ++point) {
+            const float sideways = point == 1 ? -m_distance : point == 2 ? m_distance : 0;
+            const Vec3 slot = cover.Position() + cover.Rotation() * Vec3{sideways, 0, -m_back_distance};
             Path(*this).push_back(slot);
-            Var<SharedDicVec3>("m_allTargetDic")[slot] = {cover.Name(), cover.Layer(), point};
+            if (point < kSlotsPerCover)
+                Var<SharedDicVec3>("m_allTargetDic")[slot] = {cover.Name(), cover.Layer(), point};
+            if (first) m_firstCover.push_back(slot);
         }
     }
 
+    /// A free slot of the first cover; with none free, or the first cover missing, the first slot of all.
     void ClaimFirstSlot() {
         const SharedVec3List& path = Path(*this);
         if (path.empty()) return;
-        const SharedVec3List free = Unclaimed({path.begin(), path.begin() + SlotsPerCover()});
+        const SharedVec3List free = Unclaimed(m_firstCover);
         const Vec3 slot = free.empty() ? path.front() : PickFrom(free);
         RemoveOne(ClaimedSlots(), slot);
         ClaimedSlots().push_back(slot);
         HeadFor(*this, slot);
     }
 
-    int SlotsPerCover() const { return std::min(m_blindCount, kSlotsPerCover); }
-
     int m_blindCount = kSlotsPerCover;
     float m_back_distance = 1.5f;
     float m_distance = 1.5f;
+    SharedVec3List m_firstCover;
 };
 
 /// Scattered points across each of the player's covers from him, for those who fight hand to hand.

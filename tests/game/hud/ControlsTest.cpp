@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
 #include "game/battle/rules/GameStatistics.h"
+#include "game/hud/controls/AddBulletButtonPress.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
 #include "game/profile/gear/SpecialBulletItem.h"
 
@@ -199,6 +200,26 @@ TEST_F(ControlsTest, ASwapCancelsTheSnipersPendingRefill) {
     EXPECT_FALSE(Until([] { return Shows("addBulletEffectImage"); }, 2));
     EXPECT_EQ(Stored(Clip(1)), 1);
     EXPECT_EQ(TextOf("bulletClipNum"), "0");
+}
+
+// A sniper, like the automatic guns, fires nothing from an empty special magazine: neither a shot nor a refill.
+TEST_F(ControlsTest, ASnipersEmptySpecialMagazineFiresNothing) {
+    Store(Clip(1), 2);
+    Store(Clip(2), 0);
+    Begin();
+    Key("q");
+    LoadSpecial();
+    StandUp();
+    auto& special = *Part("ReloadSpecialBullet").Require<SpecialBulletButtonPress>();
+    special.GameCount();  // the full magazine goes back to the bag, and the special bullets stay chosen
+    ASSERT_EQ(special.CurBulletnum(), 0);
+    ASSERT_TRUE(special.GetIsLoadSpecialBullet());
+    const std::string normal = Magazine();
+    CountShots();
+    Snipe();
+    EXPECT_EQ(seen["shot"], 0);
+    EXPECT_EQ(Magazine(), normal);
+    EXPECT_FALSE(Until([] { return Shows("addBulletEffectImage"); }, 1.5f));
 }
 
 TEST_F(ControlsTest, UnfiredSpecialMagazinesGoBackToTheBagOnce) {

@@ -153,6 +153,8 @@ void FireButtonPress::StandUp() {
 void FireButtonPress::FireGun() {
     // Special bullets, too, need a normal one in the magazine.
     if (m_addBulletScript->getCurrentBullet() <= 0 || m_fpsCameraControl->m_ChangeCamera) return;
+    // An empty special magazine fires nothing, with a sniper too: a shot without a bullet would be a free one, and
+    // spending from nothing would start a refill of its own.
     if (IsSpecialLoaded() && m_SpecialBullet->CurBulletnum() <= 0) return;
     if (IsAutomatic()) {
         FireAutomatic();

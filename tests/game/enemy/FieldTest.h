@@ -170,7 +170,19 @@ protected:
         const engine::Vec3 head = shownCamera()->WorldToScreen(boss.m_hitPoint->GetNode()->Position());
         EXPECT_NEAR(head.x, 640, 250);
         EXPECT_LT(head.y, 700);
-        EXPECT_GT(head.y - feet.y, 200);
+        if (const engine::Camera* eye = shownCamera(); eye == engine::Camera::Main() && eye->FieldOfView() < 45) {
+            // The close-up: the battle camera at 20 degrees, looking 3 m above the place that it was given, and
+            // the boss whole in the picture however far away that place lies.
+            EXPECT_FLOAT_EQ(eye->FieldOfView(), 20);
+            const engine::Vec3 aim = boss.m_behaviorTree->Get<engine::Vec3>("m_target") + engine::kUp * 3.0f;
+            const engine::Vec3 centre = eye->WorldToScreen(aim);
+            EXPECT_NEAR(centre.x, 640, 1);
+            EXPECT_NEAR(centre.y, 360, 1);
+            EXPECT_GT(feet.y, 0);
+            EXPECT_GT(head.y - feet.y, 150);
+        } else {
+            EXPECT_GT(head.y - feet.y, 200);
+        }
         EXPECT_TRUE(Until([] { return engine::Scene::Find("joyStickControl") != nullptr; }, 2));
         Wait(0.1f);
         EXPECT_EQ(shownCamera(), engine::Camera::Main());

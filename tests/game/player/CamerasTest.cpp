@@ -1,5 +1,6 @@
 #include "RangeTest.h"
 #include "engine/ui/Image.h"
+#include "game/data/Tables.h"
 #include "game/player/camera/CameraAction.h"
 #include "game/player/camera/CameraManager.h"
 #include "game/player/camera/CameraRootController.h"
@@ -54,6 +55,27 @@ TEST_F(CamerasTest, TableShotTravelsToItsMarkerAndEnds) {
     Game().Wait(0.6f);
     EXPECT_TRUE(shots.GetActionIsOver());
     EXPECT_FALSE(shown.Require<Camera>()->IsEnabled());
+}
+
+// The shot camera copies the battle camera's view once, when it is made; used again, it opens as the last shot left it.
+TEST_F(CamerasTest, AShotCameraTakesTheBattleCamerasFieldOfViewWhenItIsMadeOnly) {
+    Begin();
+    auto& shots = CameraManager::GetInstance();
+    Camera& battle = *Camera::Main();
+    battle.SetFieldOfView(30);
+    shots.CreateCamera(1);
+    const Camera& shot = *Scene::FindComponent<CameraAction>()->GetNode()->Require<Camera>();
+    EXPECT_EQ(shot.FieldOfView(), 30);
+    shots.playCameraAction();
+    Game().Wait(3.5f);
+    ASSERT_TRUE(shots.GetActionIsOver());
+    const float left = shot.FieldOfView();
+    EXPECT_EQ(left, CameraConfig::Instance().getFloatById(1, "TargetFOV"));
+
+    battle.SetFieldOfView(45);
+    shots.CreateCamera(1);
+    EXPECT_EQ(&shot, Scene::FindComponent<CameraAction>()->GetNode()->Require<Camera>());
+    EXPECT_EQ(shot.FieldOfView(), left);
 }
 
 TEST_F(CamerasTest, TheShotCameraTakesTurnsWithTheBattleCameraAndFadesItsBackImageAllTheWay) {

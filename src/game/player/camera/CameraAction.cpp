@@ -29,9 +29,11 @@ constexpr int kJump = 2;
 void CameraAction::OnCreate() {
     m_camera = GetNode()->GetInChildren<Camera>();
     m_backImage = GetNode()->GetInChildren<Image>();
-    const Node& battleCamera = *Camera::Main()->GetNode();
-    m_camera->GetNode()->SetPosition(battleCamera.Position());
-    m_camera->GetNode()->SetRotation(battleCamera.Rotation());
+    // Only now: a shot camera that is used again starts where the last shot left it, its view as wide as then.
+    const Camera& battle = *Camera::Main();
+    m_camera->GetNode()->SetPosition(battle.GetNode()->Position());
+    m_camera->GetNode()->SetRotation(battle.GetNode()->Rotation());
+    m_camera->SetFieldOfView(battle.FieldOfView());
 }
 
 void CameraAction::LoadCameraConfig(int shot) {
@@ -64,7 +66,6 @@ bool CameraAction::WarnIfDisabled() const {
 void CameraAction::InitCamera(int shot) {
     LoadCameraConfig(shot);
     if (WarnIfDisabled()) return;
-    m_camera->SetFieldOfView(Camera::Main()->FieldOfView());
     m_camera->SetEnabled(false);
     if (m_backImage && m_FadeIn < 0 && m_FadeOut < 0) m_backImage->SetEnabled(false);
 }

@@ -104,6 +104,20 @@ TEST_F(TasksTest, CoverSlotsPastTheThirdAreTheCentreAndAMissingFirstCoverStartsA
     EXPECT_EQ(unit.m_nextTarget, three[0]);
 }
 
+// A world effect begun by a unit's task shows, after its delay, even once the unit is dead.
+TEST_F(TasksTest, AWorldEffectOutlivesTheUnitThatBeganIt) {
+    Fight({{}});
+    EnemyModel& unit = Enemy(1);
+    ASSERT_TRUE(UntilLoaded(unit));
+    EXPECT_TRUE(
+        Run(R"({"PlayEffect": {"m_effectName": "shieldatk", "m_destroy": 2, "m_bWorld": true, "m_delayPlay": 0.5}})"));
+    Hurt(unit, 1e6f);
+    ASSERT_FALSE(unit.Loaded());
+    EXPECT_FALSE(engine::Scene::Find("ef_King_shieldatk(Clone)"));
+    Wait(0.6f);
+    EXPECT_TRUE(engine::Scene::Find("ef_King_shieldatk(Clone)"));
+}
+
 TEST_F(TasksTest, WaypointOrders) {
     constexpr int kOutside = -1;
     const struct {

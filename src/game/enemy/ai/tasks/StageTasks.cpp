@@ -235,7 +235,8 @@ public:
 private:
     Status OnTick() override {
         if (m_bWorld) {
-            WhileAlive("PlayWorldEffect", m_delayPlay, [this] { PlayInWorld(); });
+            // Even if the unit has left the fight by then: the effect belongs to the world, where it was begun.
+            engine::Scheduler::After(this, "PlayWorldEffect", m_delayPlay, [this] { PlayInWorld(); });
         } else if (auto* effects = GetNode()->Get<EffectOnBoss>()) {
             effects->PlayEffect(m_effectName, m_destroy);
         }

@@ -1,7 +1,9 @@
 // Winning a battle, and what its board stores and pays.
 
 #include "BattleTest.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/camera/Camera.h"
+#include "game/battle/damage/DamageHandler.h"
 #include "game/battle/rules/GameStatistics.h"
 #include "game/battle/rules/MissionInfo.h"
 #include "game/economy/LuckBagManager.h"
@@ -89,6 +91,38 @@ TEST_F(VictoryTest, TheLastBulletIsRiddenAndTheLevelIsStoredAndPaid) {
     Shoot(Head(Enemy(1)));
     Game().UntilShown("awardNode_1");
     EXPECT_EQ(Save().loadLevelStarForLevel(level), 2);
+}
+
+// The ride hands the held-back hit on as it was, and the death throws the body: the head, which that throw leaves
+// alone, is still nearly at rest on the frame of the death.
+TEST_F(VictoryTest, TheKillCameraHandsOnTheHitAndPushesNothingOfItsOwn) {
+    Begin({kTarget});
+    EnemyModel& target = Enemy(1);
+    ASSERT_TRUE(UntilLoaded(target));
+    Shoot(Head(target));
+    ASSERT_LT(Time::Scale(), 0.1f);
+    ASSERT_TRUE(Game().WaitFor([&] { return target.IsDead(); }, 10));
+    const RigidBody* head = Head(target).Get<RigidBody>();
+    ASSERT_TRUE(head);
+    EXPECT_LT(glm::length(head->Velocity()), 1.5f);
+}
+
+// A ride that ends farther than 5 m from its mark still lets the camera go: else the game would stay slowed, seen
+// from the bullet.
+TEST_F(VictoryTest, ARideThatEndsFarFromItsMarkStillGivesTimeBack) {
+    Begin({kTarget});
+    EnemyModel& target = Enemy(1);
+    ASSERT_TRUE(UntilLoaded(target));
+    const auto shot = Shoot(Head(target));
+    ASSERT_LT(Time::Scale(), 0.1f);
+    Game().Step();  // the bullet knows how far it is from the head
+    const Node& bullet = *EventBus::Ask(EventName::GETBULLET);
+    const Vec3 behind = bullet.Position() - bullet.Forward() * 20.f;
+    EventBus::Send(EventName::BULLETTARGET, std::any(DamageHandler::MessageStu{target.GetNode(), 0, behind, shot}));
+    EXPECT_TRUE(Game().WaitFor([] { return Time::Scale() == 1; }, 10));
+    EXPECT_TRUE(target.IsDead());
+    EXPECT_FALSE(Camera::Main()->GetNode()->IsUnder(&bullet));
+    EXPECT_TRUE(Camera::Main()->GetNode()->IsUnder(Scene::Find("CameraRoot")));
 }
 
 TEST_F(VictoryTest, BonusesRaiseThePayButOnlyActivitiesAndTheBuffAreShown) {

@@ -4,7 +4,6 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/effects/MuzzleFireOwer.h"
@@ -25,9 +24,6 @@ constexpr float kLongestStep = 0.008f;
 constexpr float kSteerInterval = 0.0075f;
 constexpr float kCameraLeavesAt = 5;  ///< Metres from the target.
 constexpr float kArrivesAt = 0.25f;
-constexpr float kToppleRate = 4;  ///< Metres a second for each metre above the victim's feet.
-constexpr float kStruckPartSpeed = 6;
-constexpr float kLiftSpeed = 2;
 
 }  // namespace
 
@@ -65,7 +61,6 @@ void BulletEffect::ShootBullet() {
     GetNode()->SetActive(true);
     SetVisible(true);
 
-    m_launchPoint = GetNode()->Position();
     m_speedFactor = kLaunchSpeed;
     m_lastDis = std::numeric_limits<float>::max();
     m_IsMoveBullet = true;
@@ -82,7 +77,8 @@ void BulletEffect::OnFrame() {
     const float distance = Distance(m_ms.hitPos, GetNode()->Position());
     const bool arrived = distance < kArrivesAt || distance > m_lastDis;
     m_lastDis = distance;
-    // However far the last step overshoots, the camera must get off, or time would stay slowed for good.
+    // The camera gets off within 5 m of the mark, and also when a flight ends farther away: else the game would
+    // stay slowed for good.
     if (distance < kCameraLeavesAt || arrived) {
         EventBus::Send(EventName::MESSAGE_TYPE, static_cast<int>(GameDefine::MessageType::MSG_CameraEnd));
     }
@@ -98,20 +94,7 @@ void BulletEffect::EventLastbulletEnd(const std::any& ms) {
     SetVisible(false);
     m_IsMoveBullet = false;
     EventBus::SendTo(m_EnemyObject, EventName::LASTBULLETEND, ms);
-    KnockBack();
     ReturnToMuzzle();
-}
-
-/// The camera stays for a seventh of a game second, in which an ordinary fall would hardly begin.
-void BulletEffect::KnockBack() const {
-    if (!m_EnemyObject || !m_ms.damage || !m_ms.damage->m_hit) return;
-    const Vec3 away = Normalized(m_ms.hitPos - m_launchPoint);
-    const RigidBody* struck = m_ms.damage->m_hit->hit->Body();
-    for (RigidBody* body : m_EnemyObject->GetAllInChildren<RigidBody>()) {
-        const float height = body->GetNode()->Position().y - m_EnemyObject->Position().y;
-        const float speed = height * kToppleRate + (body == struck ? kStruckPartSpeed : 0);
-        body->ApplyImpulse((away * speed + kUp * kLiftSpeed) * body->Mass());
-    }
 }
 
 void BulletEffect::ReturnToMuzzle() {

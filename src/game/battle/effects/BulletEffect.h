@@ -21,7 +21,6 @@ private:
 
     void ShootBullet();
     void BulletUpdate() { GetNode()->LookAt(m_ms.hitPos); }
-    void KnockBack() const;
     void ReturnToMuzzle();
     void SetVisible(bool visible);
 
@@ -32,7 +31,6 @@ private:
     DamageHandler::MessageStu m_ms;
     engine::Vec3 m_orgPosition{0, 0.35f, 0};  ///< At rest, from the muzzle.
     engine::Vec3 m_orgAngles{90, 0, 0};
-    engine::Vec3 m_launchPoint{0};
     float m_speedFactor = 0;  ///< Metres a second.
     engine::Handle<engine::Node> m_EnemyObject;
     float m_lastDis = 0;  ///< From the target, in the last frame.

@@ -1,6 +1,7 @@
 // The timing of effects.
 
 #include "BattleTest.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/render/world/LineRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/battle/effects/CommomEffect.h"
@@ -9,6 +10,7 @@
 #include "game/battle/effects/LaserOwer.h"
 #include "game/battle/effects/PlayEffectView.h"
 #include "game/battle/effects/ShockScreenCtrl.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/core/pool/ResoucesLoading.h"
 #include "game/profile/items/ItemManager.h"
 
@@ -46,6 +48,23 @@ TEST_F(EffectsTest, ATableEffectShowsForItsTimeAndAMissingOneIsSkipped) {
     missing.ShowEffect(true, 0);
     Game().Step();
     expectedErrors = 1;
+}
+
+// A row's sound "-1" is no sound: the shared source, which would keep the last clip that it played, stays silent.
+TEST_F(EffectsTest, ATableEffectWithoutASoundPlaysNone) {
+    const SoundSource& shared = *Scene::FindComponent<AudioMusicManager>()->GetNode()->Require<SoundSource>();
+    AudioMusicManager::PlayEffectByID("fight_rocket");
+    ASSERT_TRUE(shared.IsPlaying());
+    ASSERT_TRUE(Game().WaitFor([&] { return !shared.IsPlaying(); }, 10));
+
+    CommomEffect smoke;
+    smoke.CreateEffect(*Role().GetNode(), 2);
+    ASSERT_EQ(EffectInfo(2).m_effectVoice, "-1");
+    for (const bool show : {true, false}) {
+        smoke.ShowEffect(show, 0);
+        Game().Step();
+        EXPECT_FALSE(shared.IsPlaying()) << show;
+    }
 }
 
 TEST_F(EffectsTest, ATracerFliesToItsHitHoweverLongTheBattle) {

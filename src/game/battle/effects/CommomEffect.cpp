@@ -50,7 +50,8 @@ void CommomEffect::ShowEffect(bool isShow, float delay) {
 }
 
 void CommomEffect::ShowEffectByDelay() {
-    // The sound service would take "none" for an unknown id, and replay its last clip.
+    // "-1" is no sound. Handed to the sound service, an id that it lacks leaves the shared source with the clip it
+    // last played, and that would sound again at every show and hide.
     if (m_effectinfo.m_effectVoice != "-1") AudioMusicManager::PlayEffectByID(m_effectinfo.m_effectVoice);
     if (m_effect) m_effect->SetActive(m_IsShow);
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
@@ -252,6 +253,28 @@ TEST_F(Armory, BagSellsPartOfAStackAndThenTheRest) {
     Game().Tap("itemBtn3");
     TapAndWait("ButtonItemUse");
     EXPECT_TRUE(IsShown("weaponInfoPanel"));
+}
+
+TEST_F(Armory, BagColoursItsNamesByQualityAndItsSourceRowsByDifficulty) {
+    EnterMenu();
+    Bag().AddItem(kSteel, 2);
+    SetCell(items::Instance(), kSteel, "items_get", "2|45|-1");
+    TapAndWait("Imagefuc3");
+    const std::pair<int, engine::Color> qualities[] = {
+        {0, {1, 1, 1, 1}}, {1, {0, 1, 0, 1}}, {2, {0, 0, 1, 1}}, {3, {1, 0, 1, 1}}, {7, {1, 1, 1, 1}}};
+    for (const auto& [quality, colour] : qualities) {
+        SetCell(items::Instance(), kSteel, "items_value", quality);
+        Game().Tap("itemBtn3");
+        for (const char* text : {"TextItemName1", "TextItemNum1"}) {
+            EXPECT_EQ(engine::Scene::Find(text)->Require<engine::Text>()->GetColor(), colour) << quality << text;
+        }
+    }
+
+    Game().Tap("ButtonItemGet");
+    std::vector<std::string> kinds;
+    for (engine::Node* row : playtest::FindAll("TypeText")) kinds.push_back(row->Require<engine::Text>()->GetText());
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"<color=#00ff00>[Normal]</color>", "<color=#ff0000>[Difficult]</color>"}));
 }
 
 TEST_F(Armory, FailBoardShortcutsOpenTheirScreensWhichLeadBackHome) {

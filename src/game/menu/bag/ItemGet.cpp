@@ -68,7 +68,7 @@ void ItemSingleGet::setlevelId(int levelId) {
     Write(GetNode(), "TextGetLevel", level::Instance().getById(levelId, "name"));
     Write(
         GetNode(), "TypeText",
-        GlobalData::isLevelSimple(levelId) ? "<color=#6BD16B>[Normal]</color>" : "<color=#F0483E>[Difficult]</color>");
+        GlobalData::isLevelSimple(levelId) ? "<color=#00ff00>[Normal]</color>" : "<color=#ff0000>[Difficult]</color>");
 
     auto* picture = GetNode()->Require<engine::Image>("ButtonGet");
     picture->SetSprite(IconManager::Instance().GetSpriteByImgName(m_bCanGo ? "text_item5" : "text_item7"));

@@ -100,6 +100,20 @@ TEST_F(MainMenuTest, TheHeroDetailTurnsTheHeroAndClosesWithBack) {
     ExpectMainMenu();
 }
 
+TEST_F(MainMenuTest, LeavingTheRoleScreenMidTurnLetsTheHeroFinishHisTurn) {
+    EnterMenu();
+    engine::Node& hero = Hero();  // The weapon screen hides him from a search by name.
+    const engine::Vec3 place = hero.LocalPosition(), size = hero.LocalScale();
+    hero.SetLocalEulerAngles({0, 90, 0});
+    Game().Tap("Imagefuc6");
+    Game().Wait(0.3f);
+    Game().Tap("carried_0");
+    Game().Wait(1.2f);
+    EXPECT_NEAR(hero.LocalEulerAngles().y, 180, 0.1f);
+    EXPECT_NEAR(glm::distance(hero.LocalPosition(), place), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(hero.LocalScale(), size), 0, 0.01f);
+}
+
 TEST_F(MainMenuTest, TheRoleScreenLeadsToWhatTheHeroCarries) {
     EnterMenu();
     TapAndWait("Imagefuc6");

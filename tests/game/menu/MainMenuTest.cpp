@@ -1,5 +1,10 @@
+#include <fmt/format.h>
 #include "MenuTest.h"
+
 #include "engine/base/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventName.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/navigation/MainFunc.h"
 #include "game/profile/energy/EnergyMgr.h"
@@ -35,6 +40,20 @@ TEST_F(MainMenuTest, EveryScreenOpensAndHasAWayBack) {
         TapAndWait("BackBtn");
         ExpectMainMenu();
         EXPECT_EQ(Hero().LocalPosition(), heroPlace);
+    }
+}
+
+TEST_F(MainMenuTest, OnlyTheSecondAndThirdCardsCoverAnEmptySlot) {
+    EnterMenu();
+    const std::string word = language::Instance().get(64, "word");
+    ASSERT_FALSE(word.empty());
+    for (int slot = 0; slot < 3; ++slot) Profile().P_weaponData[slot].m_weaponID = 0;
+    engine::EventBus::Send(EventName::PLAYERDATACHANGE);
+    for (const int slot : {0, 1, 2}) {
+        const engine::Node& card = *engine::Scene::Find(fmt::format("weaponCard_{}", slot));
+        EXPECT_EQ(card.FindDescendant("PanelCover")->IsActive(), slot > 0) << slot;
+        EXPECT_EQ(card.FindDescendant("TextNoWeapon2")->Require<engine::Text>()->GetText() == word, slot > 0) << slot;
+        EXPECT_FALSE(card.FindDescendant("goodIcon")->Require<engine::Image>()->IsEnabled()) << slot;
     }
 }
 

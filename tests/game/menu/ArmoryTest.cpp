@@ -179,6 +179,14 @@ TEST_F(ArmoryOnPhone, LatePaymentRaisesWhatWasSelectedWhenBuying) {
     Pay(EN_KindType::e_OnceMaxLevel);
     EXPECT_EQ(EquipLevel(3), 40);
     EXPECT_EQ(EquipManager::GetAllEquipUpCount(), 4 * 39);
+
+    Game().Tap("shopSure");
+    TapAndWait("Imagefuc2");
+    Order("allButton");
+    TapAndWait("BackBtn");
+    Pay(EN_KindType::e_EQUIPALLMAX);
+    EXPECT_EQ(EquipManager::GetAllEquipUpCount(), 0);
+    EXPECT_EQ(EquipLevel(1), 40);
 }
 
 TEST_F(Armory, EquipmentChargesNothingUntilEverythingIsThere) {

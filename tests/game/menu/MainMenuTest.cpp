@@ -4,9 +4,11 @@
 #include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "game/core/EventName.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/navigation/MainFunc.h"
+#include "game/profile/VipManage.h"
 #include "game/profile/energy/EnergyMgr.h"
 
 namespace {
@@ -55,6 +57,15 @@ TEST_F(MainMenuTest, OnlyTheSecondAndThirdCardsCoverAnEmptySlot) {
         EXPECT_EQ(card.FindDescendant("TextNoWeapon2")->Require<engine::Text>()->GetText() == word, slot > 0) << slot;
         EXPECT_FALSE(card.FindDescendant("goodIcon")->Require<engine::Image>()->IsEnabled()) << slot;
     }
+}
+
+TEST_F(MainMenuTest, TheVipButtonTakesItsOwnedLookAndStaysUsable) {
+    EnterMenu();
+    game::VipManage::GetInstance().SetIsBuyVip(true);
+    engine::EventBus::Send(EventName::PLAYERDATACHANGE);
+    EXPECT_TRUE(engine::Scene::Find("PresentVip")->Require<engine::Button>()->IsInteractable());
+    EXPECT_TRUE(IsShown("PresentVip/ef_vip_tex"));
+    EXPECT_FALSE(IsShown("PresentVip/uief_libaotubiao-liuguang"));
 }
 
 TEST_F(MainMenuTest, EveryOfferButtonOpensItsPack) {

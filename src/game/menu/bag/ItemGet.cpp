@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/controls/Button.h"
 #include "game/core/GlobalData.h"
 #include "game/menu/Widgets.h"
 #include "game/menu/bag/ItemLook.h"
@@ -73,7 +72,6 @@ void ItemSingleGet::setlevelId(int levelId) {
     auto* picture = GetNode()->Require<engine::Image>("ButtonGet");
     picture->SetSprite(IconManager::Instance().GetSpriteByImgName(m_bCanGo ? "text_item5" : "text_item7"));
     picture->SetNativeSize();
-    GetNode()->Require<engine::Button>("ButtonGet")->SetInteractable(m_bCanGo);
 }
 
 void ItemSingleGet::goLevel() {

@@ -12,7 +12,9 @@
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/equipment/EquipManager.h"
 #include "game/menu/equipment/EquipUIData.h"
+#include "game/menu/navigation/MainFunc.h"
 #include "game/player/guns/HeroWeaponData.h"
+#include "game/profile/VipManage.h"
 #include "game/profile/gear/HeroData.h"
 #include "game/profile/items/ItemManager.h"
 
@@ -87,6 +89,18 @@ TEST_F(Armory, EachGunOffersWhatItsOwnershipAllows) {
 
     Game().Tap("ImageWep4");
     EXPECT_EQ(Guns().getWeaponId(), 1106);
+}
+
+TEST_F(Armory, ALockedGunShowsItsPriceWithTheVipDiscountUnrounded) {
+    EnterMenu();
+    SetCell(goods::Instance(), wpnConfig::Instance().getIntById(kGun + 3, "wpn_shop_ID"), "price", 99);
+    MainFunc::gotoWeapon(0, 3);
+    Game().Wait(kSlideSeconds);
+    for (const auto& [isVip, shown] : {std::pair{false, "99"}, {true, "79.2"}}) {
+        VipManage::GetInstance().SetIsBuyVip(isVip);
+        engine::EventBus::Send(EventName::WEAPONUIREFRESH);
+        EXPECT_EQ(Game().TextOf("buyButton/diamond/numText"), shown) << isVip;
+    }
 }
 
 TEST_F(Armory, MaxToggleShowsThePowerThatUpgradesReach) {

@@ -4,15 +4,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
 
 namespace game::LogSystem {
 namespace {
-
-void Write(engine::LogLevel severity, std::string_view line, bool quiet = false) {
-    // The sink ends each line by itself.
-    if (line.ends_with('\n')) line.remove_suffix(1);
-    engine::Log(severity, line, quiet);
-}
 
 /// Cuts the last name off "void game::Class::Method".
 std::string_view TakeLastName(std::string_view& qualified) {
@@ -23,20 +18,25 @@ std::string_view TakeLastName(std::string_view& qualified) {
     return name;
 }
 
+engine::LogLevel Severity(LogLevel level) {
+    if (level == LogLevel::Error) return engine::LogLevel::Error;
+    return level == LogLevel::Warning ? engine::LogLevel::Warning : engine::LogLevel::Info;
+}
+
 }  // namespace
 
-void Logger::Log(std::string_view message, bool isShowStack, Where where) {
-    if (EnableLog && LogLv <= LogLevel::Info) Write(engine::LogLevel::Info, FormatMessage(message, isShowStack, where));
+void Logger::Write(LogLevel level, std::string_view text, const engine::Node* context, bool isShowStack,
+                   const Where& where) {
+    std::string line = FormatMessage(text, isShowStack, where);
+    // The sink ends each line by itself.
+    if (line.ends_with('\n')) line.pop_back();
+    // A text console cannot point at a scene object, so the line names it.
+    if (context) line += fmt::format(" <{}>", context->Path());
+    engine::Log(Severity(level), line);
 }
 
-void Logger::LogWarning(std::string_view message, bool isShowStack, Where where) {
-    if (EnableLog && LogLv <= LogLevel::Warning) {
-        Write(engine::LogLevel::Warning, FormatMessage(message, isShowStack, where));
-    }
-}
-
-void Logger::LogError(std::string_view message, bool isShowStack, Where where) {
-    Write(engine::LogLevel::Error, FormatMessage(message, isShowStack, where), !EnableLog);
+void Logger::CountError(std::string_view text) {
+    engine::Log(engine::LogLevel::Error, text, /*quiet=*/true);
 }
 
 std::string Logger::FormatMessage(std::string_view text, bool isShowStack, const Where& where) {

@@ -1,22 +1,59 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+namespace engine {
+class Node;
+}
 
 namespace game::LogSystem {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
 /// The game's log. A line carries the time and, unless `isShowStack` is off, the class, method and line of the caller.
-/// Errors are counted by the engine even while the log is switched off, so that automated runs see every one.
+/// A message is any value with a text form; it becomes text only when its line is written. A context names the scene
+/// object that the line is about.
 class Logger {
 public:
     using Where = std::source_location;
 
-    static void Log(std::string_view message, bool isShowStack = true, Where where = Where::current());
-    static void LogWarning(std::string_view message, bool isShowStack = true, Where where = Where::current());
-    static void LogError(std::string_view message, bool isShowStack = true, Where where = Where::current());
+    template <class Message>
+    static void Log(const Message& message, Where where = Where::current()) {
+        Log(message, nullptr, true, where);
+    }
+    template <class Message>
+    static void Log(const Message& message, const engine::Node* context, bool isShowStack,
+                    Where where = Where::current()) {
+        if (Writes(LogLevel::Info)) Write(LogLevel::Info, TextOf(message), context, isShowStack, where);
+    }
+
+    template <class Message>
+    static void LogWarning(const Message& message, Where where = Where::current()) {
+        LogWarning(message, nullptr, true, where);
+    }
+    template <class Message>
+    static void LogWarning(const Message& message, const engine::Node* context, bool isShowStack,
+                           Where where = Where::current()) {
+        if (Writes(LogLevel::Warning)) Write(LogLevel::Warning, TextOf(message), context, isShowStack, where);
+    }
+
+    template <class Message>
+    static void LogError(const Message& message, Where where = Where::current()) {
+        LogError(message, nullptr, true, where);
+    }
+    /// While the log is off an error still reaches the engine's count, unprinted and as its bare text, so that
+    /// automated plays of a release build see every one; no line is built for it.
+    template <class Message>
+    static void LogError(const Message& message, const engine::Node* context, bool isShowStack,
+                         Where where = Where::current()) {
+        if (Writes(LogLevel::Error)) return Write(LogLevel::Error, TextOf(message), context, isShowStack, where);
+        if (!EnableLog) CountError(TextOf(message));
+    }
 
     static std::string FormatMessage(std::string_view text, bool isShowStack, const Where& where);
 
@@ -25,6 +62,20 @@ public:
     static inline LogLevel LogLv = LogLevel::Info;  ///< The lowest level that is written.
 
 private:
+    static bool Writes(LogLevel level) { return EnableLog && LogLv <= level; }
+
+    template <class Message>
+    static std::string TextOf(const Message& message) {
+        if constexpr (std::is_convertible_v<const Message&, std::string_view>) {
+            return std::string(std::string_view(message));
+        } else {
+            return fmt::format("{}", message);
+        }
+    }
+
+    static void Write(LogLevel level, std::string_view text, const engine::Node* context, bool isShowStack,
+                      const Where& where);
+    static void CountError(std::string_view text);
     static std::string GetTimeFormat();
     static std::string GetStackInfo(const Where& where);
 };

@@ -205,6 +205,8 @@ void BuyManager::AddObject(EN_KindType kindId) {
     OnceUpgrade = kUpgradeNothing;
 }
 
+// Closing a pack pop-up empties the queued purchases, but the top-up that is paid here is what they wait for: they
+// are kept through the close, so a paid top-up completes them as it does in a build without payment layer.
 void BuyManager::CloseAndAddObject(engine::Node* popUp, EN_KindType kindId) {
     if (popUp) {
         auto queued = std::pair(m_goodList, m_successBack);
@@ -231,6 +233,8 @@ void BuyManager::ApplyPackEffect(EN_KindType kindId, int purchases) {
             return;
         case e_OnceMaxLevel:
             return ApplyOnceUpgrade();
+        // The two all-to-maximum packs are applied with the grant rather than by their screens when the payment is
+        // reported: a payment that arrives after its screen has closed is still applied, once.
         case e_WEAPONALLMAX:
             return WeaponPartUI::AllUpgrade(m_boughtGun);
         case e_EQUIPALLMAX:
@@ -266,7 +270,9 @@ void BuyManager::AddObjByCdkey(int type, int id, int num) {
     if (kind == ObjectItem) {
         num = std::min(num, std::numeric_limits<int>::max() - ItemManager::instance().getItemNumById(id));
     }
-    if (num >= 0) AddObjectManager::Instance().AddObjectByObjectInfo({kind, id, num});
+    // A code gives and never takes: a negative count grants nothing. A gun has no count, so it is unlocked all the
+    // same.
+    if (num >= 0 || kind == ObjectWeapen) AddObjectManager::Instance().AddObjectByObjectInfo({kind, id, num});
     if (kind == ObjectVip && num >= 1) SaveManager::Instance().saveVIPPresent();
     engine::EventBus::Send(EventName::PLAYERDATACHANGE);
 }

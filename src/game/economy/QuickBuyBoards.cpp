@@ -59,6 +59,7 @@ void QuickBuyBoard::RemoveSelf() {
     Widgets::PlayClick();
 }
 
+// Both offers draw the tick, so that it always shows what a tap on the box did.
 void QuickBuyBoard::DrawTick() {
     const bool areOffersOn = PlayerDataManager::GetInstance().IsPopBuyUI();
     GetNode()->Require<engine::Image>("check/CheckImage")->SetOpacity(areOffersOn ? 0 : 1);

@@ -32,6 +32,7 @@ void UIBuyEnergy::Buy() {
     const bool isBought = energy.BuyEnergy();
     if (isBought) engine::EventBus::Send(EventName::PLAYERDATACHANGE);
     Cancel();
+    // A full store refuses too, and more diamonds would not help.
     if (!isBought && !energy.IsStoreFull())
         PopUiManager::GetInstance().ShowDiamondGift(static_cast<float>(m_needDiamond));
 }

@@ -34,8 +34,7 @@ using namespace engine;
 namespace {
 
 constexpr int kLevelsPerCheckpoint = 10;
-// The colour of the score itself, top left.
-constexpr Color kScoreAmber = Color::FromBytes(0xFF, 0xB0, 0x2E);
+constexpr Color kKillScoreRed{1, 0, 0, 1};
 
 bool IsEndless() {
     return GlobalData::CurModeType() == EN_MODETYPE::E_Infinite;
@@ -227,7 +226,7 @@ void BattleUIManager::ShowScore(EnemyModel* model, int head, float score) {
 
     Text& text = *popUp->Require<Text>("Score");
     text.SetText(DescribeKill(*model, head == 1, points));
-    text.SetColor(kScoreAmber);
+    text.SetColor(kKillScoreRed);
     Tweens::MoveAnchored(*popUp, {0, 230}, 2);
     Tweens::Sequence(*text.GetNode()).Then(Tweens::Fade(text, 1, 1)).Then(Tweens::Fade(text, 0, 1));
     Scheduler::After(this, "Disapear", 3, [popUp = Handle(popUp)] { Disapear(popUp); });

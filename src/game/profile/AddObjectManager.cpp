@@ -27,6 +27,11 @@ AddObjectManager& AddObjectManager::Instance() {
     return instance;
 }
 
+namespace {
+// Made with the program, so that the meal-time grant is answered from the start of the run.
+[[maybe_unused]] const AddObjectManager& made = AddObjectManager::Instance();
+}  // namespace
+
 AddObjectManager::AddObjectManager() {
     Listen(EventName::CAN_GET_ENERGY, &AddObjectManager::OnCheckTime);
 }
@@ -39,7 +44,8 @@ void AddObjectManager::AddObjectByObjectInfo(const GameDefine::ObjectInfo& info)
             break;
         case ObjectGold:
             PlayerDataManager::GetInstance().MoneyChange(info.objectNum);
-            engine::Log(engine::LogLevel::Info, "Moner+", /*quiet=*/true);
+            // Straight to the console, past the game's log and its switch.
+            engine::Log(engine::LogLevel::Info, "Moner+");
             break;
         case ObjectWeapen:
             if (info.objectId == kTutorialShopGun) GuideManager::Instance().SetGuideModeStatus(kShopLesson);

@@ -81,13 +81,81 @@ TEST_F(UtilitiesTest, AStepwiseMoveArrivesAndOutlivesItsNode) {
 TEST_F(UtilitiesTest, LogLinesNameTheirCallerAndErrorsCountWhileTheLogIsOff) {
     std::vector<std::string> lines;
     engine::SetLogObserver([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const int line = LogCaller::Complain();
     Logger::EnableLog = false;
     Logger::LogWarning("unheard");
-    const int line = LogCaller::Complain();
+    LogCaller::Complain();
     engine::SetLogObserver(nullptr);
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].ends_with("] trouble @ LogCaller.Complain():第" + std::to_string(line) + "行")) << lines[0];
-    expectedErrors = 1;
+    EXPECT_EQ(lines[1], "trouble") << "no line is built while the log is off";
+    expectedErrors = 2;
+}
+
+/// Counts how often it is turned into text.
+struct Costly {
+    int* conversions;
+};
+
+}  // namespace
+}  // namespace game
+
+template <>
+struct fmt::formatter<game::Costly> : fmt::formatter<std::string_view> {
+    auto format(const game::Costly& message, format_context& context) const {
+        ++*message.conversions;
+        return fmt::formatter<std::string_view>::format("costly", context);
+    }
+};
+
+namespace game {
+namespace {
+
+TEST_F(UtilitiesTest, AMessageBecomesTextOnlyWhenItsLevelIsWritten) {
+    using enum LogSystem::LogLevel;
+    struct Case {
+        bool enabled;
+        LogSystem::LogLevel lowest;
+        int conversions;  ///< Of an info, a warning and an error.
+        int lines;
+    };
+    for (const Case& c : {Case{true, Info, 3, 3}, {true, Warning, 2, 2}, {true, Error, 1, 1}, {false, Info, 1, 0}}) {
+        std::vector<std::string> lines;
+        engine::SetLogObserver([&](engine::LogLevel, std::string_view line) {
+            if (line.find("costly") != std::string_view::npos) lines.emplace_back(line);
+        });
+        Logger::EnableLog = c.enabled;
+        Logger::LogLv = c.lowest;
+        int conversions = 0;
+        Logger::Log(Costly{&conversions});
+        Logger::LogWarning(Costly{&conversions});
+        Logger::LogError(Costly{&conversions});
+        engine::SetLogObserver(nullptr);
+        EXPECT_EQ(conversions, c.conversions) << c.enabled << static_cast<int>(c.lowest);
+        // While the log is off the error's bare text still reaches the count.
+        EXPECT_EQ(static_cast<int>(lines.size()), c.enabled ? c.lines : 1);
+        if (!c.enabled) EXPECT_EQ(lines.at(0), "costly");
+    }
+    Logger::EnableLog = true;
+    Logger::LogLv = Info;
+    expectedErrors = 4;
+}
+
+TEST_F(UtilitiesTest, ALineWithAContextNamesItsObject) {
+    engine::Node* root = engine::Node::Create("Canvas");
+    engine::Node* button = engine::Node::Create("closeButton");
+    button->SetParent(root);
+    std::vector<std::string> lines;
+    engine::SetLogObserver([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Logger::Log(42, button, false);
+    Logger::LogWarning("no picture", button, true);
+    Logger::Log("plain");
+    engine::SetLogObserver(nullptr);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("42") && lines[0].ends_with(" <" + button->Path() + ">")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("[") && lines[1].ends_with(" <" + button->Path() + ">")) << lines[1];
+    EXPECT_EQ(lines[2].find('<'), std::string::npos) << lines[2];
+    root->DestroyNow();
 }
 
 }  // namespace

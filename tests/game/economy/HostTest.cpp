@@ -317,6 +317,19 @@ TEST_F(Phone, SomeChannelsGetThePrivacyNotice) {
     EXPECT_FALSE(IsShown("moregamesbtn"));
 }
 
+TEST_F(Phone, TheChannelButtonsAreFoundWhileStillHidden) {
+    Send({"AdManager", "GetChannel", "1"});
+    const char* screen = R"({"name": "links", "Menu": {}, "children": [
+        {"name": "contactus", "active": false}, {"name": "privacybtn", "active": false},
+        {"name": "moregamesbtn", "active": false}]})";
+    engine::Node* links = engine::Instantiate(engine::Template::FromJson("links", Value::Parse(screen)));
+    Game().Step();
+    for (const char* button : {"contactus", "privacybtn", "moregamesbtn"}) {
+        EXPECT_TRUE(links->FindDescendant(button)->IsActiveSelf()) << button;
+    }
+    links->DestroyNow();
+}
+
 TEST_F(Phone, AnalyticsReachTheHost) {
     MakerDataAnalyse::custom(std::nullopt, std::nullopt);
     MakerDataAnalyse::custom("won", std::map<std::string, std::string>{{"level", "3"}});

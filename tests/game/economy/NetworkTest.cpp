@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/economy/platform/NetTimeManager.h"
+#include "game/menu/WeaponDataManager.h"
 #include "game/profile/energy/EnergyMgr.h"
 #include "support/LoopbackServer.h"
 
@@ -174,6 +175,15 @@ TEST_F(Network, HostileCountsNeitherTakeAwayNorOverflow) {
     EXPECT_EQ(Profile().GoldMoney(), GameDefine::MONEY_UP_LINE);
     EXPECT_GT(Held(401), 9999);
     EXPECT_TRUE(EnergyMgr::Instance().IsStoreFull());
+}
+
+TEST_F(Network, ACodeUnlocksItsGunsWhateverTheirCount) {
+    const WeaponDataManager& guns = WeaponDataManager::instance();
+    ASSERT_TRUE(guns.IsNoHaveGunById(1202) && guns.IsNoHaveGunById(1203));
+    server.Reply("[0, [[3, 1202, -1], [3, 1203, -2147483647]]]");
+    EXPECT_EQ(Redeem("GIFT"), "Exchange Success");
+    EXPECT_FALSE(guns.IsNoHaveGunById(1202));
+    EXPECT_FALSE(guns.IsNoHaveGunById(1203));
 }
 
 TEST_F(Network, ASilentRedeemServiceTimesOut) {

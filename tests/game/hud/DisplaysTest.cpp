@@ -248,6 +248,9 @@ TEST_F(DisplaysTest, AContinuedEndlessRunScoresOnFromItsCheckpoint) {
     const float total = EndlessCalculation::Instance()->TotalScore();
     EXPECT_GT(total, checkpoint);
     EXPECT_EQ(Game().TextOf("ScoreDes(Clone)/Score"), std::to_string(static_cast<int>(total)));
+    const engine::Text& popUp = *Part("EnemyScore(Clone)/Score").Require<engine::Text>();
+    EXPECT_TRUE(popUp.GetText().starts_with("Headshot Score +")) << popUp.GetText();
+    EXPECT_EQ(popUp.GetColor().WithAlpha(1), (engine::Color{1, 0, 0, 1}));
     Key("p");
     Picture("endless_paused");
     EXPECT_FALSE(Shows("award_1"));

@@ -4,6 +4,7 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
@@ -11,7 +12,9 @@
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/equipment/EquipManager.h"
 #include "game/menu/equipment/EquipUIData.h"
+#include "game/menu/navigation/MainFunc.h"
 #include "game/player/guns/HeroWeaponData.h"
+#include "game/profile/VipManage.h"
 #include "game/profile/gear/HeroData.h"
 #include "game/profile/items/ItemManager.h"
 
@@ -86,6 +89,18 @@ TEST_F(Armory, EachGunOffersWhatItsOwnershipAllows) {
 
     Game().Tap("ImageWep4");
     EXPECT_EQ(Guns().getWeaponId(), 1106);
+}
+
+TEST_F(Armory, ALockedGunShowsItsPriceWithTheVipDiscountUnrounded) {
+    EnterMenu();
+    SetCell(goods::Instance(), wpnConfig::Instance().getIntById(kGun + 3, "wpn_shop_ID"), "price", 99);
+    MainFunc::gotoWeapon(0, 3);
+    Game().Wait(kSlideSeconds);
+    for (const auto& [isVip, shown] : {std::pair{false, "99"}, {true, "79.2"}}) {
+        VipManage::GetInstance().SetIsBuyVip(isVip);
+        engine::EventBus::Send(EventName::WEAPONUIREFRESH);
+        EXPECT_EQ(Game().TextOf("buyButton/diamond/numText"), shown) << isVip;
+    }
 }
 
 TEST_F(Armory, MaxToggleShowsThePowerThatUpgradesReach) {
@@ -178,6 +193,14 @@ TEST_F(ArmoryOnPhone, LatePaymentRaisesWhatWasSelectedWhenBuying) {
     Pay(EN_KindType::e_OnceMaxLevel);
     EXPECT_EQ(EquipLevel(3), 40);
     EXPECT_EQ(EquipManager::GetAllEquipUpCount(), 4 * 39);
+
+    Game().Tap("shopSure");
+    TapAndWait("Imagefuc2");
+    Order("allButton");
+    TapAndWait("BackBtn");
+    Pay(EN_KindType::e_EQUIPALLMAX);
+    EXPECT_EQ(EquipManager::GetAllEquipUpCount(), 0);
+    EXPECT_EQ(EquipLevel(1), 40);
 }
 
 TEST_F(Armory, EquipmentChargesNothingUntilEverythingIsThere) {
@@ -252,6 +275,28 @@ TEST_F(Armory, BagSellsPartOfAStackAndThenTheRest) {
     Game().Tap("itemBtn3");
     TapAndWait("ButtonItemUse");
     EXPECT_TRUE(IsShown("weaponInfoPanel"));
+}
+
+TEST_F(Armory, BagColoursItsNamesByQualityAndItsSourceRowsByDifficulty) {
+    EnterMenu();
+    Bag().AddItem(kSteel, 2);
+    SetCell(items::Instance(), kSteel, "items_get", "2|45|-1");
+    TapAndWait("Imagefuc3");
+    const std::pair<int, engine::Color> qualities[] = {
+        {0, {1, 1, 1, 1}}, {1, {0, 1, 0, 1}}, {2, {0, 0, 1, 1}}, {3, {1, 0, 1, 1}}, {7, {1, 1, 1, 1}}};
+    for (const auto& [quality, colour] : qualities) {
+        SetCell(items::Instance(), kSteel, "items_value", quality);
+        Game().Tap("itemBtn3");
+        for (const char* text : {"TextItemName1", "TextItemNum1"}) {
+            EXPECT_EQ(engine::Scene::Find(text)->Require<engine::Text>()->GetColor(), colour) << quality << text;
+        }
+    }
+
+    Game().Tap("ButtonItemGet");
+    std::vector<std::string> kinds;
+    for (engine::Node* row : playtest::FindAll("TypeText")) kinds.push_back(row->Require<engine::Text>()->GetText());
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"<color=#00ff00>[Normal]</color>", "<color=#ff0000>[Difficult]</color>"}));
 }
 
 TEST_F(Armory, FailBoardShortcutsOpenTheirScreensWhichLeadBackHome) {

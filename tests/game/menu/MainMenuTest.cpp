@@ -1,7 +1,14 @@
+#include <fmt/format.h>
 #include "MenuTest.h"
+
 #include "engine/base/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/EventName.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/navigation/MainFunc.h"
+#include "game/profile/VipManage.h"
 #include "game/profile/energy/EnergyMgr.h"
 
 namespace {
@@ -36,6 +43,29 @@ TEST_F(MainMenuTest, EveryScreenOpensAndHasAWayBack) {
         ExpectMainMenu();
         EXPECT_EQ(Hero().LocalPosition(), heroPlace);
     }
+}
+
+TEST_F(MainMenuTest, OnlyTheSecondAndThirdCardsCoverAnEmptySlot) {
+    EnterMenu();
+    const std::string word = language::Instance().get(64, "word");
+    ASSERT_FALSE(word.empty());
+    for (int slot = 0; slot < 3; ++slot) Profile().P_weaponData[slot].m_weaponID = 0;
+    engine::EventBus::Send(EventName::PLAYERDATACHANGE);
+    for (const int slot : {0, 1, 2}) {
+        const engine::Node& card = *engine::Scene::Find(fmt::format("weaponCard_{}", slot));
+        EXPECT_EQ(card.FindDescendant("PanelCover")->IsActive(), slot > 0) << slot;
+        EXPECT_EQ(card.FindDescendant("TextNoWeapon2")->Require<engine::Text>()->GetText() == word, slot > 0) << slot;
+        EXPECT_FALSE(card.FindDescendant("goodIcon")->Require<engine::Image>()->IsEnabled()) << slot;
+    }
+}
+
+TEST_F(MainMenuTest, TheVipButtonTakesItsOwnedLookAndStaysUsable) {
+    EnterMenu();
+    game::VipManage::GetInstance().SetIsBuyVip(true);
+    engine::EventBus::Send(EventName::PLAYERDATACHANGE);
+    EXPECT_TRUE(engine::Scene::Find("PresentVip")->Require<engine::Button>()->IsInteractable());
+    EXPECT_TRUE(IsShown("PresentVip/ef_vip_tex"));
+    EXPECT_FALSE(IsShown("PresentVip/uief_libaotubiao-liuguang"));
 }
 
 TEST_F(MainMenuTest, EveryOfferButtonOpensItsPack) {
@@ -98,6 +128,20 @@ TEST_F(MainMenuTest, TheHeroDetailTurnsTheHeroAndClosesWithBack) {
     TapAndWait("BackBtn");
     EXPECT_NEAR(Hero().LocalEulerAngles().y, 180, 0.1f);
     ExpectMainMenu();
+}
+
+TEST_F(MainMenuTest, LeavingTheRoleScreenMidTurnLetsTheHeroFinishHisTurn) {
+    EnterMenu();
+    engine::Node& hero = Hero();  // The weapon screen hides him from a search by name.
+    const engine::Vec3 place = hero.LocalPosition(), size = hero.LocalScale();
+    hero.SetLocalEulerAngles({0, 90, 0});
+    Game().Tap("Imagefuc6");
+    Game().Wait(0.3f);
+    Game().Tap("carried_0");
+    Game().Wait(1.2f);
+    EXPECT_NEAR(hero.LocalEulerAngles().y, 180, 0.1f);
+    EXPECT_NEAR(glm::distance(hero.LocalPosition(), place), 0, 0.01f);
+    EXPECT_NEAR(glm::distance(hero.LocalScale(), size), 0, 0.01f);
 }
 
 TEST_F(MainMenuTest, TheRoleScreenLeadsToWhatTheHeroCarries) {

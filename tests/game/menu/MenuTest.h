@@ -54,9 +54,12 @@ protected:
         Game().Wait(kSlideSeconds);
     }
 
-    static void SetCell(game::CSVReader& table, int id, const char* column, int value) {
+    static void SetCell(game::CSVReader& table, int id, const char* column, const std::string& value) {
         game::CSVReader::Row& row = table.DataList().at(table.Datadic().at(std::to_string(id)));
-        row.cells.at(row.columns->at(column)) = std::to_string(value);
+        row.cells.at(row.columns->at(column)) = value;
+    }
+    static void SetCell(game::CSVReader& table, int id, const char* column, int value) {
+        SetCell(table, id, column, std::to_string(value));
     }
 
     static game::SaveManager& Save() { return game::SaveManager::Instance(); }

@@ -70,6 +70,13 @@ TEST_F(EnergyTest, PurchasesGrowDearerAndStopAtAFullStore) {
     EXPECT_EQ(Energy().m_myData->m_needDiamond, 1);
 }
 
+TEST_F(EnergyTest, AMealTimeGrantIsAnsweredBeforeAnyRewardIsGiven) {
+    StartWith(0);
+    const GameDefine::ObjectInfo meal{GameDefine::EN_ObjectType::ObjectEnergy, 0, 5};
+    engine::EventBus::Send(EventName::CAN_GET_ENERGY, true, engine::DateTime(2026, 1, 5, 12, 0, 0), meal);
+    EXPECT_EQ(Energy().getCurrentEnergy(), 5);
+}
+
 TEST_F(EnergyTest, MealTimesIncludeBothEnds) {
     StartWith(0);
     engine::Platform::SetClock({2026, 1, 5, 14, 0, 0});

@@ -1,6 +1,8 @@
 #include <climits>
 
+#include "engine/base/Log.h"
 #include "game/core/EventName.h"
+#include "game/core/Logger.h"
 #include "game/data/Tables.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/player/guns/HeroWeaponData.h"
@@ -89,6 +91,16 @@ TEST_F(PlayerProfileTest, EquipmentUpgradesAreStoredUpToTheLastRow) {
     EXPECT_EQ(Store().GetInt("PlayerData_m_equipID2"), 203005);
     EXPECT_EQ(hero.hero_total_HP, hp + equip_up::Instance().getIntById(203005, "hero_HP_add"));
     EXPECT_EQ(Profile().GetHeroDataByLevel(1).hero_total_HP, hero.hero_total_HP) << "the preview wears old equipment";
+}
+
+TEST_F(PlayerProfileTest, AGoldGrantIsPrintedWhateverTheLogSwitchSays) {
+    Start();
+    Logger::EnableLog = false;
+    engine::SetLogObserver(nullptr);  // Straight to the console.
+    testing::internal::CaptureStderr();
+    AddObjectManager::Instance().AddObjectByObjectInfo({GameDefine::EN_ObjectType::ObjectGold, 0, 5});
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("Moner+\n"), std::string::npos) << printed;
 }
 
 TEST_F(PlayerProfileTest, AGrantedGunFillsItsEmptySlot) {

@@ -7,8 +7,12 @@
 namespace game {
 namespace {
 
+/// Anywhere in the scene, hidden or not: a button that the channel hides may start hidden.
 void Show(const char* name, bool isShown) {
-    if (engine::Node* node = engine::Scene::Find(name)) node->SetActive(isShown);
+    for (engine::Node* root : engine::Scene::Roots()) {
+        if (root->Name() == name) return root->SetActive(isShown);
+        if (engine::Node* node = root->FindDescendant(name)) return node->SetActive(isShown);
+    }
 }
 
 }  // namespace

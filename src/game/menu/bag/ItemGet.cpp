@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/controls/Button.h"
 #include "game/core/GlobalData.h"
 #include "game/menu/Widgets.h"
 #include "game/menu/bag/ItemLook.h"
@@ -68,12 +67,11 @@ void ItemSingleGet::setlevelId(int levelId) {
     Write(GetNode(), "TextGetLevel", level::Instance().getById(levelId, "name"));
     Write(
         GetNode(), "TypeText",
-        GlobalData::isLevelSimple(levelId) ? "<color=#6BD16B>[Normal]</color>" : "<color=#F0483E>[Difficult]</color>");
+        GlobalData::isLevelSimple(levelId) ? "<color=#00ff00>[Normal]</color>" : "<color=#ff0000>[Difficult]</color>");
 
     auto* picture = GetNode()->Require<engine::Image>("ButtonGet");
     picture->SetSprite(IconManager::Instance().GetSpriteByImgName(m_bCanGo ? "text_item5" : "text_item7"));
     picture->SetNativeSize();
-    GetNode()->Require<engine::Button>("ButtonGet")->SetInteractable(m_bCanGo);
 }
 
 void ItemSingleGet::goLevel() {

@@ -28,7 +28,7 @@ constexpr int kRouteToShop = 5;
 
 engine::Color GetColor(int quality) {
     if (quality == 1) return {0, 1, 0, 1};
-    if (quality == 2) return {0.3f, 0.6f, 1, 1};  // Pure blue cannot be read on slate.
+    if (quality == 2) return {0, 0, 1, 1};
     if (quality == 3) return {1, 0, 1, 1};
     return {1, 1, 1, 1};
 }

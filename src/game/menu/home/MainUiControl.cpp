@@ -109,6 +109,7 @@ void MainUiControl::OnEnable() {
     Listen(EventName::PLAYERDATACHANGE, &MainUiControl::RefreshPresentButtons);
     RefreshPresentButtons();
     ShowActivityTip();
+    // At once, rather than at the next tick: the countdown would otherwise show the time at which the menu was left.
     UpdateTime();
 }
 
@@ -231,6 +232,7 @@ void MainUiControl::GotoOnlineInfo() {
 void MainUiControl::RefreshPresentButtons() {
     haveArr = {IsOwned(EN_KindType::e_NewBiePre), IsOwned(EN_KindType::e_TJPre) && IsOwned(EN_KindType::e_JJPre),
                IsOwned(EN_KindType::e_BestPre)};
+    // The offer button opens the first pack not yet owned; with every pack owned it would do nothing, so it goes.
     Show(GetNode(), "PanelPresent/PresentOffer", std::ranges::count(haveArr, false) > 0);
     Show(GetNode(), "PanelPresent/CheapGift", !IsOwned(EN_KindType::e_CheapGift));
     ChangeVipImage();
@@ -252,7 +254,6 @@ void MainUiControl::ShowActivityTip() {
 void MainUiControl::ChangeVipImage() {
     const bool isVip = VipManage::GetInstance().GetIsBuyVip();
     if (isVip) SetLook(m_vipObject, VipOwned);
-    m_vipObject->Require<engine::Button>()->SetInteractable(!isVip);
     Show(m_vipObject, "uief_libaotubiao-liuguang", !isVip);
     Show(m_vipObject, "ef_vip_tex", isVip);
 }

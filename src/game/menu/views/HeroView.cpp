@@ -80,17 +80,20 @@ void UIPlayerController::InitPlayerModelInfo() {
 
 void UIPlayerController::ChangePlayerModel() {
     GlideTo(kCloseUpPosition, kCloseUpScale);
-    Tweens::RotateLocal(*GetNode(), kFacingCamera, kTurnSeconds);
+    m_turn.Kill();
+    m_turn = Tweens::RotateLocal(*GetNode(), kFacingCamera, kTurnSeconds);
 }
 
 void UIPlayerController::ResetPlayerModel() {
     GlideTo(m_initPos, m_initScale);
 }
 
+// Only the glide is replaced: a turn towards the camera that is still under way finishes.
 void UIPlayerController::GlideTo(const Vec3& position, const Vec3& scale) {
-    Tweens::Kill(*GetNode());
-    Tweens::MoveLocal(*GetNode(), position, kGlideSeconds);
-    Tweens::Scale(*GetNode(), scale, kGlideSeconds);
+    m_move.Kill();
+    m_scale.Kill();
+    m_move = Tweens::MoveLocal(*GetNode(), position, kGlideSeconds);
+    m_scale = Tweens::Scale(*GetNode(), scale, kGlideSeconds);
 }
 
 void UIPlayerController::OnDrag(const engine::PointerEvent& event) {

@@ -3,6 +3,7 @@
 // The 3D hero of the menu, the surface that turns him, and his camera.
 
 #include "engine/scene/Component.h"
+#include "engine/services/Tween.h"
 #include "engine/ui/Pointer.h"
 
 namespace engine {
@@ -48,6 +49,9 @@ private:
     engine::Vec3 m_rotation{0};  ///< The last turn, in degrees.
     engine::Vec3 m_initPos{0};
     engine::Vec3 m_initScale{1};
+    engine::Tween m_move;
+    engine::Tween m_scale;
+    engine::Tween m_turn;
 };
 
 /// An invisible surface that turns the hero.

@@ -26,6 +26,7 @@
 #include "game/menu/views/GunView.h"
 #include "game/menu/weapons/GunFacts.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/VipManage.h"
 
 namespace game {
 namespace {
@@ -108,6 +109,7 @@ void WeaponCanvasUI::OnEnable() {
 
 void WeaponCanvasUI::OnDisable() {
     UnlistenAll();
+    // A lesson step of this screen must not start on the screen that follows it.
     engine::Scheduler::Cancel(this, "WeaponGuide");
     PlayerDataManager::GetInstance().initWeapenData();
 }
@@ -169,7 +171,9 @@ void WeaponCanvasUI::ShowOwnership() const {
     const float price = BuyManager::GetInstance().GetKindsById(PackOf(m_weaponID)).goodPrice;
     Show(m_weaponInfoGo, "nohave/nohaveImage", !isOwned);
     Show(m_weaponInfoGo, "nohave/buyButton", !isOwned && source.empty());
-    Write(m_weaponInfoGo, "nohave/buyButton/diamond/numText", engine::ToText(BuyManager::DiamondPrice(price)));
+    // As the shop does: the discounted price unrounded, although the purchase takes it rounded down.
+    const float shown = price * VipManage::GetInstance().GetDiamondDiscount();
+    Write(m_weaponInfoGo, "nohave/buyButton/diamond/numText", engine::ToText(shown));
     for (engine::Node* note : m_weaponInfoGo->Require("special")->Children()) {
         note->SetActive(!isOwned && note->Name() == source);
     }

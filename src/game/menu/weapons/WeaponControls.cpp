@@ -47,6 +47,8 @@ void WeaponchangeType::OnChange() {
     Widgets::Show(GetNode(), "UpIdentify", Guns().IsWeaponTypeUp(m_typeId));
 }
 
+// Two tabs stand for the first family: the one for browsing every gun and the one for that family alone. The
+// highlight goes to the one that was pressed, not to whichever of them hears the change last.
 void WeaponchangeType::isOnLight() {
     const bool browsesAll = Guns().m_showAllWeapon;
     if (IsAllTab() ? browsesAll : !browsesAll && Guns().m_currentWeaponType == m_typeId) {

@@ -15,7 +15,7 @@ TEST_F(RewardsTest, TimePlayedCountsDownAndPays) {
         Save().OnlineTime = played;
         Game().Tap("OnlineTimeButton");
         EXPECT_EQ(Game().TextOf("ActivityItem_1/TimeText"),
-                  "Remaining Time: <color=#6BD16B>" + std::string(shown) + "</color>");
+                  "Remaining Time: <color=#00ff00>" + std::string(shown) + "</color>");
         Game().Tap("CloseBtn");
     }
     Save().OnlineTime = 58;

@@ -34,7 +34,7 @@ bool StartActivities(const engine::Value& document) {
     activities.OpenAct();
     activities.InitTaskState();
     activities.RefreshTaskState();
-    activities.SaveDate();
+    activities.SaveDate();  // The states just worked out, which a restart would otherwise lose.
     return true;
 }
 

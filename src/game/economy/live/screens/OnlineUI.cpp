@@ -46,7 +46,7 @@ void ActivityItem::UpdateTime(float time) {
     if (m_state != EN_ACTIVITYSTATE::Begin) return;
     const int seconds = std::max(static_cast<int>(time), 0);
     Write(GetNode(), "TimeText",
-          fmt::format("Remaining Time: <color=#6BD16B>{:02}:{:02}</color>", seconds / 60, seconds % 60));
+          fmt::format("Remaining Time: <color=#00ff00>{:02}:{:02}</color>", seconds / 60, seconds % 60));
 }
 
 void ActivityItem::GetAward() {

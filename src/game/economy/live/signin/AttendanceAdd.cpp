@@ -90,6 +90,7 @@ void AttendanceAddAward::SetAward(int awardID) {
     Write(GetNode(), "awardDayText", fmt::format("{}{}", days, days < 2 ? "Day" : "Days"));
 }
 
+// The look follows the selection, not the sprite that the slot shows already.
 void AttendanceAddAward::refreshAwardStatus(bool selected) {
     engine::Image& chest = *GetNode()->Require<engine::Image>();
     if (!IsReached(m_awardID))

@@ -25,6 +25,7 @@ bool TodayIsMonday() {
 
 }  // namespace
 
+// The daily resets and the stored activities do not wait for the sign-in window, which some players never see.
 void AttendanceManager::OnCreate() {
     RunDailyResets();
     UDActMgr::Instance().ReadLocal();

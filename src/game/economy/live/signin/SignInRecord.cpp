@@ -25,6 +25,7 @@ bool IsSignedOn(const engine::DateTime& date) {
     return IsLastSignedMonth(date) && Store().GetInt("lastDay") == date.Day();
 }
 
+// The year counts too: the same month a year later starts again at its first reward.
 void BeginMonthOf(const engine::DateTime& date) {
     if (!IsLastSignedMonth(date)) Store().SetInt("attendanceMonthDays", 0);
 }

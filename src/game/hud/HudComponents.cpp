@@ -1,6 +1,7 @@
 #include "game/hud/HudComponents.h"
 
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/FrameLoop.h"
 #include "game/hud/BattleUIManager.h"
 #include "game/hud/CountDownView.h"
 #include "game/hud/CrosshairColorChange.h"
@@ -25,6 +26,7 @@
 #include "game/hud/enemies/KillEffects.h"
 #include "game/hud/enemies/NamePlate.h"
 #include "game/hud/enemies/ScanEnemyUI.h"
+#include "game/hud/enemies/WorldLabels.h"
 #include "game/hud/status/HPProgressUpdate.h"
 #include "game/hud/status/HurtEffects.h"
 #include "game/hud/status/PlayTimeCount.h"
@@ -74,6 +76,8 @@ void RegisterHudComponents() {
     Register<HitHeadEffect>("HitHeadEffect");
     Register<NamePlate>("NamePlate");
     Register<ScanEnemyUI>("ScanEnemyUI");
+
+    FrameLoop::AddSystem(Phase::Present, WorldLabels::Arrange);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/hud/controls/AddBulletButtonPress.h"
 #include "game/hud/controls/AddHpButton.h"
 #include "game/hud/controls/ChangeWeapon.h"
+#include "game/hud/controls/ControlBacking.h"
 #include "game/hud/controls/CrouchButtonPress.h"
 #include "game/hud/controls/DirectionButtonPress.h"
 #include "game/hud/controls/FireButtonPress.h"
@@ -50,6 +51,7 @@ void RegisterHudComponents() {
     Register<AddBulletButtonPress>("AddBulletButtonPress");
     Register<AddHpButton>("AddHpButton");
     Register<ChangeWeapon>("ChangeWeapon");
+    Register<ControlBacking>("ControlBacking");
     Register<CrouchButtonPress>("CrouchButtonPress");
     Register<FireButtonPress>("FireButtonPress");
     Register<Joystick>("Joystick");

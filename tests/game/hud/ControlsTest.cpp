@@ -3,7 +3,9 @@
 #include "HudTest.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/Ui.h"
 #include "game/battle/rules/GameStatistics.h"
+#include "game/hud/controls/DirectionButtonPress.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
 #include "game/profile/gear/SpecialBulletItem.h"
 
@@ -269,6 +271,37 @@ TEST_F(ControlsTest, AWoundedRoleHealsWithOneMedkitMovesDiesAndIsRevived) {
     Game().Tap("shopSure");
     AwaitControls();
     HoldFireUntil([] { return Bullets() < Size(0) - 2; });
+}
+
+// At the first cover, with a full magazine and crouched, three controls are dimmed. Each must keep a dark disc
+// under it, in its place, or it fades into bright ground.
+TEST_F(ControlsTest, ADimmedControlKeepsADarkDiscInItsPlace) {
+    Begin();
+    const struct {
+        const char *control, *backing;
+        bool dimmed;
+    } controls[] = {{"leftDirection", "leftBacking", true},
+                    {"rightDirection", "rightBacking", false},
+                    {"addBulletButton", "reloadBacking", true},
+                    {"ReloadSpecialBullet", "specialBacking", false},
+                    {"crouchButton", "crouchBacking", true}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        engine::Screen::SetSize(width, height);
+        Wait(0.1f);
+        for (const auto& each : controls) {
+            SCOPED_TRACE(std::string(each.control) + " at " + std::to_string(width));
+            EXPECT_EQ(ImageOf(each.control).Opacity() < 1, each.dimmed);
+            EXPECT_EQ(ImageOf(each.backing).Opacity(), 1);
+            const engine::Box control = *engine::Ui::ScreenBox(Part(each.control));
+            const engine::Box backing = *engine::Ui::ScreenBox(Part(each.backing));
+            EXPECT_LT(glm::distance(control.Center(), backing.Center()), 1);
+            EXPECT_LT(glm::distance(control.Size(), backing.Size()), 1);
+        }
+    }
+    Picture("dimmed");
+    Part("leftDirection").Require<DirectionButtonPress>()->SetButtonStatus(false);
+    Wait(0.1f);
+    EXPECT_EQ(ImageOf("leftBacking").Opacity(), 0) << "a hidden control leaves no empty disc";
 }
 
 TEST_F(ControlsTest, EveryKeyReachesTheControlThatShowsItInAnyWindow) {

@@ -18,6 +18,7 @@
 #include "game/hud/controls/FireButtonPress.h"
 #include "game/hud/controls/Joystick.h"
 #include "game/hud/controls/KeyHint.h"
+#include "game/hud/controls/LockCue.h"
 #include "game/hud/controls/SceneUIManager.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
 #include "game/hud/enemies/BossUIMgr.h"
@@ -56,6 +57,8 @@ void RegisterHudComponents() {
     Register<FireButtonPress>("FireButtonPress");
     Register<Joystick>("Joystick");
     Register<KeyHint>("KeyHint");
+    Register<LockCue>("LockCue");
+    Register<LockCueMask>("LockCueMask");
     Register<LeftDirectionButtonPress>("LeftDirectionButtonPress");
     Register<RightDirectionButtonPress>("RightDirectionButtonPress");
     Register<SceneUIManager>("SceneUIManager");

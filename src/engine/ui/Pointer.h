@@ -18,7 +18,7 @@ struct PointerEvent {
     Node* pressed = nullptr;  ///< The node that took the press, if any.
 };
 
-enum class PointerAction { Press, Click, Drag, Drop };
+enum class PointerAction { Press, Click, Drag, Drop, CoveredKey };
 
 class PointerHandler {
 public:
@@ -53,6 +53,12 @@ public:
 class DropHandler : public virtual PointerHandler {
 public:
     virtual void OnDrop(const PointerEvent&) = 0;
+};
+
+/// Told of a key whose control it covers, so that the key did not reach it.
+class CoveredKeyHandler : public virtual PointerHandler {
+public:
+    virtual void OnCoveredKey(Node& control) = 0;
 };
 
 }  // namespace engine

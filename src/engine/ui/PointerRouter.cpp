@@ -23,7 +23,8 @@ template <class Handler>
 constexpr PointerAction kActionOf = std::is_same_v<Handler, PressHandler>   ? PointerAction::Press
                                     : std::is_same_v<Handler, ClickHandler> ? PointerAction::Click
                                     : std::is_same_v<Handler, DragHandler>  ? PointerAction::Drag
-                                                                            : PointerAction::Drop;
+                                    : std::is_same_v<Handler, DropHandler>  ? PointerAction::Drop
+                                                                            : PointerAction::CoveredKey;
 
 template <class Handler>
 Handler* AsHandler(Component* component) {
@@ -77,6 +78,25 @@ std::optional<Vec2> FindPressPoint(const std::vector<std::string>& controls) {
     return std::nullopt;
 }
 
+/// Tells what covers the first of these controls that is shown, if it wants to know.
+void TellCover(const std::vector<std::string>& controls) {
+    for (const std::string& path : controls) {
+        Node* node = Scene::Find(path);
+        const std::optional<Box> box = node ? Ui::ScreenBox(*node) : std::nullopt;
+        if (!box) continue;
+        Node* cover = Nearest<CoveredKeyHandler>(Ui::HitTest(box->Center()));
+        if (!cover || cover == node || cover->IsUnder(node)) return;
+        std::vector<Handle<Component>> receivers;
+        for (const auto& component : cover->Components()) receivers.emplace_back(component.get());
+        const Handle<Node> control = node;
+        for (const Handle<Component>& receiver : receivers) {
+            CoveredKeyHandler* handler = AsHandler<CoveredKeyHandler>(receiver);
+            if (handler && control) Guarded("a pointer handler", [&] { handler->OnCoveredKey(*control); });
+        }
+        return;
+    }
+}
+
 void RouteWheel(float notches) {
     for (Node* node = Ui::HitTest(Input::PointerPixel()); node; node = node->Parent()) {
         ScrollView* view = node->Get<ScrollView>();
@@ -120,6 +140,8 @@ void PointerRouter::RouteKey(const KeyEvent& key) {
         Press& press = m_keys[key.name];
         press.event = {kKeyPointerId, position, Vec2(0), position, *pixel, nullptr};
         Begin(press, Ui::HitTest(*pixel));
+    } else {
+        TellCover(ControlsOf(key.name));
     }
 }
 

@@ -16,8 +16,6 @@ inline constexpr const char* kSnipeCrosshair = "Crosshair/snipeCrossHair/snipeCr
 inline constexpr const char* kReloadPanel = "addBulletEffect/addBulletEffectImage";
 inline constexpr const char* kRocketButton = "itemManager/item_1";
 inline constexpr const char* kGrenadeButton = "itemManager/item_2";
-/// The dark disc under the crouch control, which keeps it readable on bright ground while it is dimmed.
-inline constexpr const char* kCrouchBacking = "crouchBacking";
 
 inline constexpr engine::Color kShown{1, 1, 1, 1};
 inline constexpr engine::Color kDimmed{1, 1, 1, 0.3f};

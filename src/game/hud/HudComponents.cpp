@@ -1,6 +1,7 @@
 #include "game/hud/HudComponents.h"
 
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/FrameLoop.h"
 #include "game/hud/BattleUIManager.h"
 #include "game/hud/CountDownView.h"
 #include "game/hud/CrosshairColorChange.h"
@@ -11,11 +12,13 @@
 #include "game/hud/controls/AddBulletButtonPress.h"
 #include "game/hud/controls/AddHpButton.h"
 #include "game/hud/controls/ChangeWeapon.h"
+#include "game/hud/controls/ControlBacking.h"
 #include "game/hud/controls/CrouchButtonPress.h"
 #include "game/hud/controls/DirectionButtonPress.h"
 #include "game/hud/controls/FireButtonPress.h"
 #include "game/hud/controls/Joystick.h"
 #include "game/hud/controls/KeyHint.h"
+#include "game/hud/controls/LockCue.h"
 #include "game/hud/controls/SceneUIManager.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
 #include "game/hud/enemies/BossUIMgr.h"
@@ -25,6 +28,7 @@
 #include "game/hud/enemies/KillEffects.h"
 #include "game/hud/enemies/NamePlate.h"
 #include "game/hud/enemies/ScanEnemyUI.h"
+#include "game/hud/enemies/WorldLabels.h"
 #include "game/hud/status/HPProgressUpdate.h"
 #include "game/hud/status/HurtEffects.h"
 #include "game/hud/status/PlayTimeCount.h"
@@ -48,10 +52,13 @@ void RegisterHudComponents() {
     Register<AddBulletButtonPress>("AddBulletButtonPress");
     Register<AddHpButton>("AddHpButton");
     Register<ChangeWeapon>("ChangeWeapon");
+    Register<ControlBacking>("ControlBacking");
     Register<CrouchButtonPress>("CrouchButtonPress");
     Register<FireButtonPress>("FireButtonPress");
     Register<Joystick>("Joystick");
     Register<KeyHint>("KeyHint");
+    Register<LockCue>("LockCue");
+    Register<LockCueMask>("LockCueMask");
     Register<LeftDirectionButtonPress>("LeftDirectionButtonPress");
     Register<RightDirectionButtonPress>("RightDirectionButtonPress");
     Register<SceneUIManager>("SceneUIManager");
@@ -74,6 +81,8 @@ void RegisterHudComponents() {
     Register<HitHeadEffect>("HitHeadEffect");
     Register<NamePlate>("NamePlate");
     Register<ScanEnemyUI>("ScanEnemyUI");
+
+    FrameLoop::AddSystem(Phase::Present, WorldLabels::Arrange);
 }
 
 }  // namespace game

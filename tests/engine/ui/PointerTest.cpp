@@ -47,11 +47,17 @@ public:
     void OnDrop(const PointerEvent&) override { Note("drop"); }
 };
 
+class CoverProbe : public PressProbe, public CoveredKeyHandler {
+public:
+    void OnCoveredKey(Node& control) override { Note("covers." + control.Name()); }
+};
+
 class PointerTest : public UiTest {
 protected:
     PointerTest() {
         Register<PressProbe>("PressProbe");
         Register<DragProbe>("DragProbe");
+        Register<CoverProbe>("CoverProbe");
     }
 
     /// A transparent surface that takes drags, with a button in its middle.
@@ -140,6 +146,13 @@ TEST_F(PointerTest, AKeyPressesItsControlUnlessItIsCoveredOrTextIsBeingTyped) {
     EXPECT_EQ(Heard(), "");
     cover->DestroyNow();
     EXPECT_FALSE(Input::TextFieldHasFocus());
+
+    // A cover may want to know of the key that it stopped, and is told which control the key was for; nothing else is.
+    Node* veil = Show(R"({"name": "veil", "Rect": {"anchor": "stretch"}, "Image": {}, "CoverProbe": {}})");
+    Key("space", true);
+    Key("space", false);
+    EXPECT_EQ(Heard(), "veil.covers.fire ");
+    veil->DestroyNow();
 }
 
 TEST_F(PointerTest, AnInputFieldEditsWholeCharactersUpToItsLimit) {

@@ -3,9 +3,16 @@
 #include "HudTest.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Ui.h"
 #include "game/battle/rules/GameStatistics.h"
 #include "game/hud/controls/AddBulletButtonPress.h"
+#include "game/hud/controls/AddHpButton.h"
+#include "game/hud/controls/CrouchButtonPress.h"
+#include "game/hud/controls/DirectionButtonPress.h"
+#include "game/hud/controls/LockCue.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
+#include "game/player/items/ThrowGrenades.h"
 #include "game/profile/gear/SpecialBulletItem.h"
 
 namespace {
@@ -290,6 +297,88 @@ TEST_F(ControlsTest, AWoundedRoleHealsWithOneMedkitMovesDiesAndIsRevived) {
     Game().Tap("shopSure");
     AwaitControls();
     HoldFireUntil([] { return Bullets() < Size(0) - 2; });
+}
+
+// At the first cover, with a full magazine and crouched, three controls are dimmed. Each must keep a dark disc
+// under it, in its place, or it fades into bright ground.
+TEST_F(ControlsTest, ADimmedControlKeepsADarkDiscInItsPlace) {
+    Begin();
+    const struct {
+        const char *control, *backing;
+        bool dimmed;
+    } controls[] = {{"leftDirection", "leftBacking", true},
+                    {"rightDirection", "rightBacking", false},
+                    {"addBulletButton", "reloadBacking", true},
+                    {"ReloadSpecialBullet", "specialBacking", false},
+                    {"crouchButton", "crouchBacking", true}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        engine::Screen::SetSize(width, height);
+        Wait(0.1f);
+        for (const auto& each : controls) {
+            SCOPED_TRACE(std::string(each.control) + " at " + std::to_string(width));
+            EXPECT_EQ(ImageOf(each.control).Opacity() < 1, each.dimmed);
+            EXPECT_EQ(ImageOf(each.backing).Opacity(), 1);
+            const engine::Box control = *engine::Ui::ScreenBox(Part(each.control));
+            const engine::Box backing = *engine::Ui::ScreenBox(Part(each.backing));
+            EXPECT_LT(glm::distance(control.Center(), backing.Center()), 1);
+            EXPECT_LT(glm::distance(control.Size(), backing.Size()), 1);
+        }
+    }
+    Picture("dimmed");
+    Part("leftDirection").Require<DirectionButtonPress>()->SetButtonStatus(false);
+    Wait(0.1f);
+    EXPECT_EQ(ImageOf("leftBacking").Opacity(), 0) << "a hidden control leaves no empty disc";
+}
+
+// Controls that the tutorial keeps back, and every control while the input mask lies over the battle, are locked: a
+// press by finger or key must say so, and do nothing else. A control that is free shows no padlock.
+TEST_F(ControlsTest, ALockedControlShowsAPadlockWhenPressedByFingerOrKey) {
+    constexpr int kGrenade = 401;
+    Store(kGrenade, 3);
+    Store(kMedkit, 2);
+    Begin();
+    const auto padlock = [](const std::string& control) {
+        return Part(control + "/lockCue").Require<engine::CanvasGroup>()->Opacity();
+    };
+    const auto touch = [this](const std::string& control) {
+        const Vec2 centre = engine::Ui::ScreenBox(Part(control))->Center();
+        const int finger = Game().NewFinger();
+        Input::FeedTouchDown(finger, centre);
+        Game().Step();
+        Input::FeedTouchUp(finger, centre);
+        Game().Step();
+    };
+    const auto crouched = [] { return Part("crouchButton").Require<CrouchButtonPress>()->getCrouchStatus(); };
+    const auto expectRefused = [&](const std::string& control, const std::string& key) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(control + (byKey ? " by key" : " by finger"));
+            byKey ? Game().Key(key) : touch(control);
+            Wait(0.1f);
+            EXPECT_GT(padlock(control), 0.5f);
+            Wait(LockCue::kSeconds);
+            EXPECT_EQ(padlock(control), 0);
+        }
+    };
+
+    Part("item_2").Require<ThrowGrenades>()->SetButtonStatus(false);
+    Part("item_3").Require<AddHpButton>()->SetButtonStatus(false);
+    expectRefused("item_2", "g");
+    expectRefused("item_3", "h");
+    EXPECT_EQ(Stored(kGrenade), 3);
+    EXPECT_EQ(Stored(kMedkit), 2);
+
+    StandUp();
+    ASSERT_FALSE(crouched());
+    Hud().HideEventMask(false, BattleUIManager::HideMaskType::E_commom);
+    expectRefused("crouchButton", "c");
+    expectRefused("leftDirection", "a");
+    EXPECT_FALSE(crouched());
+    Picture("padlock");
+
+    Hud().HideEventMask(true, BattleUIManager::HideMaskType::E_commom);
+    Key("c");
+    EXPECT_TRUE(crouched());
+    EXPECT_EQ(padlock("crouchButton"), 0);
 }
 
 TEST_F(ControlsTest, EveryKeyReachesTheControlThatShowsItInAnyWindow) {

@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/battle/rules/EndlessCalculation.h"
 #include "game/core/FunctionSwitch.h"
@@ -12,6 +13,7 @@
 #include "game/hud/CountDownCtrl.h"
 #include "game/hud/CountDownView.h"
 #include "game/hud/enemies/BossUIMgr.h"
+#include "game/hud/enemies/WorldLabels.h"
 
 namespace {
 
@@ -61,6 +63,67 @@ TEST_F(DisplaysTest, ABattleIsWonByDraggingOnToEnemiesAndHoldingFire) {
         Enemy(2), [&] { return Enemy(2).Enemy_CurrentHp() <= 0; }, 30);
     EXPECT_TRUE(UntilSeen("won"));
     EXPECT_FALSE(Shows("Crosshair"));
+}
+
+// Two riflemen half a metre apart, one behind the other: their plates would print over each other, and so would the
+// numbers of hits that come in quick succession.
+TEST_F(DisplaysTest, AFartherPlateGivesWayAndTheNumbersOfOneEnemyStack) {
+    Begin({kInTheOpen, kInTheOpen});
+    ASSERT_TRUE(UntilLoaded(Enemy(1)) && UntilLoaded(Enemy(2)));
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto boxOf = [&](const engine::Node& label) {
+        return WorldLabels::ScreenBox(label, *WorldLabels::CameraOf(label)).value_or(engine::Box{});
+    };
+    const auto plateOf = [](const EnemyModel& unit) -> engine::Node& {
+        return *unit.GetNode()->FindDescendant("namePlate")->Parent();
+    };
+    const auto opacityOf = [&](const EnemyModel& unit) {
+        return plateOf(unit).Require<engine::CanvasGroup>()->Opacity();
+    };
+    const struct { int width, height; } windows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.width);
+        engine::Screen::SetSize(window.width, window.height);
+        for (const auto& [row, place] : {std::pair{1, engine::Vec3(0, 0, 12)}, {2, engine::Vec3(0.5f, 0, 14)}}) {
+            EnemyModel& unit = Enemy(row);
+            Freeze(unit);
+            engine::Vec3 at = camera.GetNode()->ToWorldPoint(place);
+            at.y = unit.GetNode()->Position().y;
+            unit.GetNode()->SetPosition(at);
+            unit.SetEnemy_CurrentHp(unit.enemy_HP * 0.1f);
+        }
+        Until(
+            [&] {
+                if (!PlateShows(Enemy(1), "namePlate") || !PlateShows(Enemy(2), "namePlate")) return false;
+                const bool meet = boxOf(plateOf(Enemy(1))).Overlaps(boxOf(plateOf(Enemy(2))));
+                EXPECT_EQ(opacityOf(Enemy(1)), 1);
+                if (meet) EXPECT_LE(opacityOf(Enemy(2)), WorldLabels::kGivenWay);
+                return false;
+            },
+            1);
+        EXPECT_FALSE(boxOf(plateOf(Enemy(1))).Overlaps(boxOf(plateOf(Enemy(2)))));
+        EXPECT_EQ(opacityOf(Enemy(2)), 1);
+
+        for (int hit = 0; hit < 4; ++hit) {
+            Hurt(Enemy(1), 1);
+            Game().Step();
+        }
+        Picture("plates_" + std::to_string(window.width));
+        Until(
+            [&] {
+                std::vector<engine::Box> numbers;
+                for (const engine::Node* number : playtest::FindAll("Blood")) {
+                    if (number->Require<engine::Text>()->Opacity() > 0.05f) numbers.push_back(boxOf(*number));
+                }
+                for (std::size_t one = 0; one < numbers.size(); ++one) {
+                    for (std::size_t other = one + 1; other < numbers.size(); ++other) {
+                        EXPECT_FALSE(numbers[one].Overlaps(numbers[other])) << "numbers " << one << " and " << other;
+                    }
+                }
+                return false;
+            },
+            1);
+    }
 }
 
 TEST_F(DisplaysTest, KillsCountAsHeadShotRunsOrAComboThatLapses) {

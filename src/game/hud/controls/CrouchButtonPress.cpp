@@ -19,7 +19,6 @@ void CrouchButtonPress::OnCreate() {
     m_fireCrossHair = panel.Require(kFireCrosshair);
     m_snipeCrossHair = panel.Require(kSnipeCrosshair);
     m_addBulletEffect = panel.Require(kReloadPanel);
-    m_backing = panel.Require<Image>(kCrouchBacking);
     m_weaponManager = panel.Require<ChangeWeapon>("wp_change");
     Listen(EventName::UICROUCH, &CrouchButtonPress::UICrouch);
     Listen(EventName::RESURGENCE, &CrouchButtonPress::EventResurgence);
@@ -70,7 +69,6 @@ void CrouchButtonPress::SetButtonStatus(bool buttonStatus) {
 
 void CrouchButtonPress::Repaint() {
     GetNode()->Require<Image>()->SetColor(LookOf(m_isShowButton, !m_isCrouch));
-    m_backing->SetColor(m_isShowButton ? kShown : kHidden);
 }
 
 }  // namespace game

@@ -36,7 +36,6 @@ private:
     engine::Handle<engine::Node> m_fireCrossHair;
     engine::Handle<engine::Node> m_snipeCrossHair;
     engine::Handle<engine::Node> m_addBulletEffect;
-    engine::Handle<engine::Image> m_backing;
     engine::Handle<ChangeWeapon> m_weaponManager;
 };
 

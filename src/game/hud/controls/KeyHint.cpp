@@ -1,5 +1,7 @@
 #include "game/hud/controls/KeyHint.h"
 
+#include <algorithm>
+
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,8 +18,10 @@ void KeyHint::OnCreate() {
 }
 
 void KeyHint::OnLateFrame() {
-    // The key of a dimmed control is still worth reading.
-    m_group->SetOpacity(std::sqrt(m_control->Opacity()));
+    // The key of a dimmed control is still worth reading, on sand too.
+    constexpr float kDimmedKey = 0.8f;
+    const float shown = m_control->Opacity();
+    m_group->SetOpacity(shown <= 0 ? 0 : std::max(shown, kDimmedKey));
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/enemy/ai/BehaviorUtil.h"
 #include "game/hud/BattleUIManager.h"
 #include "game/hud/enemies/BossUIMgr.h"
+#include "game/hud/enemies/WorldLabels.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void HitHand::ShowEnemyBlood(int kind, float damage, Vec3 position) {
     Node* number = ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMY_BLOOD);
     if (!number) return;
     InitPosition(*number, kind, damage, position);
+    WorldLabels::AddNumber(*number, *GetNode());
     Scheduler::After(number, "Disapear", kNumberSeconds, [number] { Disapear(number); });
 }
 
@@ -78,6 +80,7 @@ void HitHand::InitPosition(Node& number, int kind, float damage, Vec3 position) 
 }
 
 void HitHand::Disapear(Node* number) {
+    WorldLabels::RemoveNumber(*number);
     ResoucesLoading::Instance().Remove(number);
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
 #include "game/enemy/EnemyModel.h"
+#include "game/hud/enemies/WorldLabels.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerData.h"
 #include "game/profile/PlayerDataManager.h"
@@ -43,6 +44,7 @@ void NamePlate::OnCreate() {
     eiconNotTarget = m_namePlate->Require("EiconbgPanel/eiconNotTarget");
     eiconTarget = m_namePlate->Require("EiconbgPanel/eiconTarget");
     ListenOn(GetNode(), EventName::ENEMY_NAME_CREATE, &NamePlate::Create);
+    WorldLabels::AddPlate(*GetNode());
 }
 
 void NamePlate::Create(EnemyModel* model) {

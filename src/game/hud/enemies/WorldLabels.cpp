@@ -1,0 +1,221 @@
+#include "game/hud/enemies/WorldLabels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <vector>
+
+#include "engine/base/Handle.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+
+namespace game::WorldLabels {
+
+using namespace engine;
+
+namespace {
+
+/// How quickly a plate moves to its new place: most of the way in a tenth of a second.
+constexpr float kEaseRate = 20;
+
+struct Plate {
+    Handle<Node> node;
+    float lift = 0;
+};
+
+struct Number {
+    Handle<Node> node;
+    Handle<const Node> target;
+    float lift = 0;
+};
+
+std::vector<Plate>& Plates() {
+    static std::vector<Plate> plates;
+    return plates;
+}
+
+/// Oldest first.
+std::vector<Number>& Numbers() {
+    static std::vector<Number> numbers;
+    return numbers;
+}
+
+Box Lifted(const Box& box, float lift) {
+    return {box.min + Vec2(0, lift), box.max + Vec2(0, lift)};
+}
+
+/// The lowest lift, from `lift` up, at which the box meets none of the others.
+float ClearOf(const Box& box, float lift, const std::vector<Box>& others) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Box& other : others) {
+            if (!Lifted(box, lift).Overlaps(other)) continue;
+            lift = other.max.y - box.min.y + kGap;
+            moved = true;
+        }
+    }
+    return lift;
+}
+
+bool MeetsAny(const Box& box, const std::vector<Box>& others) {
+    return std::ranges::any_of(others, [&](const Box& other) { return box.Overlaps(other); });
+}
+
+/// What a text takes of its box: its own width, about the middle.
+Box InkOf(const Node& node, const Box& box) {
+    const Text* text = node.Get<Text>();
+    if (!text) return box;
+    const float width = std::min(text->PreferredSize(box.Size().x).x, box.Size().x);
+    const float middle = box.Center().x;
+    return {{middle - width / 2, box.min.y}, {middle + width / 2, box.max.y}};
+}
+
+void Include(const Node& node, const Camera& camera, std::optional<Box>& screen, bool& behind) {
+    if (!node.IsActiveSelf()) return;
+    const Rect* rect = node.Get<Rect>();
+    const Graphic* graphic = node.Get<Graphic>();
+    if (rect && graphic && graphic->IsEnabled() && graphic->Opacity() > 0) {
+        const Box local = InkOf(node, rect->LocalBox());
+        for (const Vec2 corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec3 point = camera.WorldToScreen(node.ToWorldPoint(Vec3(corner, 0)));
+            behind |= point.z <= 0;
+            const Vec2 pixel(point);
+            screen = screen ? screen->Including(pixel) : Box{pixel, pixel};
+        }
+    }
+    for (const Node* child : node.Children()) Include(*child, camera, screen, behind);
+}
+
+float MetresPerPixel(const Camera& camera, float depth) {
+    return 2 * camera.HalfViewSize(depth).y / Screen::Size().y;
+}
+
+float Depth(const Camera& camera, const Node& label) {
+    return camera.WorldToScreen(label.Position()).z;
+}
+
+void ArrangePlates() {
+    std::erase_if(Plates(), [](const Plate& plate) { return !plate.node; });
+    std::vector<Spot> spots;
+    std::vector<Plate*> shown;
+    for (Plate& plate : Plates()) {
+        const Camera* camera = plate.node->IsActive() ? CameraOf(*plate.node) : nullptr;
+        const std::optional<Box> box = camera ? ScreenBox(*plate.node, *camera) : std::nullopt;
+        if (!box) {
+            plate.lift = 0;
+            continue;
+        }
+        spots.push_back({*box, Depth(*camera, *plate.node), plate.lift});
+        shown.push_back(&plate);
+    }
+    SetAsideByDepth(spots, 1 - std::exp(-kEaseRate * Time::RealDelta()));
+
+    // Where a plate that leans towards the camera ends up is measured, not worked out: the last word on fading.
+    std::vector<std::size_t> nearestFirst(spots.size());
+    std::iota(nearestFirst.begin(), nearestFirst.end(), 0);
+    std::ranges::stable_sort(nearestFirst, {}, [&](std::size_t index) { return spots[index].depth; });
+    std::vector<Box> placed;
+    for (const std::size_t index : nearestFirst) {
+        Plate& plate = *shown[index];
+        Node& node = *plate.node;
+        const Camera& camera = *CameraOf(node);
+        plate.lift = spots[index].lift;
+        node.SetPosition(node.Position() +
+                         camera.GetNode()->Up() * plate.lift * MetresPerPixel(camera, spots[index].depth));
+        const Box at = ScreenBox(node, camera).value_or(spots[index].box);
+        const bool givesWay = spots[index].opacity < 1 || MeetsAny(at, placed);
+        if (auto* group = node.Get<CanvasGroup>()) group->SetOpacity(givesWay ? kGivenWay : 1);
+        placed.push_back(at);
+    }
+}
+
+/// Lifts a number's text by some pixels, and says where it then stands. A text that leans towards the camera rises a
+/// little more or less than asked, so where it ends up is measured rather than worked out.
+std::optional<Box> LiftTo(Node& number, float lift) {
+    Node& blood = *number.Require("Blood");
+    blood.SetLocalPosition(Vec3(0));
+    const Camera* camera = CameraOf(blood);
+    if (!camera) return std::nullopt;
+    const float depth = Depth(*camera, blood);
+    blood.SetPosition(blood.Position() + camera->GetNode()->Up() * lift * MetresPerPixel(*camera, depth));
+    return ScreenBox(blood, *camera);
+}
+
+void ArrangeNumbers() {
+    std::erase_if(Numbers(), [](const Number& number) { return !number.node || !number.node->IsActive(); });
+    std::map<const Node*, std::vector<Box>> placedByTarget;
+    for (Number& number : Numbers()) {
+        std::vector<Box>& placed = placedByTarget[number.target.Get()];
+        const std::optional<Box> standing = LiftTo(*number.node, 0);
+        if (!standing) continue;
+        number.lift = ClearOf(*standing, number.lift, placed);
+        std::optional<Box> shown = LiftTo(*number.node, number.lift);
+        for (int tries = 0; shown && MeetsAny(*shown, placed) && tries < 4; ++tries) {
+            number.lift += ClearOf(*shown, 0, placed);
+            shown = LiftTo(*number.node, number.lift);
+        }
+        if (shown) placed.push_back(*shown);
+    }
+}
+
+}  // namespace
+
+void SetAsideByDepth(std::span<Spot> plates, float ease) {
+    std::vector<Spot*> nearestFirst;
+    for (Spot& plate : plates) nearestFirst.push_back(&plate);
+    std::ranges::stable_sort(nearestFirst, {}, &Spot::depth);
+
+    std::vector<Box> placed;
+    for (Spot* plate : nearestFirst) {
+        float wanted = ClearOf(plate->box, 0, placed);
+        if (wanted > kFarthestAside * plate->box.Size().y) wanted = 0;
+        plate->lift += (wanted - plate->lift) * std::clamp(ease, 0.f, 1.f);
+        const Box shownAt = Lifted(plate->box, plate->lift);
+        plate->opacity = MeetsAny(shownAt, placed) ? kGivenWay : 1;
+        placed.push_back(shownAt);
+    }
+}
+
+void AddPlate(Node& plate) {
+    Plates().push_back({&plate});
+}
+
+void AddNumber(Node& number, const Node& target) {
+    RemoveNumber(number);
+    LiftTo(number, 0);
+    Numbers().push_back({&number, &target});
+}
+
+void RemoveNumber(const Node& number) {
+    std::erase_if(Numbers(), [&](const Number& each) { return each.node == &number; });
+}
+
+const Camera* CameraOf(const Node& label) {
+    const Camera* top = nullptr;
+    for (const Camera* camera : Camera::Stack()) {
+        if (camera->Sees(label.Layer())) top = camera;
+    }
+    return top;
+}
+
+std::optional<Box> ScreenBox(const Node& label, const Camera& camera) {
+    std::optional<Box> screen;
+    bool behind = false;
+    Include(label, camera, screen, behind);
+    if (behind) return std::nullopt;
+    return screen;
+}
+
+void Arrange() {
+    ArrangePlates();
+    ArrangeNumbers();
+}
+
+}  // namespace game::WorldLabels

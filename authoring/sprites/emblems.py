@@ -232,7 +232,7 @@ def sprites():
     looks = {
         "locked": ("#4A5564", "#20272F"),
         "open": (SILVER, "#33465C"),
-        "current": (AMBER, "#8A4E0C"),
+        "current": (AMBER, "#E88A14"),
         "cleared": (CYAN, "#17566A"),
         "boss": (RED, "#6A1A1A", True),
         "boss_locked": ("#5E464A", "#281E22", True),

@@ -35,7 +35,7 @@ def panels():
         "ui/panel",
         96,
         96,
-        plate(96, 96, 16, linear("#1C2530", INK), fill_opacity=0.98) + corner_marks(96, 96, 16, CYAN, 7),
+        plate(96, 96, 16, linear("#1C2530", INK)) + corner_marks(96, 96, 16, CYAN, 7),
         24,
     )
     yield Sprite("ui/panel_light", 64, 64, plate(64, 64, 10, linear("#2B3847", SLATE), edge_width=1.5), 16)

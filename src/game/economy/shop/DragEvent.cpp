@@ -82,6 +82,7 @@ void DragEvent::UpdateArrows() {
     m_rightButton->GetNode()->SetActive(pages != 1);
     m_leftButton->SetInteractable(page > 1);
     m_rightButton->SetInteractable(page != pages);
+    // The gun and pack shelves hold sixteen cells each, so both count four pages.
     GetNode()->Require<engine::Text>("page")->SetText(pages > 1 ? fmt::format("{} / {}", page, pages) : "");
 }
 

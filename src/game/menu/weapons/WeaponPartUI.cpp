@@ -143,6 +143,7 @@ void WeaponPartUI::ShowStats(bool isMax) const {
     };
     show("level", ToText(now.m_level), ToText(next.m_level));
     show("fire", ToText(now.m_combat), ToText(next.m_combat));
+    // The part's own attack bonus, which the tables raise only every seventh level: "1 » 1" is their truth.
     show("damage", ToText(now.m_attack), ToText(next.m_attack));
     show("accuracy", StatText(look, now), StatText(look, next));
     Write(m_partInfo, "localize/Text_4", look.statName);

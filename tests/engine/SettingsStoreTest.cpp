@@ -67,6 +67,35 @@ TEST_F(SettingsStoreTest, ADamagedSaveIsSetAsideForTheLastGoodCopy) {
     EXPECT_EQ(fs::file_size(folder / "save.damaged-1.db"), 7u);
 }
 
+TEST_F(SettingsStoreTest, OpeningTellsOfADamagedSave) {
+    Launch(1);
+    Launch(2);
+    std::ofstream(folder / "save.db") << "rubbish";
+    SettingsStore store;
+    store.Open(folder);
+    ASSERT_TRUE(store.Damage());
+    EXPECT_FALSE(store.Damage()->startedAfresh);
+    EXPECT_EQ(store.Damage()->keptAs, (folder / "save.damaged-1.db").string());
+    EXPECT_EQ(store.GetInt("gold"), 1);
+}
+
+TEST_F(SettingsStoreTest, ANewSaveAppearsWhole) {
+    // What a first start left that died while making its save.
+    fs::create_directories(folder);
+    std::ofstream(folder / "save.db.new") << "half";
+    {
+        SettingsStore store;
+        store.Open(folder);
+        EXPECT_FALSE(store.Damage());
+        store.SetInt("gold", 1);
+        EXPECT_TRUE(store.Close());
+    }
+    EXPECT_FALSE(fs::exists(folder / "save.db.new"));
+    EXPECT_FALSE(fs::exists(folder / "save.db.new-journal"));
+    EXPECT_EQ(Launch(2), 1);
+    EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+}
+
 TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndRetried) {
     Launch(1);
     SettingsStore store;

@@ -128,8 +128,7 @@ SaveFile::~SaveFile() {
 Settings SaveFile::Load() {
     if (!fs::exists(m_path)) return {};
     auto settings = ReadFile(m_path);
-    // A first run that dies before its first commit leaves an empty file, which is no damage.
-    if (!settings && fs::is_empty(m_path) && !fs::exists(m_goodCopyPath)) return {};
+    // A new save only appears whole (see Write), so even an empty one has lost what it held.
     if (!settings) return Recover();
     CopyWhole(m_path, m_goodCopyPath);
     return std::move(*settings);
@@ -142,6 +141,7 @@ Settings SaveFile::Recover() {
     m_damagedInPlace = !aside || !(good ? CopyWhole(m_goodCopyPath, m_path) : fs::remove(m_path, error));
     LogWarning(fmt::format("the save is damaged and is kept as {}; {}", aside.value_or(m_path),
                            good ? "the last good copy is used" : "there is no good copy, so the game starts afresh"));
+    m_damage = SaveDamage{.keptAs = aside.value_or(""), .startedAfresh = !good};
     return good.value_or(Settings());
 }
 
@@ -158,13 +158,27 @@ std::optional<std::string> SaveFile::SetAside() const {
 
 std::optional<WriteTrouble> SaveFile::Write(const SettingChanges& changes) {
     if (m_damagedInPlace) return WriteTrouble{WriteTrouble::Kind::ReadOnly, "the damaged save could not be set aside"};
+    // A new save is made beside its place and moved there whole, so that a process that dies while making it leaves
+    // no empty or partial save, and an empty save is always one that lost what it held.
+    std::error_code error;
+    const bool isNew = !m_database && !fs::exists(m_path);
+    const std::string target = isNew ? m_path + ".new" : m_path;
+    if (isNew) {
+        fs::remove(target, error);
+        fs::remove(target + "-journal", error);
+    }
     const bool connected =
-        m_database || (sqlite3_open(m_path.c_str(), &m_database) == SQLITE_OK &&
+        m_database || (sqlite3_open(target.c_str(), &m_database) == SQLITE_OK &&
                        Execute(m_database, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL"));
     if (connected &&
         Execute(m_database, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)") &&
         WriteRows(m_database, changes) && Execute(m_database, "COMMIT")) {
-        return std::nullopt;
+        if (!isNew) return std::nullopt;
+        Disconnect();
+        fs::remove(target + "-journal", error);
+        if (rename(target.c_str(), m_path.c_str()) == 0) return std::nullopt;
+        return WriteTrouble{WriteTrouble::Kind::Other, fmt::format("cannot move {} into place: {}", target,
+                                                                   std::generic_category().message(errno))};
     }
     const WriteTrouble trouble{KindOf(sqlite3_errcode(m_database)), sqlite3_errmsg(m_database)};
     Disconnect();  // Rolls back, and lets the next try see a folder that has been mended.

@@ -34,6 +34,8 @@ public:
     std::optional<WriteTrouble> Write(const SettingChanges& changes);
 
     const std::string& Path() const { return m_path; }
+    /// What Load found wrong.
+    const std::optional<SaveDamage>& Damage() const { return m_damage; }
 
 private:
     Settings Recover();
@@ -46,6 +48,7 @@ private:
     int m_lock = -1;
     sqlite3* m_database = nullptr;
     bool m_damagedInPlace = false;  ///< The damaged save could not be moved, so nothing may be written over it.
+    std::optional<SaveDamage> m_damage;
 };
 
 }  // namespace engine

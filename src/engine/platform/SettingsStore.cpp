@@ -120,6 +120,7 @@ SettingsStore::~SettingsStore() = default;
 void SettingsStore::Open(const std::string& folder) {
     auto file = std::make_unique<SaveFile>(folder);
     m_state->settings = file->Load();
+    m_damage = file->Damage();
     m_state->changes.clear();
     m_state->writer = std::make_unique<SaveWriter>(std::move(file));
 }

@@ -15,6 +15,12 @@ struct WriteTrouble {
     std::string reason;  ///< In the system's words, with the file.
 };
 
+/// What opening the save found wrong with it.
+struct SaveDamage {
+    std::string keptAs;          ///< The damaged file, set aside; empty when it could not be moved.
+    bool startedAfresh = false;  ///< There was no good copy either, so nothing was kept.
+};
+
 /// Typed values that survive restarts. Reads and writes touch only memory; the engine stores each frame's writes as
 /// one transaction, off the frame's thread and in order. A value of another type reads as absent.
 class SettingsStore {
@@ -47,6 +53,8 @@ public:
 
     /// Set from the first write that fails until one succeeds.
     std::optional<WriteTrouble> Trouble() const;
+    /// Set when Open found the save damaged.
+    std::optional<SaveDamage> Damage() const { return m_damage; }
 
     /// For the frame loop: hands the writes since the last commit to the disk.
     void Commit();
@@ -54,6 +62,7 @@ public:
 private:
     struct State;
     std::unique_ptr<State> m_state;
+    std::optional<SaveDamage> m_damage;
 };
 
 }  // namespace engine

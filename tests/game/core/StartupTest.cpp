@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/Platform.h"
@@ -82,5 +83,38 @@ TEST_F(StartupTest, ATableCellThatIsNoNumberStopsTheGameOnTheTitle) {
               "tables/initial_info.csv, row index 0, column diamond_nub: \"fifty\" is not a number");
     expectedErrors = 1;
 }
+
+/// How the save is found at start: its file and its good copy, as texts; none where there is no file.
+struct DamagedSave {
+    const char* name;
+    std::optional<std::string> save, goodCopy;
+};
+
+class DamagedSaveTest : public StartupTest, public testing::WithParamInterface<DamagedSave> {};
+
+TEST_P(DamagedSaveTest, StartsAfreshAndSaysSoOnTheFirstScreens) {
+    fs::create_directories(folder);
+    if (GetParam().save) std::ofstream(folder / "save.db") << *GetParam().save;
+    if (GetParam().goodCopy) std::ofstream(folder / "save.good.db") << *GetParam().goodCopy;
+    options.application.saveFolder = folder;
+
+    Game().UntilScene("TitleScene");
+    ASSERT_TRUE(StepUntilBanner("THE SAVE WAS DAMAGED"));
+    const std::string text = engine::Scene::Find("SaveNotice/banner")->Require<engine::Text>("text")->GetText();
+    EXPECT_NE(text.find("starts afresh"), std::string::npos) << text;
+    EXPECT_NE(text.find("save.damaged-1.db"), std::string::npos) << text;
+    EXPECT_EQ(fs::file_size(folder / "save.damaged-1.db"), GetParam().save->size());
+    EXPECT_TRUE(engine::SettingsStore::Get().Has("Firstgame"));
+    playtest::EnterMenu(Game());
+    EXPECT_EQ(Banner(), "THE SAVE WAS DAMAGED");
+    Game().Wait(10);
+    EXPECT_EQ(Banner(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveTest,
+                         testing::Values(DamagedSave{"BothCopies", "rubbish", "rubbish too"},
+                                         DamagedSave{"EmptyWithoutCopy", "", std::nullopt},
+                                         DamagedSave{"CutWithoutCopy", "SQLite format 3", std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

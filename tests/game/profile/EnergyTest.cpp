@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/platform/Platform.h"
 #include "game/core/EventName.h"
 #include "game/economy/platform/NetTimeManager.h"
@@ -75,6 +77,31 @@ TEST_F(EnergyTest, AMealTimeGrantIsAnsweredBeforeAnyRewardIsGiven) {
     const GameDefine::ObjectInfo meal{GameDefine::EN_ObjectType::ObjectEnergy, 0, 5};
     engine::EventBus::Send(EventName::CAN_GET_ENERGY, true, engine::DateTime(2026, 1, 5, 12, 0, 0), meal);
     EXPECT_EQ(Energy().getCurrentEnergy(), 5);
+}
+
+/// Stored energy and what the game makes of it.
+class StoredEnergyTest : public EnergyTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StoredEnergyTest, IsHeldWithinTheStore) {
+    const auto [stored, loaded] = GetParam();
+    StartWith(stored);
+    EXPECT_EQ(Energy().getCurrentEnergy(), loaded);
+    EXPECT_EQ(Store().GetInt("EnergyData_m_curEnergy"), loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredEnergyTest,
+                         testing::Values(std::pair{-50, 0}, std::pair{-99999, 0}, std::pair{INT_MIN, 0},
+                                         std::pair{100000, 100}, std::pair{INT_MAX, 100}, std::pair{37, 37}));
+
+TEST_F(EnergyTest, ARewardNeverLowersTheEnergy) {
+    StartWith(98);
+    const GameDefine::ObjectInfo reward{GameDefine::EN_ObjectType::ObjectEnergy, 0, 5};
+    AddObjectManager::Instance().AddObjectByObjectInfo(reward);
+    EXPECT_EQ(Energy().getCurrentEnergy(), 100);
+    // More than the store holds comes only from a save of an earlier version: a reward then adds nothing.
+    Energy().m_myData->m_curEnergy = 150;
+    AddObjectManager::Instance().AddObjectByObjectInfo(reward);
+    EXPECT_EQ(Energy().getCurrentEnergy(), 150);
 }
 
 TEST_F(EnergyTest, MealTimesIncludeBothEnds) {

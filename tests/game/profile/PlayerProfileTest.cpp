@@ -4,6 +4,7 @@
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"
 #include "game/data/Tables.h"
+#include "game/economy/LuckBagManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/profile/AddObjectManager.h"
@@ -41,10 +42,12 @@ TEST_F(PlayerProfileTest, StoredValuesThatCannotBeFallBackToANewPlayers) {
     Store().SetInt("Firstgame", 1);
     Store().SetInt("ActivityCount", INT_MAX);
     Store().SetInt("Mode0LevelStars0", INT_MAX);
+    Store().SetInt("LuckBagNumber", -5);
     for (const auto& row : cases) Store().SetInt(row.key, row.stored);
     playtest::EnterMenu(Game());
     for (const auto& row : cases) EXPECT_EQ(Store().GetInt(row.key), row.repaired) << row.key;
     EXPECT_EQ(Save().GetAllStarCount(), 3);
+    EXPECT_EQ(LuckBagManager::getNumber(), 0);
 }
 
 TEST_F(PlayerProfileTest, GoldCannotBeOverspent) {

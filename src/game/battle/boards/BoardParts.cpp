@@ -12,10 +12,7 @@
 #include "game/core/IconManager.h"
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/data/Tables.h"
-#include "game/economy/LuckBagManager.h"
-#include "game/profile/AddObjectManager.h"
 #include "game/profile/VipManage.h"
-#include "game/profile/save/SaveManager.h"
 
 namespace game::BoardParts {
 
@@ -80,18 +77,11 @@ int WithBonus(float amount, float bonus) {
     return static_cast<int>(amount * (1 + bonus));
 }
 
-void Pay(int gold, int diamonds, const std::vector<DropItem>& drops) {
-    AddObjectManager& rewards = AddObjectManager::Instance();
-    rewards.AddObjectByObjectInfo({EN_ObjectType::ObjectGold, 0, gold});
-    rewards.AddObjectByObjectInfo({EN_ObjectType::ObjectDiamond, 0, diamonds});
-    for (const DropItem& drop : drops) {
-        if (drop.itemId == GameDefine::LUCKBAG_ID) {
-            LuckBagManager::AddNumber(drop.itemCount);
-            SaveManager::Instance().saveLuckBag();
-        } else {
-            rewards.AddObjectByObjectInfo({EN_ObjectType::ObjectItem, drop.itemId, drop.itemCount});
-        }
-    }
+std::vector<GameDefine::ObjectInfo> Rewards(int gold, int diamonds, const std::vector<DropItem>& drops) {
+    std::vector<GameDefine::ObjectInfo> rewards{{EN_ObjectType::ObjectGold, 0, gold},
+                                                {EN_ObjectType::ObjectDiamond, 0, diamonds}};
+    for (const DropItem& drop : drops) rewards.push_back({EN_ObjectType::ObjectItem, drop.itemId, drop.itemCount});
+    return rewards;
 }
 
 }  // namespace game::BoardParts

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/battle/drops/DropItem.h"
+#include "game/core/GameDefine.h"
 
 namespace engine {
 class Node;
@@ -26,7 +27,7 @@ void ListDrops(const engine::Node& board, const std::vector<DropItem>& drops);
 int DroppedDiamonds();
 /// An amount raised by a bonus, and cut to a whole number.
 int WithBonus(float amount, float bonus);
-/// Grants and stores it all. Luck bags go to their own counter, since the bag has no place for them.
-void Pay(int gold, int diamonds, const std::vector<DropItem>& drops);
+/// The board's rewards as objects to be owed; a luck bag stays an item of its own id.
+std::vector<GameDefine::ObjectInfo> Rewards(int gold, int diamonds, const std::vector<DropItem>& drops);
 
 }  // namespace game::BoardParts

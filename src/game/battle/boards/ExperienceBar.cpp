@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
 #include "game/battle/boards/BoardParts.h"
+#include "game/profile/OwedRewards.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/energy/EnergyMgr.h"
 #include "game/profile/gear/HeroData.h"
@@ -35,14 +36,14 @@ void ExperienceBar::Show(Node& board) {
     ShowFill(CurrentShare());
 }
 
-void ExperienceBar::Begin(float experience, std::function<void()> onLevelUp) {
+void ExperienceBar::Begin(std::string_view debt, float experience, std::function<void()> onLevelUp) {
+    m_debt = debt;
     m_extraExp = experience;
     m_onLevelUp = std::move(onLevelUp);
     Progress();
 }
 
 void ExperienceBar::Progress() {
-    PlayerDataManager& profile = PlayerDataManager::GetInstance();
     HeroData& hero = Hero();
     // At least a point, or a stored total beyond the level's would keep Finish from ever ending.
     const float needed = std::max(hero.hero_MaxEXP - static_cast<float>(hero.hero_cur_EXP), 1.f);
@@ -50,7 +51,8 @@ void ExperienceBar::Progress() {
     m_fillsBar = hero.hero_cur_level < kTopLevel && m_extraExp >= needed;
     m_gainsLevel |= m_fillsBar;
 
-    profile.AddExp(m_fillsBar ? needed : m_extraExp);
+    // Stored as paid in the frame that pays it.
+    OwedRewards::PayExperience(m_debt, m_fillsBar ? needed : m_extraExp);
     // What is left over at the top level is dropped.
     m_extraExp = m_fillsBar && hero.hero_cur_level < kTopLevel ? m_extraExp - needed : 0;
     m_wiiExpPercent = m_fillsBar ? 1 : CurrentShare();

@@ -1,20 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/scene/Node.h"
+#include "game/profile/OwedRewards.h"
 
 namespace game {
 
 /// The hero's level and experience on the victory board. It pays experience one level at a time, as the bar fills.
 class ExperienceBar {
 public:
-    static constexpr int kTopLevel = 40;
+    static constexpr int kTopLevel = OwedRewards::kTopLevel;
 
     /// Shows the hero as they stand.
     void Show(engine::Node& board);
-    /// `onLevelUp` is called once, when the bar begins the last of the levels gained.
-    void Begin(float experience, std::function<void()> onLevelUp);
+    /// Pays the experience that `debt` owes, up to `experience`. `onLevelUp` is called once, when the bar begins the
+    /// last of the levels gained.
+    void Begin(std::string_view debt, float experience, std::function<void()> onLevelUp);
     void Step(float seconds);
     /// Pays at once whatever the bar has not reached yet.
     void Finish();
@@ -28,6 +31,7 @@ private:
     void ShowFill(float fill) const;
 
     engine::Handle<engine::Node> m_board;
+    std::string_view m_debt;
     std::function<void()> m_onLevelUp;
     bool m_isStartLv = false;  ///< The bar is moving.
     bool m_fillsBar = false;   ///< This move ends in a new level.

@@ -13,7 +13,9 @@
 #include "game/core/GlobalData.h"
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/data/Tables.h"
+#include "game/economy/live/UDActMgr.h"
 #include "game/menu/PopUiManager.h"
+#include "game/profile/OwedRewards.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/VipManage.h"
 #include "game/profile/save/SaveManager.h"
@@ -71,6 +73,7 @@ void RecordFirstWin(int levelNum) {
     } else {
         record.m_level_no_d = levelNum - kLastPlainRecordLevel;
     }
+    SaveManager::Instance().SaveGameData(record);
 }
 
 void UnlockLevelsAfter(int levelNum) {
@@ -93,12 +96,17 @@ void SucessBoardManager::Describe(ComponentType<SucessBoardManager>& type) {
 
 void SucessBoardManager::OnFirstFrame() {
     m_rewardExp = BuffedExperience();
+    if (PlayerDataManager::GetInstance().GetPlayerLevel() < ExperienceBar::kTopLevel) {
+        m_experienceDue = GlobalData::GetExpCount(m_rewardExp * (1 + VipManage::GetInstance().GetExpAdd()));
+    }
     m_experience.Show(*GetNode());
     JudgeObjectives();
     ShowRewards();
     CallLater("ShowTitle", kTitleAt, &SucessBoardManager::ShowTitle);
     CallLater("LevelEnd", kPaymentAt, &SucessBoardManager::LevelEnd);
+    // In the same frame, so that the win is never stored without its rewards.
     LockInLevel();
+    OweRewards();
 
     BoardParts::PlayTheme(*GetNode(), GameDefine::BG_success);
     EventBus::Send(EventName::NEXT_LEVEL);
@@ -135,6 +143,9 @@ void SucessBoardManager::LockInLevel() const {
     if (save.loadLevelStatusForLevel(levelNum) == LevelData::CurrentLevel) RecordFirstWin(levelNum);
     if (stars >= save.loadLevelStarForLevel(levelNum)) save.saveLevelStar(levelNum, stars);
     UnlockLevelsAfter(levelNum);
+    save.saveSuccessNum();
+    save.addDailyDataByType(GameDefine::DailyDataType::e_fightLevel, 1);
+    UDActMgr::Instance().StatisticsData(EN_CDTYPE::Act_Chapter, 1);
 }
 
 void SucessBoardManager::ShowTitle() {
@@ -164,26 +175,32 @@ void SucessBoardManager::ShowStarParticle(std::size_t index) {
 }
 
 void SucessBoardManager::AddExperience() {
-    const float experience = GlobalData::GetExpCount(m_rewardExp * (1 + VipManage::GetInstance().GetExpAdd()));
-    m_experience.Begin(experience,
+    m_experience.Begin(OwedRewards::kVictory, m_experienceDue,
                        [] { PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_LevelUp, false); });
 }
 
-void SucessBoardManager::PayRewards() const {
+void SucessBoardManager::OweRewards() const {
     const VipManage& vip = VipManage::GetInstance();
     const int gold = BoardParts::WithBonus(LevelAward(MissionInfo::Gold), vip.GetGoldAdd());
     const int diamonds = BoardParts::WithBonus(static_cast<float>(BoardParts::DroppedDiamonds()), vip.GetDiamondAdd());
-    BoardParts::Pay(GlobalData::GetDropCount(gold), GlobalData::GetDropCount(diamonds),
-                    RaisedDrops(/*raiseLuckBags=*/false));
+    OwedRewards::Owe(OwedRewards::kVictory,
+                     BoardParts::Rewards(GlobalData::GetDropCount(gold), GlobalData::GetDropCount(diamonds),
+                                         RaisedDrops(/*raiseLuckBags=*/false)),
+                     m_experienceDue);
+}
+
+void SucessBoardManager::PayRewards() const {
+    OwedRewards::PayObjects(OwedRewards::kVictory);
 }
 
 // The win is already stored, so leaving during the board's entrance must not cost its rewards.
 void SucessBoardManager::OnQuit() {
-    const bool experienceIsDue =
-        IsCallPending("ShowTitle") || IsCallPending("ShowStar") || IsCallPending("AddExperience");
-    if (experienceIsDue && PlayerDataManager::GetInstance().GetPlayerLevel() < ExperienceBar::kTopLevel)
-        AddExperience();
-    if (IsCallPending("LevelEnd")) PayRewards();
+    OwedRewards::Pay(OwedRewards::kVictory);
+}
+
+void SucessBoardManager::OnDestroy() {
+    m_experience.Finish();
+    OwedRewards::Pay(OwedRewards::kVictory);
 }
 
 void SucessBoardManager::LevelEnd() {

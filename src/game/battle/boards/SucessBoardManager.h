@@ -6,9 +6,9 @@
 
 namespace game {
 
-/// The victory board of a story level. On opening it judges the objectives, stores the stars and unlocks the next
-/// levels; then it shows the stars one by one, pays the experience, and last the money and the drops. Only then can it
-/// be left.
+/// The victory board of a story level. On opening it judges the objectives, stores the stars, unlocks the next levels
+/// and stores its rewards as owed, all in one frame; then it shows the stars one by one, pays the experience, and last
+/// the money and the drops. Only then can it be left.
 class SucessBoardManager : public engine::Component {
 public:
     static void Describe(engine::ComponentType<SucessBoardManager>& type);
@@ -20,11 +20,12 @@ private:
     void OnFirstFrame() override;
     void OnFixedStep() override;
     void OnQuit() override;
-    void OnDestroy() override { m_experience.Finish(); }
+    void OnDestroy() override;
 
     void JudgeObjectives();
     void ShowRewards() const;
     void LockInLevel() const;
+    void OweRewards() const;
 
     void ShowTitle();
     void ShowStar(std::size_t index);
@@ -36,6 +37,7 @@ private:
 
     std::vector<int> m_missionArray;  ///< The numbers of the objectives that were met: one star each.
     float m_rewardExp = 0;            ///< The level's, with the battle buff.
+    float m_experienceDue = 0;        ///< With the VIP bonus too; none at the top level.
     ExperienceBar m_experience;
 };
 

@@ -11,6 +11,7 @@
 #include "game/data/Tables.h"
 #include "game/economy/live/RankManager.h"
 #include "game/enemy/EnemyBornManager.h"
+#include "game/profile/OwedRewards.h"
 #include "game/profile/VipManage.h"
 
 namespace game {
@@ -49,16 +50,26 @@ float SucessBoardManager2::GetCoin() {
     return gold;
 }
 
+std::vector<GameDefine::ObjectInfo> SucessBoardManager2::RunRewards() {
+    const VipManage& vip = VipManage::GetInstance();
+    return BoardParts::Rewards(
+        BoardParts::WithBonus(GetCoin(), vip.GetGoldAdd()),
+        BoardParts::WithBonus(static_cast<float>(BoardParts::DroppedDiamonds()), vip.GetDiamondAdd()),
+        DropItemDataManger::Instance().GetItems());
+}
+
 void SucessBoardManager2::LevelEnd() {
     RankManager::Instance().SetPlayerScore(GetScore());
-    const VipManage& vip = VipManage::GetInstance();
-    BoardParts::Pay(BoardParts::WithBonus(GetCoin(), vip.GetGoldAdd()),
-                    BoardParts::WithBonus(static_cast<float>(BoardParts::DroppedDiamonds()), vip.GetDiamondAdd()),
-                    DropItemDataManger::Instance().GetItems());
+    OwedRewards::Owe(OwedRewards::kEndless, RunRewards());
+    OwedRewards::Pay(OwedRewards::kEndless);
+}
+
+void SucessBoardManager2::Settle() const {
+    OwedRewards::Pay(OwedRewards::kEndless);
 }
 
 void SucessBoardManager2::OnQuit() {
-    if (IsCallPending("LevelEnd")) LevelEnd();
+    if (IsCallPending("LevelEnd")) Settle();
 }
 
 void SucessBoardManager2::OnFirstFrame() {
@@ -67,7 +78,10 @@ void SucessBoardManager2::OnFirstFrame() {
     BoardParts::ListDrops(*GetNode(), DropItemDataManger::Instance().GetItems());
 
     CallLater("ShowTitle", kTitleAt, [this] { GetNode()->Require("Amin")->SetActive(true); });
-    CallLater("LevelEnd", kPaymentAt, [] { LevelEnd(); });
+    // In the frame that ends the run, so that a game that dies before the payment pays as it next starts.
+    RankManager::Instance().SetPlayerScore(GetScore());
+    OwedRewards::Owe(OwedRewards::kEndless, RunRewards());
+    CallLater("LevelEnd", kPaymentAt, &SucessBoardManager2::Settle);
     CallLater("EnableButton", kButtonsAt, &SucessBoardManager2::EnableButton);
     BoardParts::PlayTheme(*GetNode(), GameDefine::BG_success);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "game/core/GameDefine.h"
 
 namespace game {
 
-/// The board that closes an endless run: it shows the score, and a moment later submits it and pays the run.
+/// The board that closes an endless run: it shows and submits the score and stores the run's rewards as owed, and a
+/// moment later pays them.
 class SucessBoardManager2 : public engine::Component {
 public:
     static void Describe(engine::ComponentType<SucessBoardManager2>& type);
@@ -13,14 +17,16 @@ public:
     static int GetScore();
     /// The gold of the levels behind the player, without the VIP bonus.
     static float GetCoin();
-    /// Submits the score and pays. It is also how a run ends that is left by the pause panel.
+    /// Submits the score and pays at once: how a run ends that is left by the pause panel.
     static void LevelEnd();
 
     void ExitButton() {}
     void repeatButton() {}
 
 private:
+    static std::vector<GameDefine::ObjectInfo> RunRewards();
     void OnFirstFrame() override;
+    void Settle() const;
     void OnQuit() override;
     void ShowScore() const;
     void EnableButton();

@@ -176,11 +176,9 @@ void GameModeManager::DisableBattleUI(bool disable) {
     if (EnemyBornManager* spawner = EnemyBornManager::Instance()) spawner->showLuckBagUi(!disable);
 }
 
+// The board counts the win, in the frame that stores it.
 void GameModeManager::ShowSucessBoard() {
-    SaveManager::Instance().saveSuccessNum();
-    SaveManager::Instance().addDailyDataByType(GameDefine::DailyDataType::e_fightLevel, 1);
     GameEnd();
-    UDActMgr::Instance().StatisticsData(EN_CDTYPE::Act_Chapter, 1);
     Scheduler::After(this, "WaitShow", Time::Delta(), [] { ShowBoard("resultSucessImage"); });
     OfferGift();
 }

@@ -29,6 +29,15 @@ std::string Explain(const engine::WriteTrouble& trouble) {
     return "The disk reports an error. The game keeps trying; until then, what you win is lost when you quit.";
 }
 
+std::string Explain(const engine::SaveDamage& damage) {
+    const std::string kept =
+        damage.keptAs.empty() ? std::string() : " The damaged file is kept as " + damage.keptAs + ".";
+    if (damage.startedAfresh) {
+        return "Your progress could not be read, nor could its backup, so the game starts afresh." + kept;
+    }
+    return "The game goes on from the backup made when it last started; what you did after that is lost." + kept;
+}
+
 }  // namespace
 
 void SaveNotice::OnCreate() {
@@ -36,6 +45,7 @@ void SaveNotice::OnCreate() {
     m_banner = GetNode()->Require("banner");
     m_title = m_banner->Require<engine::Text>("title");
     m_text = m_banner->Require<engine::Text>("text");
+    m_damageUntold = engine::SettingsStore::Get().Damage().has_value();
 }
 
 void SaveNotice::OnFrame() {
@@ -47,6 +57,8 @@ void SaveNotice::OnFrame() {
         if (!m_failing || engine::Scene::Name() != m_scene) Show(true, kTroubleSeconds);
     } else if (m_failing) {
         Show(false, kMendedSeconds);
+    } else if (m_damageUntold && engine::Scene::Name() != m_scene) {
+        ShowDamage();
     }
     m_secondsLeft -= engine::Time::RealDelta();
     m_banner->SetActive(m_secondsLeft > 0);
@@ -62,6 +74,19 @@ void SaveNotice::Show(bool failing, float seconds) {
     icon.SetColor(failing ? kDanger : kGain);
     icon.SetSprite(engine::Sprite::Load(failing ? "icon/warning" : "icon/check"));
     if (!failing) m_text->SetText("Everything you did meanwhile is on the disk now.");
+}
+
+void SaveNotice::ShowDamage() {
+    // The title and the loading screen may pass quickly.
+    m_damageUntold = engine::Scene::Name() != "MenuScene";
+    m_scene = engine::Scene::Name();
+    m_secondsLeft = kTroubleSeconds;
+    m_title->SetText("THE SAVE WAS DAMAGED");
+    m_title->SetColor(kDanger);
+    engine::Image& icon = *m_banner->Require<engine::Image>("icon");
+    icon.SetColor(kDanger);
+    icon.SetSprite(engine::Sprite::Load("icon/warning"));
+    m_text->SetText(Explain(*engine::SettingsStore::Get().Damage()));
 }
 
 }  // namespace game

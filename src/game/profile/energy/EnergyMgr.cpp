@@ -81,7 +81,8 @@ bool EnergyMgr::IsFirst() const {
 void EnergyMgr::Load() {
     m_lastConnetTime =
         engine::DateTime::Parse(Store().GetString("EnergyData_lastConnetTime")).value_or(engine::DateTime());
-    m_myData->m_curEnergy = Store().GetInt("EnergyData_m_curEnergy");
+    // As gold and diamonds are: a value out of range comes only from a damaged or edited save.
+    m_myData->m_curEnergy = std::clamp(Store().GetInt("EnergyData_m_curEnergy"), 0, m_myData->m_saveLimit);
     m_myData->m_buyCount = Store().GetInt("EnergyData_m_buyCount", 1);
     m_myData->SetBuyEnergyInfo(m_myData->m_buyCount);
     m_beginTime = Store().GetFloat("EnergyData_m_beginTime");
@@ -123,7 +124,9 @@ bool EnergyMgr::UseEnergy(int useEnergy) {
 }
 
 void EnergyMgr::AddEnergy(int newEnergy) {
-    m_myData->m_curEnergy += std::min(newEnergy, m_myData->m_saveLimit - m_myData->m_curEnergy);
+    // Never below what there is: energy above the store's limit is kept, and only gains nothing.
+    const int room = std::max(m_myData->m_saveLimit - m_myData->m_curEnergy, 0);
+    m_myData->m_curEnergy += std::clamp(newEnergy, 0, room);
     Save();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "game/data/Tables.h"
 #include "game/economy/LuckBagManager.h"
 #include "game/menu/WeaponDataManager.h"
@@ -148,7 +150,7 @@ void SaveManager::saveLuckBag() {
 }
 
 void SaveManager::loadLuckBag() {
-    LuckBagManager::setNumber(Store().GetInt("LuckBagNumber"));
+    LuckBagManager::setNumber(std::max(Store().GetInt("LuckBagNumber"), 0));
 }
 
 void SaveManager::loadWeaponData() {

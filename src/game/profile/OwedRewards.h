@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/core/GameDefine.h"
+
+/// Rewards that have been earned but are handed out later, as a board counts them up. They are stored in the same
+/// frame as what earns them, so that a game that dies in between pays them as it next starts; each is paid once.
+/// Every payment of a part is stored in the frame that makes it, with what is still owed.
+namespace game::OwedRewards {
+
+/// The boards that count up their rewards.
+inline constexpr std::string_view kVictory = "victory";
+inline constexpr std::string_view kEndless = "endless";
+/// Experience that a board pays takes the hero no higher: what is left over there is dropped.
+inline constexpr int kTopLevel = 40;
+
+/// Stores what `debt` owes: objects (a luck bag is an item with its own id) and the hero's experience. A debt of the
+/// same name that is still owed is paid first.
+void Owe(std::string_view debt, const std::vector<GameDefine::ObjectInfo>& objects, float experience = 0);
+bool IsOwed(std::string_view debt);
+
+/// Hands out the objects that `debt` owes.
+void PayObjects(std::string_view debt);
+/// Hands out up to `amount` of the experience that `debt` owes, and gives what it paid.
+float PayExperience(std::string_view debt, float amount);
+/// Hands out all that `debt` still owes, a level at a time as the victory board's bar does.
+void Pay(std::string_view debt);
+/// Hands out every debt that is stored, as the game starts.
+void PayAll();
+
+}  // namespace game::OwedRewards

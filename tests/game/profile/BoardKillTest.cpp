@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/EventBus.h"
+#include "engine/ui/controls/Button.h"
+#include "game/battle/rules/GameModeManager.h"
+#include "game/core/EventName.h"
+#include "game/core/GlobalData.h"
+#include "game/profile/PlayerDataManager.h"
+#include "playtest/ChildProcess.h"
+#include "playtest/Gear.h"
+#include "playtest/Shortcuts.h"
+#include "playtest/bot/Battle.h"
+#include "playtest/pilot/Pilot.h"
+
+using engine::Value;
+using namespace playtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLevel = 5;
+constexpr int kEndlessLevels = 3;
+constexpr int kKills = 30;
+constexpr int kFramesAfterBoard = 30;
+constexpr int kFramesOfPatience = 3600;
+/// From the end of the battle the game runs at a player's pace, so that the moments of the kills fall across the
+/// board as a player's would, and not only while the store is still writing the battle's last frames.
+constexpr auto kFrame = std::chrono::microseconds(16'667);
+/// The most that the store may take to write a frame's changes, so that a kill this soon may find none of them.
+constexpr int kWriteMicroseconds = 100'000;
+
+/// What changes by itself as time passes, whatever a board does.
+bool ChangesWithTime(const std::string& key) {
+    return key.starts_with("EnergyData_") || key.starts_with("Online") || key == "FPSnowdayOfYear";
+}
+
+/// A battle whose end earns rewards that a board counts up before it hands them out.
+struct Ending {
+    const char* name;
+    bool endless;
+    /// Whether a kill before the board has stored its rewards may leave the battle as if unfought: a story level is
+    /// won only as its board opens, after the last enemy's fall, but an endless run that is over cannot be resumed.
+    bool mayBeUndone;
+};
+
+const Ending kEndings[] = {{"Victory", false, true}, {"EndlessRun", true, false}};
+
+/// Every life of the game is a process of its own, all on one save.
+class BoardKillTest : public testing::TestWithParam<Ending> {
+protected:
+    BoardKillTest() {
+        options.tutorial = false;
+        options.application.seed = 4;
+        options.application.saveFolder = folder / "save";
+    }
+    ~BoardKillTest() override { fs::remove_all(folder); }
+
+    static Value Stored() {
+        Value values = Value::Object();
+        for (const std::string& key : engine::SettingsStore::Get().Keys()) {
+            if (!ChangesWithTime(key)) values.Set(key, engine::SettingsStore::Get().Show(key).value_or(""));
+        }
+        return values;
+    }
+
+    Value PrepareSave() const {
+        Session session(options);
+        session.UntilScene("TitleScene");
+        Gear().Grant();
+        ClearLevelsBefore(kLevel);
+        Pilot(session).GoHome();
+        return session.Quit();
+    }
+
+    /// Plays until the battle is decided, then calls `decided` in that frame and goes on until the board has paid.
+    void Play(Session& session, const std::function<void()>& decided) const {
+        Pilot pilot(session);
+        pilot.GoHome();
+        FightOptions fight;
+        if (GetParam().endless) {
+            pilot.StartEndless();
+            // The player gives up, as the revival board's clock would for them.
+            fight.stopEarly = [] { return game::GlobalData::InfiniteLevelCount >= kEndlessLevels; };
+            if (Fight(session, fight).outcome != Outcome::Won) throw Failure("the run did not get far");
+            engine::EventBus::Send(game::EventName::ENDLESS_BOARD);
+            decided();
+        } else {
+            pilot.ChooseLevel(kLevel);
+            pilot.StartLevel();
+            bool isDecided = false;
+            fight.everyFrame = [&] {
+                if (isDecided) return std::this_thread::sleep_for(kFrame);
+                isDecided = game::GameModeManager::Instance().IsWon();
+                if (isDecided) decided();
+            };
+            if (Fight(session, fight).outcome != Outcome::Won) throw Failure("the level was not won");
+        }
+        // The board lets the player leave once it has handed everything out; a level-up pop-up may cover it then.
+        const char* exit = GetParam().endless ? "resultSucessImage2/ok" : "exitButtonFirst";
+        const auto isDone = [&] {
+            const engine::Node* button = engine::Scene::Find(exit);
+            return button && button->Require<engine::Button>()->IsInteractable();
+        };
+        const auto step = [&] {
+            session.Step();
+            std::this_thread::sleep_for(kFrame);
+        };
+        for (int frame = 0; !isDone(); ++frame) {
+            if (frame > kFramesOfPatience) throw Failure(exit);
+            step();
+        }
+        for (int frame = 0; frame < kFramesAfterBoard; ++frame) step();
+    }
+
+    /// The store when the battle was decided and when the board was done, and the microseconds in between.
+    Value Rehearse() const {
+        Session session(options);
+        Value before;
+        Clock::time_point start;
+        Play(session, [&] {
+            before = Stored();
+            start = Clock::now();
+        });
+        const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+        const Value after = Stored();
+        session.Quit();
+        return Value::Array({before, after, taken.count()});
+    }
+
+    Value DieAfterTheEnd(int microseconds) const {
+        Session session(options);
+        std::jthread killer;
+        Play(session, [&] {
+            killer = std::jthread([microseconds] {
+                usleep(microseconds);
+                kill(getpid(), SIGKILL);
+            });
+        });
+        while (true) session.Step();
+    }
+
+    Value Relaunch() const {
+        Session session(options);
+        Pilot(session).GoHome();
+        if (!session.Errors().empty()) throw Failure(session.Errors().front());
+        return Stored();
+    }
+
+    void CopySave(const char* from, const char* to) const {
+        fs::remove_all(folder / to);
+        fs::copy(folder / from, folder / to);
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("parapet-board-kill-" + std::to_string(getpid()));
+    SessionOptions options;
+};
+
+std::string ValueOf(const Value& values, const std::string& key) {
+    const Value* value = values.Find(key);
+    return value ? value->AsText() : "(none)";
+}
+
+/// The keys whose values differ.
+std::vector<std::string> Changes(const Value& from, const Value& to) {
+    std::vector<std::string> keys;
+    for (const std::string& key : to.Keys()) {
+        if (ValueOf(from, key) != ValueOf(to, key)) keys.push_back(key);
+    }
+    for (const std::string& key : from.Keys()) {
+        if (!to.Find(key)) keys.push_back(key);
+    }
+    return keys;
+}
+
+std::string Show(const Value& values, const std::vector<std::string>& keys) {
+    std::string shown;
+    for (const std::string& key : keys) shown += key + "=" + ValueOf(values, key) + " ";
+    return shown;
+}
+
+TEST_P(BoardKillTest, TheRewardsArePaidOnceOrTheBattleIsUndone) {
+    ChildProcess([&] { return PrepareSave(); }).Result();
+    CopySave("save", "prepared");
+    const Value rehearsal = ChildProcess([&] { return Rehearse(); }).Result();
+    const Value &before = rehearsal.At(0), &after = rehearsal.At(1);
+    const std::vector<std::string> keys = Changes(before, after);
+    std::printf("the board changes %s\n", Show(after, keys).c_str());
+    ASSERT_FALSE(keys.empty());
+
+    std::random_device entropy;
+    int paid = 0;
+    for (int kills = 0; kills < kKills; ++kills) {
+        CopySave("prepared", "save");
+        const int moment = std::uniform_int_distribution(0, rehearsal.At(2).AsInt())(entropy);
+        EXPECT_EQ(ChildProcess([&] { return DieAfterTheEnd(moment); }).Signal(), SIGKILL);
+
+        const Value found = ChildProcess([&] { return Relaunch(); }).Result();
+        const bool isPaid = Show(found, keys) == Show(after, keys);
+        const bool mayBeUndone = GetParam().mayBeUndone || moment < kWriteMicroseconds;
+        const bool isUndone = mayBeUndone && Show(found, keys) == Show(before, keys);
+        EXPECT_TRUE(isPaid || isUndone) << "killed after " << moment << " us: " << Show(found, keys);
+        paid += isPaid;
+        std::printf("killed after %d us: %s\n", moment, isPaid ? "paid" : isUndone ? "undone" : "PARTLY PAID");
+    }
+    std::printf("%d of %d kills found the rewards paid\n", paid, kKills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, BoardKillTest, testing::ValuesIn(kEndings),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

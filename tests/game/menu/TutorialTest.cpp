@@ -220,6 +220,19 @@ TEST_F(TutorialTest, TheEndlessModeCanBePlayedBeforeTheFirstLesson) {
     EXPECT_TRUE(Scene::Find("fireButton")->Require<engine::Button>()->IsInteractable());
 }
 
+TEST_F(TutorialTest, AShelfLeftBeforeItsLessonShowsKeepsTheLessonForItsReturn) {
+    constexpr int kSniperRifleCell = 31;
+    FollowTo("Icon3");
+    Game().Tap("Icon3");
+    Game().Tap("Icon1");
+    Game().Wait(1.5f);
+    EXPECT_EQ(PresentedStep(), 0) << "nothing points into the gun shelf while the diamonds are shown";
+
+    Game().Tap("Icon3");
+    EXPECT_TRUE(Game().WaitFor([] { return PresentedStep() != 0; }, 2));
+    EXPECT_EQ(Tutorial().Cell("button"), kSniperRifleCell);
+}
+
 TEST_F(TutorialTest, TheCrouchLessonEndsForAHeroWhoIsDownAlready) {
     constexpr int kEnemyKilled = 7;
     FollowTo("fireButton");

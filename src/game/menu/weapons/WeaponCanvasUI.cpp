@@ -10,7 +10,6 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
@@ -98,8 +97,7 @@ void WeaponCanvasUI::OnEnable() {
     Listen(EventName::WEAPONUIREFRESH, &WeaponCanvasUI::SetUiData);
     Listen(EventName::PLAYERDATACHANGE, &WeaponCanvasUI::SetUiData);
     Listen(EventName::ITEMSOURCEOFGETOPEN, &WeaponCanvasUI::ShowItemSourceOfGet);
-    engine::Scheduler::After(this, "WeaponGuide", kGuideDelay,
-                             [] { GuideCodes::Send(GuideCodes::Start::WeaponsShown); });
+    GuideCodes::SendOnceShownFor(*GetNode(), kGuideDelay, GuideCodes::Start::WeaponsShown);
 
     if (!GlobalData::m_exitToWeapon) return;
     GuideCodes::Send(GuideCodes::Finish::PartsOpened);
@@ -108,7 +106,6 @@ void WeaponCanvasUI::OnEnable() {
 
 void WeaponCanvasUI::OnDisable() {
     UnlistenAll();
-    engine::Scheduler::Cancel(this, "WeaponGuide");
     PlayerDataManager::GetInstance().initWeapenData();
 }
 

@@ -56,8 +56,6 @@ SessionOptions::SessionOptions()
 
 Session::Session(const SessionOptions& options) : m_options(options) {
     SetLogObserver([this](LogLevel level, std::string_view text) {
-        // The tutorial reports a control whose screen has just been left, and recovers by itself.
-        if (text.starts_with("Get m_Highlightbutton")) level = LogLevel::Warning;
         if (level == LogLevel::Error) m_errors.emplace_back(text);
         if (level == LogLevel::Info && !m_options.verbose) return;
         const char* label = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";

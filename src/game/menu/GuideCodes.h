@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/services/Scheduler.h"
 #include "game/core/EventName.h"
 
 /// What the menu screens tell the tutorial. The numbers are those of the table `guide`.
@@ -54,6 +58,17 @@ inline void Send(Start code) {
 
 inline void Send(Finish code) {
     engine::EventBus::Send(EventName::GUIDE_FINISH, static_cast<int>(code));
+}
+
+/// Sends `code` once `screen` has been on view for `seconds`. Hidden before then, it sends nothing: the step that the
+/// code starts would point into a screen that has gone. Shown again, it waits afresh.
+inline void SendOnceShownFor(const engine::Node& screen, float seconds, Start code) {
+    const std::string name = "guideCode" + std::to_string(static_cast<int>(code));
+    engine::Scheduler::Cancel(&screen, name);
+    // The scheduler drops the call if the screen is destroyed first.
+    engine::Scheduler::After(&screen, name, seconds, [&screen, code] {
+        if (screen.IsActive()) Send(code);
+    });
 }
 
 }  // namespace game::GuideCodes

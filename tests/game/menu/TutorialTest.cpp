@@ -1,5 +1,7 @@
 // The tutorial from an empty save, with players who follow it and players who do not.
 
+#include <fmt/format.h>
+
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
@@ -31,6 +33,7 @@
 #include "playtest/bot/TutorialFollower.h"
 #include "playtest/pilot/Closers.h"
 #include "support/GameTest.h"
+#include "support/ProfileTest.h"
 
 namespace {
 
@@ -220,6 +223,19 @@ TEST_F(TutorialTest, TheEndlessModeCanBePlayedBeforeTheFirstLesson) {
     EXPECT_TRUE(Scene::Find("fireButton")->Require<engine::Button>()->IsInteractable());
 }
 
+TEST_F(TutorialTest, AShelfLeftBeforeItsLessonShowsKeepsTheLessonForItsReturn) {
+    constexpr int kSniperRifleCell = 31;
+    FollowTo("Icon3");
+    Game().Tap("Icon3");
+    Game().Tap("Icon1");
+    Game().Wait(1.5f);
+    EXPECT_EQ(PresentedStep(), 0) << "nothing points into the gun shelf while the diamonds are shown";
+
+    Game().Tap("Icon3");
+    EXPECT_TRUE(Game().WaitFor([] { return PresentedStep() != 0; }, 2));
+    EXPECT_EQ(Tutorial().Cell("button"), kSniperRifleCell);
+}
+
 TEST_F(TutorialTest, TheCrouchLessonEndsForAHeroWhoIsDownAlready) {
     constexpr int kEnemyKilled = 7;
     FollowTo("fireButton");
@@ -273,6 +289,38 @@ TEST_F(TutorialTest, ASkipInMidCloseUpGivesTheBattleBack) {
     EXPECT_EQ(Profile().m_gameState, E_GameState::E_GamePlay);
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
+
+/// What each of two groups of one level waits for (`level_out`), the first of which the second may stand in for.
+struct TogetherCase {
+    int firstLevelOut, secondLevelOut;
+    bool shown;
+};
+
+class LevelConditionTest : public ProfileTest, public testing::WithParamInterface<TogetherCase> {
+protected:
+    static constexpr int kCode = 77;
+    LevelConditionTest() { options.tutorial = true; }
+};
+
+TEST_P(LevelConditionTest, IsJudgedOnTheStepThatTheStartCodeFound) {
+    const auto [first, second, shown] = GetParam();
+    ReplaceTable("guide", fmt::format("ID,level,level_out,guide_order,guide_step,together,conditions_start,"
+                                      "conditions_finish,musicId,god_state,button,dialog\n"
+                                      "1,-1,{},1,1,2,99,1,-1,-1,-1,-1\n"
+                                      "2,-1,{},2,1,-1,{},1,-1,-1,-1,-1\n",
+                                      first, second, kCode));
+    Start();
+    ASSERT_EQ(GuideManager::Instance().GetCurrentID(), 1);
+
+    Send(EventName::GUIDE_START, kCode);
+    EXPECT_EQ(GuideManager::Instance().GetCurrentID(), 2) << "the second group's step has taken over";
+    EXPECT_EQ(GuideManager::Instance().Overlay() != nullptr, shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, LevelConditionTest,
+                         testing::Values(TogetherCase{.firstLevelOut = 2, .secondLevelOut = -1, .shown = false},
+                                         TogetherCase{.firstLevelOut = -1, .secondLevelOut = 2, .shown = true},
+                                         TogetherCase{.firstLevelOut = 1, .secondLevelOut = 1, .shown = true}));
 
 /// Each seed strays from the tutorial at other moments.
 class StrayingTest : public TutorialTest, public testing::WithParamInterface<int> {};

@@ -1,7 +1,6 @@
 #include "game/economy/shop/BottomBoard.h"
 
 #include "engine/scene/ComponentType.h"
-#include "engine/services/Scheduler.h"
 #include "game/core/EventName.h"
 #include "game/economy/shop/GoodScollManager.h"
 #include "game/menu/Widgets.h"
@@ -48,15 +47,12 @@ void BottomBoard::ShowCurrentScoll(int iconId) {
     }
     m_strips->ShowCurrentScoll(iconId);
 
-    if (iconId == kGiftTab) StartLessonLater(kGiftLessonDelay, GuideCodes::Start::GiftTabShown);
+    const engine::Node& shelf = *GetNode()->Require("bottmBg/Board" + std::to_string(iconId));
+    if (iconId == kGiftTab) GuideCodes::SendOnceShownFor(shelf, kGiftLessonDelay, GuideCodes::Start::GiftTabShown);
     if (iconId == kGunTab) {
         GuideCodes::Send(GuideCodes::Finish::GunTabChosen);
-        StartLessonLater(kGunLessonDelay, GuideCodes::Start::GunTabShown);
+        GuideCodes::SendOnceShownFor(shelf, kGunLessonDelay, GuideCodes::Start::GunTabShown);
     }
-}
-
-void BottomBoard::StartLessonLater(float delay, GuideCodes::Start code) {
-    engine::Scheduler::After(this, "StartShopLesson", delay, [code] { GuideCodes::Send(code); });
 }
 
 }  // namespace game

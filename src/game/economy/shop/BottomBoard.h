@@ -22,8 +22,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    void StartLessonLater(float delay, GuideCodes::Start code);
-
     engine::Handle<GoodScollManager> m_strips;
 };
 

@@ -9,7 +9,6 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
-#include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "game/core/util/Tools.h"
 #include "game/economy/BuyManager.h"
@@ -114,14 +113,12 @@ void EquipManager::OnEnable() {
 }
 
 void EquipManager::OnFirstFrame() {
-    engine::Scheduler::After(this, "EquipGuide", kGuideDelay,
-                             [] { GuideCodes::Send(GuideCodes::Start::EquipmentShown); });
+    GuideCodes::SendOnceShownFor(*GetNode(), kGuideDelay, GuideCodes::Start::EquipmentShown);
 }
 
 void EquipManager::OnDisable() {
     UnlistenOn(GetNode(), EventName::MAINMENUBACK);
     Unlisten(EventName::ITEMSOURCEOFGETOPEN);
-    engine::Scheduler::Cancel(this, "EquipGuide");
 }
 
 void EquipManager::BackFromEquip() {

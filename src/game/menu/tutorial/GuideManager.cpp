@@ -172,11 +172,13 @@ void GuideManager::MarkGiven(const std::string& gift) {
 void GuideManager::GuideStart(int startType) {
     if (IsOver()) return;
     if (!is_guide_debug) CatchUp();
-    if (isForGuideLevel()) GuideSkip(Cell("skip"));
+    // Judged on the step that the code finds, before a skip or another group's step can take its place.
+    const bool isLevelReached = isForGuideLevel();
+    if (isLevelReached) GuideSkip(Cell("skip"));
     // A battle step would stop the game, or raise the fallen role by making him invulnerable.
     if (Cell("level") != -1 && PlayerDataManager::GetInstance().m_gameState == E_GameState::E_Dead) return;
     if (IsPassedBy(startType)) GuideNext();
-    if (!IsOver() && !isGuide() && GetIsShowGuide(startType) && (isForGuideLevel() || is_guide_debug)) ShowStep();
+    if (!IsOver() && !isGuide() && GetIsShowGuide(startType) && (isLevelReached || is_guide_debug)) ShowStep();
 }
 
 // A tip over the running battle that the player does not follow would otherwise keep the level's later tips away.

@@ -9,7 +9,6 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "game/data/Tables.h"
 #include "game/menu/GuideCodes.h"
@@ -80,8 +79,7 @@ void WeaponMainUi::OnCreate() {
 void WeaponMainUi::OnEnable() {
     ListenOn(GetNode(), EventName::MAINMENUBACK, [] { MainFunc::back(); });
     Listen(EventName::WEAPONUIREFRESH, &WeaponMainUi::Refresh);
-    engine::Scheduler::After(this, "WeaponGuide", kGuideDelay,
-                             [] { GuideCodes::Send(GuideCodes::Start::WeaponsShown); });
+    GuideCodes::SendOnceShownFor(*GetNode(), kGuideDelay, GuideCodes::Start::WeaponsShown);
 }
 
 void WeaponMainUi::addWeaponId(int id) {

@@ -10,7 +10,6 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
@@ -99,8 +98,7 @@ void WeaponCanvasUI::OnEnable() {
     Listen(EventName::WEAPONUIREFRESH, &WeaponCanvasUI::SetUiData);
     Listen(EventName::PLAYERDATACHANGE, &WeaponCanvasUI::SetUiData);
     Listen(EventName::ITEMSOURCEOFGETOPEN, &WeaponCanvasUI::ShowItemSourceOfGet);
-    engine::Scheduler::After(this, "WeaponGuide", kGuideDelay,
-                             [] { GuideCodes::Send(GuideCodes::Start::WeaponsShown); });
+    GuideCodes::SendOnceShownFor(*GetNode(), kGuideDelay, GuideCodes::Start::WeaponsShown);
 
     if (!GlobalData::m_exitToWeapon) return;
     GuideCodes::Send(GuideCodes::Finish::PartsOpened);
@@ -109,8 +107,6 @@ void WeaponCanvasUI::OnEnable() {
 
 void WeaponCanvasUI::OnDisable() {
     UnlistenAll();
-    // A lesson step of this screen must not start on the screen that follows it.
-    engine::Scheduler::Cancel(this, "WeaponGuide");
     PlayerDataManager::GetInstance().initWeapenData();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
-#include "engine/services/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/economy/BuyManager.h"
@@ -92,13 +91,12 @@ void WeaponPartUI::OnEnable() {
     GunFacts::ShowTitle(GetNode(), Guns().getWeaponId());
     Refresh();
     Listen(EventName::PLAYERDATACHANGE, &WeaponPartUI::Refresh);
-    engine::Scheduler::After(this, "PartGuide", kGuideDelay, [] { GuideCodes::Send(GuideCodes::Start::PartsShown); });
+    GuideCodes::SendOnceShownFor(*GetNode(), kGuideDelay, GuideCodes::Start::PartsShown);
 }
 
 void WeaponPartUI::OnDisable() {
     m_shown = nullptr;
     UnlistenAll();
-    engine::Scheduler::Cancel(this, "PartGuide");
     Guns().ChoosePart(WeaponDataManager::Barrel);
 }
 

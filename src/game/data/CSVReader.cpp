@@ -49,7 +49,16 @@ RowId::RowId(int number) : m_text(m_digits, std::to_chars(m_digits, std::end(m_d
 
 const std::string* CSVReader::Row::Find(std::string_view column) const {
     const auto found = columns->find(column);
-    return found != columns->end() && found->second < cells.size() ? &cells[found->second] : nullptr;
+    if (found == columns->end()) return nullptr;
+    if (found->second < cells.size()) return &cells[found->second];
+    if (!repeats) return nullptr;
+    const auto positions = repeats->find(column);
+    if (positions == repeats->end()) return nullptr;
+    // The first position comes before the last, so a short line may still reach it.
+    for (auto position = positions->second.rbegin(); position != positions->second.rend(); ++position) {
+        if (*position < cells.size()) return &cells[*position];
+    }
+    return nullptr;
 }
 
 void CSVReader::Load(std::string_view fileName) {
@@ -72,11 +81,17 @@ void CSVReader::Parse(std::string_view text) {
 
     m_keys = SplitCells(lines[1]);
     const auto columns = std::make_shared<Index>();
-    for (std::size_t i = 0; i < m_keys.size(); ++i) (*columns)[m_keys[i]] = i;
+    Repeats positions;
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        (*columns)[m_keys[i]] = i;
+        positions[m_keys[i]].push_back(i);
+    }
+    std::erase_if(positions, [](const auto& entry) { return entry.second.size() < 2; });
+    const auto repeats = positions.empty() ? nullptr : std::make_shared<const Repeats>(std::move(positions));
 
     for (std::size_t i = 2; i < lines.size(); ++i) {
         std::vector<std::string> cells = SplitCells(lines[i]);
-        if (!cells.front().empty()) m_dataList.push_back({columns, std::move(cells)});
+        if (!cells.front().empty()) m_dataList.push_back({columns, std::move(cells), repeats});
     }
 }
 

@@ -50,11 +50,18 @@ class CSVReader {
 public:
     using Index = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
 
+    /// Every position of each column name that the key line holds more than once, in order.
+    using Repeats = std::unordered_map<std::string, std::vector<std::size_t>, TextHash, std::equal_to<>>;
+
     struct Row {
+        /// The last position of each column name.
         std::shared_ptr<const Index> columns;
         std::vector<std::string> cells;
+        /// None when no column name is repeated.
+        std::shared_ptr<const Repeats> repeats;
 
-        /// None when the table lacks the column or the line ended before it.
+        /// None when the table lacks the column or the line ended before it. A name that the key line repeats
+        /// reads the last of its cells that the line reaches.
         const std::string* Find(std::string_view column) const;
     };
 

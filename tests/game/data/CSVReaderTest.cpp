@@ -32,6 +32,17 @@ TEST_F(CSVReaderTest, ReadingByIdTellsEmptyCellsFromMissingColumns) {
     EXPECT_EQ(table.get(3, "name"), "");
 }
 
+TEST_F(CSVReaderTest, ARepeatedColumnNameReadsItsLastCellThatTheRowReaches) {
+    const CSVReader table = TableOf("\nid,a,a,b\n2,\n3,x\n4,x,y\n5,x,,z");
+    EXPECT_EQ(table.getById(2, "a"), "-1");
+    EXPECT_EQ(table.get(0, "a"), "");
+    EXPECT_EQ(table.getById(3, "a"), "x");
+    EXPECT_EQ(table.getById(4, "a"), "y");
+    EXPECT_EQ(table.getById(5, "a"), "-1");
+    EXPECT_EQ(table.getById(5, "b"), "z");
+    EXPECT_EQ(table.getById(4, "b"), "");
+}
+
 TEST_F(CSVReaderTest, BarsSeparateListsAndVectors) {
     const CSVReader table = TableOf("\nid,list\n1,-1\n2,4||5\n3,1|2.5|-3\n4,1|2");
     EXPECT_TRUE(table.getArrayById(1, "list").empty());

@@ -120,7 +120,7 @@ Routine CameraAction::MoveCamera(Vec3 position, float speed) {
 
 Routine CameraAction::RorateCamera(Quat rotation, float speed) {
     while (EulerDistance(m_camera->GetNode()->EulerAngles(), EulerAngles(rotation)) > 1) {
-        m_camera->GetNode()->SetRotation(Slerp(m_camera->GetNode()->Rotation(), rotation, Time::Delta() * speed));
+        m_camera->GetNode()->SetRotation(Nlerp(m_camera->GetNode()->Rotation(), rotation, Time::Delta() * speed));
         co_await NextFrame{};
     }
 }

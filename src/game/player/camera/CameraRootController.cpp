@@ -207,7 +207,7 @@ void CameraRootController::DropTarget() {
 void CameraRootController::OnFixedStep() {
     if (!m_IsSmoothRotate) return;
     Node& rig = *GetNode();
-    rig.SetRotation(Slerp(rig.Rotation(), Euler(kBattleAngles), Time::Delta() * kCentringRate));
+    rig.SetRotation(Nlerp(rig.Rotation(), Euler(kBattleAngles), Time::Delta() * kCentringRate));
     m_IsSmoothRotate = EulerDistance(rig.EulerAngles(), kBattleAngles) >= kCentredWithin;
     BattleInput::AllowLooking(!m_IsSmoothRotate);
     if (m_IsSmoothRotate) return;

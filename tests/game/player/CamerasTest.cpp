@@ -4,6 +4,8 @@
 #include "game/player/camera/CameraAction.h"
 #include "game/player/camera/CameraManager.h"
 #include "game/player/camera/CameraRootController.h"
+#include "game/player/camera/FPSCameraController.h"
+#include "game/player/guns/HeroWeaponData.h"
 
 using namespace engine;
 using namespace game;
@@ -38,6 +40,39 @@ TEST_F(CamerasTest, ShoulderIsFoundFromEitherSide) {
         Game().Wait(1);
         EXPECT_NEAR(Eye().LocalPosition().x, rest.x, 0.05f);
     }
+}
+
+// A shock begun again while one runs keeps the first rest place, so that the camera always comes back to it.
+TEST_F(CamerasTest, AShockBegunTwiceEndsWhereTheFirstBegan) {
+    Begin();
+    auto& eye = *Eye().Require<FPSCameraController>();
+    const Vec3 rest = Eye().LocalPosition();
+    eye.BeginDetlaShack();
+    eye.AddDetlaPos({0.3f, 0.2f, 0});
+    Game().Step();
+    eye.BeginDetlaShack();
+    eye.AddDetlaPos({-0.1f, 0, 0});
+    Game().Step();
+    eye.EndDetlaShack();
+    EXPECT_LT(Distance(Eye().LocalPosition(), rest), 1e-4f);
+}
+
+// Leaving the view while a re-aim runs ends that re-aim: the view only widens, and is not narrowed again at its end.
+TEST_F(CamerasTest, LeavingTheViewEndsAReaimUnderWay) {
+    Begin();
+    Game().Tap("fireButton");  // up from cover, into the view of the gun
+    ASSERT_TRUE(Game().WaitFor([] { return Fov() == Record().WeaponData()->aim_fov; }, 2));
+    auto& eye = *Eye().Require<FPSCameraController>();
+    eye.CameraMoveFirst(FPSCameraController::LauncherView);
+    Game().Wait(0.35f);
+    eye.CameraMoveThird();
+    float last = Fov();
+    for (int frame = 0; frame < 60; ++frame) {
+        Game().Step();
+        EXPECT_GE(Fov(), last) << "frame " << frame;
+        last = Fov();
+    }
+    EXPECT_EQ(Fov(), 45);
 }
 
 TEST_F(CamerasTest, TableShotTravelsToItsMarkerAndEnds) {

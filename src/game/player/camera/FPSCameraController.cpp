@@ -134,6 +134,7 @@ void FPSCameraController::CameraMoveFirst(int type) {
 }
 
 void FPSCameraController::CameraMoveThird() {
+    // A re-aim still under way would fight the zoom out, and narrow the view again when it ends.
     StopRoutines(kReaimRoutine);
     IsFirst = false;
     m_IsRPG = false;
@@ -210,6 +211,7 @@ void FPSCameraController::StepShakeBack() {
         if (m_shoot->m_shootCount > kTrueShots) CountRecover();
         return;
     }
+    // Towards rest without passing it: a step longer than twice the tolerance would swing across rest for ever.
     const float step = m_back_speed * 100 * Time::Delta();
     GetNode()->SetLocalEulerAngles({MoveTowards(angles.x, rest.x, step), MoveTowards(angles.y, rest.y, step), 0});
 }
@@ -250,6 +252,7 @@ void FPSCameraController::StepExplosionShake() {
 
 void FPSCameraController::BeginDetlaShack() {
     BattleInput::Block(true);
+    // A shock begun during another keeps the first rest place, which the current one has moved the camera from.
     if (!m_IsDeltaShack) m_deltaShackOrgPos = GetNode()->LocalPosition();
     m_IsDeltaShack = true;
     m_deltaPos = kZero;
@@ -270,6 +273,8 @@ void FPSCameraController::EventMoveDir(int direction) {
     m_IsCameraMove = true;
 }
 
+/// Towards the side from wherever the camera stands: a step that went by the sign of the side's x would carry a
+/// camera beyond that side further away.
 bool FPSCameraController::StepSideways(float targetX) {
     Vec3 position = GetNode()->LocalPosition();
     position.x = Lerp(position.x, targetX, kSidewaysEase);

@@ -31,6 +31,8 @@ void OrbitCamera::PlayAni(const std::string& name) {
     m_curAnim->GetNode()->SetPosition(kStartPosition);
     m_curAnim->GetNode()->SetRotation(kNoRotation);
     if (!m_curAnim->Play(std::string_view(name))) {
+        // A shot without its clip ends at once, as a finished one does: left waiting, it would keep the controls
+        // hidden and the tree that waits for it stuck.
         Logger::LogWarning("no camera clip " + name);
         EnableCamera(false);
     }

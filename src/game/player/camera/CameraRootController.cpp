@@ -63,6 +63,7 @@ void CameraRootController::OnCreate() {
         StartRoutine(VictoryTurn());
         GlideTo(m_vectoyPosition);
     });
+    // The rig draws back while the role falls: from behind the cover the camera would lose him below the picture.
     Listen(EventName::GAMEFAIL_ROLEDEAD, [this] { GlideTo(m_restPosition + m_fallOffset); });
     Listen(EventName::RESURGENCE, [this] { GlideTo(m_restPosition); });
 }
@@ -174,6 +175,7 @@ Node* CameraRootController::NearestZone(const EnemyModel& enemy) const {
         return head;
     }
     Node* body = enemy.m_bodyPoint.back()->GetNode();
+    // On the screen alone: the depth of a point has nothing to compare with in the centre of the screen.
     const auto offCentre = [&](const Node* zone) {
         return glm::distance(Vec2(m_camera->WorldToScreen(zone->Position())), Screen::Size() * 0.5f);
     };
@@ -194,6 +196,7 @@ void CameraRootController::TurnToTarget() {
         aimStatus = AssistAimStatus::Detect;
     }
     rig.SetRotation(Slerp(rig.Rotation(), target, Time::Delta() * aimAssistSpeed));
+    // After the turn, so that a drag that follows starts where the rig stands and does not pull it back a step.
     ReportAngles();
 }
 

@@ -201,6 +201,8 @@ void RoleController::CameraMoveThird() {
     CameraController->CameraMoveThird();
 }
 
+/// For the grenade and launcher aims. The assist rests and resumes as it was; switching the player's stored setting
+/// off and on instead would turn it on for a player who had chosen to do without.
 void RoleController::SuspendAimAssist(bool suspended) {
     if (CameraRootController* rig = EventBus::Ask(EventName::GETCAMARE)) rig->SuspendAssist(suspended);
 }

@@ -104,9 +104,10 @@ TEST_F(DisplaysTest, AFartherPlateGivesWayAndTheNumbersOfOneEnemyStack) {
         EXPECT_FALSE(boxOf(plateOf(Enemy(1))).Overlaps(boxOf(plateOf(Enemy(2)))));
         EXPECT_EQ(opacityOf(Enemy(2)), 1);
 
-        for (int hit = 0; hit < 4; ++hit) {
+        // As many hits as an automatic gun lands in half a second.
+        for (int hit = 0; hit < 6; ++hit) {
             Hurt(Enemy(1), 1);
-            Game().Step();
+            Wait(0.08f);
         }
         Picture("plates_" + std::to_string(window.width));
         Until(
@@ -120,6 +121,11 @@ TEST_F(DisplaysTest, AFartherPlateGivesWayAndTheNumbersOfOneEnemyStack) {
                         EXPECT_FALSE(numbers[one].Overlaps(numbers[other])) << "numbers " << one << " and " << other;
                     }
                 }
+                if (numbers.empty()) return false;
+                const float top = std::ranges::max(numbers, {}, [](const engine::Box& box) { return box.max.y; }).max.y;
+                const float bottom =
+                    std::ranges::min(numbers, {}, [](const engine::Box& box) { return box.min.y; }).min.y;
+                EXPECT_LT(top - bottom, 4.5f * numbers[0].Size().y) << "the stack stays a small heap, not a tower";
                 return false;
             },
             1);

@@ -32,7 +32,7 @@ struct Plate {
 struct Number {
     Handle<Node> node;
     Handle<const Node> target;
-    float lift = 0;
+    Vec2 offset{0};  ///< Pixels from where it would stand.
 };
 
 std::vector<Plate>& Plates() {
@@ -136,16 +136,36 @@ void ArrangePlates() {
     }
 }
 
-/// Lifts a number's text by some pixels, and says where it then stands. A text that leans towards the camera rises a
-/// little more or less than asked, so where it ends up is measured rather than worked out.
-std::optional<Box> LiftTo(Node& number, float lift) {
+/// Moves a number's text by some pixels on the screen, and says where it then stands. A text that leans towards the
+/// camera moves a little more or less than asked, so where it ends up is measured rather than worked out.
+std::optional<Box> MoveBy(Node& number, Vec2 pixels) {
     Node& blood = *number.Require("Blood");
     blood.SetLocalPosition(Vec3(0));
     const Camera* camera = CameraOf(blood);
     if (!camera) return std::nullopt;
-    const float depth = Depth(*camera, blood);
-    blood.SetPosition(blood.Position() + camera->GetNode()->Up() * lift * MetresPerPixel(*camera, depth));
+    const Node& eye = *camera->GetNode();
+    const float metres = MetresPerPixel(*camera, Depth(*camera, blood));
+    blood.SetPosition(blood.Position() + (eye.Right() * pixels.x + eye.Up() * pixels.y) * metres);
     return ScreenBox(blood, *camera);
+}
+
+Box Shifted(const Box& box, Vec2 offset) {
+    return {box.min + offset, box.max + offset};
+}
+
+/// The nearest place beside or above where a number stands that none of the others takes: along a row first, then up
+/// a row, a few rows at most; above them all when every one is taken.
+Vec2 FreePlace(const Box& standing, const std::vector<Box>& others) {
+    constexpr int kRows = 4;
+    constexpr int kColumns[] = {0, 1, -1, 2, -2};
+    const Vec2 cell = standing.Size() + kGap;
+    for (int row = 0; row < kRows; ++row) {
+        for (const int column : kColumns) {
+            const Vec2 offset(column * cell.x, row * cell.y);
+            if (!MeetsAny(Shifted(standing, offset), others)) return offset;
+        }
+    }
+    return {0, ClearOf(standing, kRows * cell.y, others)};
 }
 
 void ArrangeNumbers() {
@@ -153,13 +173,14 @@ void ArrangeNumbers() {
     std::map<const Node*, std::vector<Box>> placedByTarget;
     for (Number& number : Numbers()) {
         std::vector<Box>& placed = placedByTarget[number.target.Get()];
-        const std::optional<Box> standing = LiftTo(*number.node, 0);
+        const std::optional<Box> standing = MoveBy(*number.node, Vec2(0));
         if (!standing) continue;
-        number.lift = ClearOf(*standing, number.lift, placed);
-        std::optional<Box> shown = LiftTo(*number.node, number.lift);
+        // A number keeps its place while that is free, so that it does not hop about.
+        if (MeetsAny(Shifted(*standing, number.offset), placed)) number.offset = FreePlace(*standing, placed);
+        std::optional<Box> shown = MoveBy(*number.node, number.offset);
         for (int tries = 0; shown && MeetsAny(*shown, placed) && tries < 4; ++tries) {
-            number.lift += ClearOf(*shown, 0, placed);
-            shown = LiftTo(*number.node, number.lift);
+            number.offset.y += ClearOf(*shown, 0, placed);
+            shown = MoveBy(*number.node, number.offset);
         }
         if (shown) placed.push_back(*shown);
     }
@@ -189,7 +210,7 @@ void AddPlate(Node& plate) {
 
 void AddNumber(Node& number, const Node& target) {
     RemoveNumber(number);
-    LiftTo(number, 0);
+    MoveBy(number, Vec2(0));
     Numbers().push_back({&number, &target});
 }
 

@@ -14,8 +14,8 @@ class Node;
 /// the damage numbers of their hits.
 ///
 /// Plates give way by depth: the nearer one stays where it is; a farther one that meets it is set aside, upward, or
-/// faded when it would have to go too far. Numbers stack by target: each number of an enemy rises clear of that
-/// enemy's older numbers, and never drops back while it lives.
+/// faded when it would have to go too far. Numbers stack by target: each number of an enemy takes the nearest place,
+/// beside or above where it would stand, that the enemy's older numbers leave free, and keeps it while it stays free.
 namespace game::WorldLabels {
 
 /// A label on the screen: its box in window pixels where it stands, how far it is ahead of the camera, and the lift
@@ -38,7 +38,7 @@ inline constexpr float kGap = 2;
 void SetAsideByDepth(std::span<Spot> plates, float ease);
 
 void AddPlate(engine::Node& plate);
-/// Its lift starts from nothing; it leaves the stack when it goes back to the pool or is switched off.
+/// It starts where it stands; it leaves the stack when it goes back to the pool or is switched off.
 void AddNumber(engine::Node& number, const engine::Node& target);
 void RemoveNumber(const engine::Node& number);
 

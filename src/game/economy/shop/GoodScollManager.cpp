@@ -67,6 +67,8 @@ void GoodScollManager::Center(int index, EN_KindType kindID) {
     engine::Scheduler::After(this, "CenterGood", 0, [=, this] { CenterGood(index, kindID); });
 }
 
+// The strip goes to the page that holds the cell rather than by the cell's own offset, so that the pager's page and
+// arrows still tell where the strip stands.
 void GoodScollManager::CenterGood(int index, EN_KindType kindID) {
     const std::vector<UGoodData>& entries = m_infos.at(index);
     const auto entry = std::ranges::find(entries, kindID, [](const UGoodData& each) { return each.data.kindsId; });

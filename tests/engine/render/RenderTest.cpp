@@ -122,6 +122,24 @@ TEST_F(PictureTest, SceneryAndMovingThingsCastShadowsAwayFromTheSun) {
     EXPECT_NEAR(ColorAt({2, 0, -5}).r, sunny, 2);
 }
 
+TEST_F(PictureTest, AMovingShadowFollowsItsCasterAcrossSceneryOfManyParts) {
+    // Enough tiles for the scenery to be cut into parts, each of which looks for moving shadows only if one may fall.
+    for (int x = -18; x <= 18; x += 4) {
+        for (int z = -18; z <= 18; z += 4) {
+            Block(R"("static": true, "position": [)" + std::to_string(x) + ", -0.4, " + std::to_string(z) +
+                      R"(], "scale": [4, 1, 4])",
+                  "#A0A0A0");
+        }
+    }
+    Node* crate = Block(R"("position": [-8, 0, -6], "scale": [1, 2, 1])", "#FFFFFF");
+    const int sunny = ColorAt({-6, 0.1f, 6}).r;
+    EXPECT_LT(ColorAt({-6, 0.1f, -6}).r, sunny - 30);
+
+    crate->SetPosition({8, 0, 6});
+    EXPECT_LT(ColorAt({10, 0.1f, 6}).r, sunny - 30);
+    EXPECT_NEAR(ColorAt({-6, 0.1f, -6}).r, sunny, 2);
+}
+
 TEST_F(PictureTest, ALampLightsTheMiddleOfOneHugeFace) {
     const int unlit = ColorAt({7, 0, 3}).g;
     Build(R"({"position": [7, 2, 3], "PointLight": {"color": "#00FF00", "range": 6}})");

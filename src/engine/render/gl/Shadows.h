@@ -27,6 +27,8 @@ public:
     /// Of the scenery's map, in metres.
     float TexelSize() const { return m_texelSize; }
     static float MovingTexelShare();
+    /// Whether the shadows of things that move, as last drawn, may fall on any part of `extent`.
+    bool MayShadow(const Extent& extent) const;
 
     // Both need the view block to hold `WorldToMap`, and leave another target bound.
     void DrawScenery(SceneryPass& scenery);
@@ -43,11 +45,13 @@ private:
         Object framebuffer{Object::Kind::Framebuffer};
     };
 
-    void Begin(const Map& map);
+    /// Clears the texels from `cleared`'s xy up to its zw.
+    void Begin(const Map& map, const glm::ivec4& cleared);
     void AddBox(const glm::mat4& box);
     void AddTriangles(const MeshRenderer& renderer);
 
     Device& m_device;
+    int m_scenerySize;
     Program m_program{"shadow"};
     Map m_scenery;
     Map m_moving;
@@ -57,6 +61,8 @@ private:
     glm::mat4 m_worldToMap{0};
     glm::vec3 m_toSun{0, 1, 0};
     float m_texelSize = 0;
+    /// The part of the moving map that holds shadows, as for `Begin`.
+    glm::ivec4 m_movingDrawn{0};
 };
 
 }  // namespace engine::gl

@@ -22,6 +22,10 @@ constexpr float kAbove = 14;
 constexpr float kBoxFill = 0.88f;
 /// A rigid mesh that reaches further than this from its centre casts its true outline.
 constexpr float kLargestBox = 1.3f;
+/// The moving map is cut into this many cells along each side, to note where shadows were drawn.
+constexpr int kCells = 64;
+/// Texels of room round a shadow for the maps' filtering and for the offset along the normal.
+constexpr int kMargin = 4;
 
 /// The texels whose centres lie within `corners` (in map coordinates), and one more all round.
 glm::ivec4 TexelsCovered(std::span<const Vec3> corners, const Mat4& worldToMap, int size) {
@@ -81,15 +85,27 @@ float Shadows::MovingTexelShare() {
     return 1.f / kMovingMapSize;
 }
 
+glm::ivec4 Shadows::CellsCovered(std::span<const Vec3> corners) const {
+    const int size = m_moving.depth.Size().x;
+    const glm::ivec4 texels = TexelsCovered(corners, m_worldToMap, size);
+    if (IsEmpty(texels)) return texels;
+    const glm::ivec4 cells = (glm::clamp(texels + glm::ivec4(-kMargin, -kMargin, kMargin, kMargin), 0, size) * kCells +
+                              glm::ivec4(0, 0, size - 1, size - 1)) /
+                             size;
+    return glm::clamp(cells, 0, kCells);
+}
+
 bool Shadows::MayShadow(const Extent& extent) const {
     if (IsEmpty(m_movingDrawn)) return false;
-    // Room for the shadow maps' filtering and for the offset along the normal.
-    constexpr int kMargin = 4;
     std::array<Vec3, 8> corners;
     for (int i = 0; i < 8; ++i) corners[i] = glm::mix(extent.low, extent.high, glm::bvec3(i & 1, i & 2, i & 4));
-    const glm::ivec4 covered = TexelsCovered(corners, m_worldToMap, m_moving.depth.Size().x);
-    return covered.x < m_movingDrawn.z + kMargin && m_movingDrawn.x < covered.z + kMargin &&
-           covered.y < m_movingDrawn.w + kMargin && m_movingDrawn.y < covered.w + kMargin;
+    const glm::ivec4 cells = CellsCovered(corners);
+    for (int y = cells.y; y < cells.w; ++y) {
+        for (int x = cells.x; x < cells.z; ++x) {
+            if (m_shadowedCells[y * kCells + x]) return true;
+        }
+    }
+    return false;
 }
 
 bool Shadows::Aim(const Atmosphere& atmosphere) {
@@ -132,13 +148,20 @@ void Shadows::DrawScenery(SceneryPass& scenery) {
 
 void Shadows::DrawMoving(std::span<const PosedMesh> meshes) {
     m_corners.clear();
+    m_shadowedCells.assign(kCells * kCells, false);
     for (const PosedMesh& mesh : meshes) {
         const Material& material = mesh.renderer->GetMaterial();
         if (!material.castsShadow || material.shading != Material::Shading::Lit) continue;
+        const std::size_t first = m_corners.size();
         if (mesh.bones.empty() && Length(mesh.extent.HalfSize()) > kLargestBox) {
             AddTriangles(*mesh.renderer);
         } else {
             for (const Mat4& box : mesh.boxes) AddBox(box);
+        }
+        // A shadow falls where its caster lies on the map.
+        const glm::ivec4 cells = CellsCovered(std::span(m_corners).subspan(first));
+        for (int y = cells.y; y < cells.w; ++y) {
+            for (int x = cells.x; x < cells.z; ++x) m_shadowedCells[y * kCells + x] = true;
         }
     }
 

@@ -47,6 +47,8 @@ private:
 
     /// Clears the texels from `cleared`'s xy up to its zw.
     void Begin(const Map& map, const glm::ivec4& cleared);
+    /// The cells of the moving map that hold the texels covered by `corners`, with a margin, as for `Begin`.
+    glm::ivec4 CellsCovered(std::span<const glm::vec3> corners) const;
     void AddBox(const glm::mat4& box);
     void AddTriangles(const MeshRenderer& renderer);
 
@@ -63,6 +65,8 @@ private:
     float m_texelSize = 0;
     /// The part of the moving map that holds shadows, as for `Begin`.
     glm::ivec4 m_movingDrawn{0};
+    /// Row by row, whether any shadow was drawn in each cell of the moving map.
+    std::vector<bool> m_shadowedCells;
 };
 
 }  // namespace engine::gl

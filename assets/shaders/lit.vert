@@ -1,14 +1,11 @@
 // Lights each vertex twice, in sun and in shade, all the way to display colours. That leaves the
-// fragment shader only the choice between the two, which is what keeps software rendering quick.
+// fragment shader only the choice between the two, which is what keeps software rendering quick. The outputs are
+// packed four to a vector, since the software renderer sets up each vector of each triangle on one thread.
 #include "mesh.glsl"
 
-out vec3 inShade;
-out vec3 sunGain;
-out vec3 shadowPoint;
-out float fog;
-#ifdef STATIC
-out vec2 grainPoint;
-#endif
+out vec4 inShade;      // a: fog
+out vec4 sunGain;      // a: the grain's first coordinate
+out vec4 shadowPoint;  // w: the grain's second coordinate
 
 // Leaves mid-tones alone and rolls highlights off towards white.
 vec3 tone(vec3 light) {
@@ -34,8 +31,9 @@ void main() {
     vec3 shade = albedo * ambient;
     vec3 sun = albedo * direct;
     vec3 axis = abs(facing);
-    grainPoint = 0.24 * (axis.y > 0.6 ? point.xz : axis.x > axis.z ? point.zy : point.xy);
+    vec2 grainPoint = 0.24 * (axis.y > 0.6 ? point.xz : axis.x > axis.z ? point.zy : point.xy);
 #else
+    vec2 grainPoint = vec2(0.0);
     albedo *= tint.rgb;
     vec3 toEye = normalize(eye.xyz - point);
     float towardsEye = max(dot(facing, toEye), 0.0);
@@ -50,8 +48,9 @@ void main() {
 #endif
 
     shade = mix(albedo * 1.7 / eye.w, shade, color.a);
-    inShade = tone(shade);
-    sunGain = tone(shade + sun * color.a) - inShade;
-    shadowPoint = (worldToShadow * vec4(point + facing * toSun.w * 1.5, 1.0)).xyz;
-    fog = (gl_Position.w * fogRamp.x + fogRamp.y) * (0.4 + 0.6 * color.a);
+    vec3 toned = tone(shade);
+    float fog = (gl_Position.w * fogRamp.x + fogRamp.y) * (0.4 + 0.6 * color.a);
+    inShade = vec4(toned, fog);
+    sunGain = vec4(tone(shade + sun * color.a) - toned, grainPoint.x);
+    shadowPoint = vec4((worldToShadow * vec4(point + facing * toSun.w * 1.5, 1.0)).xyz, grainPoint.y);
 }

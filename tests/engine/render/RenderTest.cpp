@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Preload.h"
@@ -120,6 +121,28 @@ TEST_F(PictureTest, SceneryAndMovingThingsCastShadowsAwayFromTheSun) {
 
     crate->Get<MeshRenderer>()->SetEnabled(false);
     EXPECT_NEAR(ColorAt({2, 0, -5}).r, sunny, 2);
+}
+
+TEST_F(PictureTest, AMovingShadowFollowsItsCasterAcrossSceneryOfManyParts) {
+    // Enough tiles for the scenery to be cut into small parts, each of which looks for moving shadows only if one may
+    // fall on it.
+    for (int x = -19; x <= 19; x += 2) {
+        for (int z = -19; z <= 19; z += 2) {
+            Block(R"("static": true, "position": [)" + std::to_string(x) + ", -0.4, " + std::to_string(z) +
+                      R"(], "scale": [2, 1, 2])",
+                  "#A0A0A0");
+        }
+    }
+    const int sunny = ColorAt({0, 0.1f, 0}).r;
+    Node* crate = Block(R"("scale": [1, 2, 1])", "#FFFFFF");
+    std::optional<Vec3> before;
+    for (const Vec3 place : {Vec3(-8, 0, -5), Vec3(9, 0, 4), Vec3(-4, 0, 6), Vec3(5, 0, -7)}) {
+        crate->SetPosition(place);
+        EXPECT_LT(ColorAt(place + Vec3(2, 0.1f, 0)).r, sunny - 30) << "beside " << place.x << ", " << place.z;
+        if (before)
+            EXPECT_NEAR(ColorAt(*before + Vec3(2, 0.1f, 0)).r, sunny, 2) << "beside " << before->x << ", " << before->z;
+        before = place;
+    }
 }
 
 TEST_F(PictureTest, ALampLightsTheMiddleOfOneHugeFace) {

@@ -204,7 +204,7 @@ void Painter::DrawSolids(const Camera& camera, const View& view) {
     if (camera.ClearMode() == Camera::Clear::Color) m_target->ClearColor(Channels(camera.Background()));
     if (camera.ClearMode() != Camera::Clear::Nothing) m_target->ClearDepth();
     m_meshPass.DrawSolid(std::move(solids), view);
-    m_sceneryPass.Draw(view, camera.LayerMask());
+    m_sceneryPass.Draw(view, camera.LayerMask(), [this](const Extent& extent) { return m_shadows.MayShadow(extent); });
     if (camera.ClearMode() == Camera::Clear::Sky) m_sky.Draw(view, Environment::Current(), Time::Now());
     smoothed ? m_target->EndSolids() : m_target->SmoothMeshes(extent, view.worldToClip);
 }

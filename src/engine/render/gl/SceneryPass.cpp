@@ -6,7 +6,9 @@
 namespace engine::gl {
 
 SceneryPass::SceneryPass(Device& device)
-    : m_device(device), m_program("lit", {"STATIC", device.IsSoftware() ? "SOFTWARE" : ""}) {
+    : m_device(device),
+      m_program("lit", {"STATIC", device.IsSoftware() ? "SOFTWARE" : ""}),
+      m_shadowedProgram("lit", {"STATIC", "MOVING", device.IsSoftware() ? "SOFTWARE" : ""}) {
     constexpr std::size_t kStride = sizeof(PackedVertex);
     m_layout.Bind();
     m_vertices.Bind();
@@ -29,11 +31,19 @@ bool SceneryPass::Update(std::span<MeshRenderer* const> renderers, std::span<Poi
     return true;
 }
 
-void SceneryPass::Draw(const View& view, std::uint32_t layerMask) {
-    m_batch.FindVisible(view, layerMask, m_visible);
+void SceneryPass::Draw(const View& view, std::uint32_t layerMask, const std::function<bool(const Extent&)>& shadowed) {
+    const std::size_t unshadowed = m_batch.FindVisible(view, layerMask, shadowed, m_visible);
+    if (m_visible.empty()) return;
     m_device.SetState(Depth::TestAndWrite, false, true);
-    m_program.Use();
-    DrawTriangles(m_visible);
+    m_layout.Bind();
+    m_indices.Fill(m_visible);
+    for (const auto& [program, first, count] :
+         {std::tuple(&m_program, std::size_t(0), unshadowed),
+          std::tuple(&m_shadowedProgram, unshadowed, m_visible.size() - unshadowed)}) {
+        if (count == 0) continue;
+        program->Use();
+        m_device.DrawIndexed(first * 3, count * 3);
+    }
 }
 
 void SceneryPass::DrawCasters() {
@@ -43,8 +53,10 @@ void SceneryPass::DrawCasters() {
 void SceneryPass::Rehearse() {
     if (!IsEmpty()) return;
     m_device.SetState(Depth::TestAndWrite, false, true);
-    m_program.Use();
-    DrawNothing();
+    for (const Program* program : {&m_program, &m_shadowedProgram}) {
+        program->Use();
+        DrawNothing();
+    }
 }
 
 void SceneryPass::DrawNothing() {

@@ -17,7 +17,8 @@ public:
     bool Update(std::span<MeshRenderer* const> renderers, std::span<PointLight* const> lamps);
     bool IsEmpty() const { return m_batch.chunks.empty(); }
 
-    void Draw(const View& view, std::uint32_t layerMask);
+    /// Reads the map of moving shadows only for the chunks where `shadowed` holds.
+    void Draw(const View& view, std::uint32_t layerMask, const std::function<bool(const Extent&)>& shadowed);
     /// Draws what casts shadows, with the program and state that are set.
     void DrawCasters();
 
@@ -32,6 +33,7 @@ private:
 
     Device& m_device;
     Program m_program;
+    Program m_shadowedProgram;
     VertexLayout m_layout;
     Buffer m_vertices{Buffer::Use::Vertices};
     Buffer m_indices{Buffer::Use::Indices};

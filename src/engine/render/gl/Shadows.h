@@ -27,6 +27,8 @@ public:
     /// Of the scenery's map, in metres.
     float TexelSize() const { return m_texelSize; }
     static float MovingTexelShare();
+    /// Whether the shadows of things that move, as last drawn, may fall on any part of `extent`.
+    bool MayShadow(const Extent& extent) const;
 
     // Both need the view block to hold `WorldToMap`, and leave another target bound.
     void DrawScenery(SceneryPass& scenery);
@@ -43,11 +45,15 @@ private:
         Object framebuffer{Object::Kind::Framebuffer};
     };
 
-    void Begin(const Map& map);
+    /// Clears the texels from `cleared`'s xy up to its zw.
+    void Begin(const Map& map, const glm::ivec4& cleared);
+    /// The cells of the moving map that hold the texels covered by `corners`, with a margin, as for `Begin`.
+    glm::ivec4 CellsCovered(std::span<const glm::vec3> corners) const;
     void AddBox(const glm::mat4& box);
     void AddTriangles(const MeshRenderer& renderer);
 
     Device& m_device;
+    int m_scenerySize;
     Program m_program{"shadow"};
     Map m_scenery;
     Map m_moving;
@@ -57,6 +63,10 @@ private:
     glm::mat4 m_worldToMap{0};
     glm::vec3 m_toSun{0, 1, 0};
     float m_texelSize = 0;
+    /// The part of the moving map that holds shadows, as for `Begin`.
+    glm::ivec4 m_movingDrawn{0};
+    /// Row by row, whether any shadow was drawn in each cell of the moving map.
+    std::vector<bool> m_shadowedCells;
 };
 
 }  // namespace engine::gl

@@ -76,10 +76,11 @@ void Target::EndSolids() {
 void Target::SmoothMeshes(const Extent& extent, const glm::mat4& worldToClip) {
     if (!m_smoothMarked || extent.IsEmpty()) return;
     const auto [low, high] = PixelsCovered(extent, worldToClip, m_size);
+    // Only what the filter reads needs copying.
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_spare.Id());
     Blit(m_size);
-    glEnable(GL_SCISSOR_TEST);
     DrawSmoothed(*m_smoothMarked);
     glDisable(GL_SCISSOR_TEST);
 }

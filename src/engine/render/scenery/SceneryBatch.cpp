@@ -181,22 +181,27 @@ SceneryBatch SceneryBatch::Merge(std::span<MeshRenderer* const> renderers, std::
     return merger.Finish();
 }
 
-void SceneryBatch::FindVisible(const View& view, std::uint32_t layerMask, std::vector<Triangle>& visible) const {
+std::size_t SceneryBatch::FindVisible(const View& view, std::uint32_t layerMask,
+                                      const std::function<bool(const Extent&)>& shadowed,
+                                      std::vector<Triangle>& visible) const {
     const Frustum frustum(view.worldToClip);
-    std::vector<std::tuple<bool, float, const Chunk*>> inView;
+    std::vector<std::tuple<bool, bool, float, const Chunk*>> inView;
     for (const Chunk& chunk : chunks) {
         if (!(layerMask >> chunk.layer & 1) || !frustum.Sees(chunk.extent)) continue;
-        inView.emplace_back(chunk.isFloor, view.Depth(chunk.extent.Center()), &chunk);
+        inView.emplace_back(shadowed(chunk.extent), chunk.isFloor, view.Depth(chunk.extent.Center()), &chunk);
     }
     std::ranges::sort(inView);
 
     const Vec4 eye = Viewpoint(view);
     visible.clear();
-    for (const auto& [isFloor, depth, chunk] : inView) {
+    std::size_t unshadowed = 0;
+    for (const auto& [isShadowed, isFloor, depth, chunk] : inView) {
         for (std::uint32_t i = chunk->first; i < chunk->first + chunk->count; ++i) {
             if (glm::dot(planes[i], eye) > 0) visible.push_back(triangles[i]);
         }
+        if (!isShadowed) unshadowed = visible.size();
     }
+    return unshadowed;
 }
 
 std::vector<Triangle> SceneryBatch::FindCasters() const {

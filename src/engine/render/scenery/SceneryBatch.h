@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -45,8 +47,10 @@ struct SceneryBatch {
 
     static SceneryBatch Merge(std::span<MeshRenderer* const> renderers, std::span<PointLight* const> lamps);
 
-    /// The triangles in view that face the eye, roughly from near to far, so that few pixels are shaded twice.
-    void FindVisible(const View& view, std::uint32_t layerMask, std::vector<Triangle>& visible) const;
+    /// The triangles in view that face the eye, roughly from near to far, so that few pixels are shaded twice. Those of
+    /// chunks for which `shadowed` holds come last; the count of the others is returned.
+    std::size_t FindVisible(const View& view, std::uint32_t layerMask,
+                            const std::function<bool(const Extent&)>& shadowed, std::vector<Triangle>& visible) const;
     std::vector<Triangle> FindCasters() const;
 
     std::vector<PackedVertex> vertices;

@@ -135,24 +135,31 @@ Settings SaveFile::Load() {
 }
 
 Settings SaveFile::Recover() {
-    auto good = fs::exists(m_goodCopyPath) ? ReadFile(m_goodCopyPath) : std::nullopt;
-    const auto aside = SetAside();
+    const bool hasCopy = fs::exists(m_goodCopyPath);
+    auto good = hasCopy ? ReadFile(m_goodCopyPath) : std::nullopt;
+    const auto aside = SetAside(m_path);
+    // A good copy that is damaged too is kept as well, before the next start writes over it.
+    const auto copyAside = hasCopy && !good ? SetAside(m_goodCopyPath) : std::nullopt;
     std::error_code error;
+    if (copyAside) fs::remove(m_goodCopyPath, error);
     m_damagedInPlace = !aside || !(good ? CopyWhole(m_goodCopyPath, m_path) : fs::remove(m_path, error));
+    const std::string afresh =
+        copyAside ? "the good copy is damaged too and is kept as " + *copyAside + ", so the game starts afresh"
+                  : "there is no good copy, so the game starts afresh";
     LogWarning(fmt::format("the save is damaged and is kept as {}; {}", aside.value_or(m_path),
-                           good ? "the last good copy is used" : "there is no good copy, so the game starts afresh"));
+                           good ? "the last good copy is used" : afresh));
     m_damage = SaveDamage{.keptAs = aside.value_or(""), .startedAfresh = !good};
     return good.value_or(Settings());
 }
 
-std::optional<std::string> SaveFile::SetAside() const {
+std::optional<std::string> SaveFile::SetAside(const std::string& path) const {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = fmt::format("{}/save.damaged-{}.db", m_folder, number);
     }
-    if (!CopyWhole(m_path, aside)) return std::nullopt;
+    if (!CopyWhole(path, aside)) return std::nullopt;
     std::error_code error;
-    fs::rename(m_path + "-journal", aside + "-journal", error);
+    fs::rename(path + "-journal", aside + "-journal", error);
     return aside;
 }
 

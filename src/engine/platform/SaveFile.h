@@ -39,7 +39,8 @@ public:
 
 private:
     Settings Recover();
-    std::optional<std::string> SetAside() const;
+    /// Copies a damaged file to the next free `save.damaged-N.db`, and gives that.
+    std::optional<std::string> SetAside(const std::string& path) const;
     void Disconnect();
 
     std::string m_folder;

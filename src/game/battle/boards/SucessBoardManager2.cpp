@@ -72,6 +72,10 @@ void SucessBoardManager2::OnQuit() {
     if (IsCallPending("LevelEnd")) Settle();
 }
 
+void SucessBoardManager2::OnDestroy() {
+    Settle();
+}
+
 void SucessBoardManager2::OnFirstFrame() {
     ShowScore();
     BoardParts::ShowMoney(*GetNode(), ToText(GetCoin()), BoardParts::DroppedDiamonds());

@@ -28,6 +28,8 @@ private:
     void OnFirstFrame() override;
     void Settle() const;
     void OnQuit() override;
+    /// A board that goes before its payment pays at once.
+    void OnDestroy() override;
     void ShowScore() const;
     void EnableButton();
 };

@@ -1,5 +1,7 @@
 #include "game/core/startup/SaveNotice.h"
 
+#include <filesystem>
+
 #include "engine/base/Time.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/images/Sprite.h"
@@ -30,12 +32,10 @@ std::string Explain(const engine::WriteTrouble& trouble) {
 }
 
 std::string Explain(const engine::SaveDamage& damage) {
-    const std::string kept =
-        damage.keptAs.empty() ? std::string() : " The damaged file is kept as " + damage.keptAs + ".";
-    if (damage.startedAfresh) {
-        return "Your progress could not be read, nor could its backup, so the game starts afresh." + kept;
-    }
-    return "The game goes on from the backup made when it last started; what you did after that is lost." + kept;
+    const std::string file = std::filesystem::path(damage.keptAs).filename().string();
+    const std::string kept = file.empty() ? std::string() : " The damaged save is kept as " + file + ".";
+    if (damage.startedAfresh) return "The save and its backup could not be read, so the game starts afresh." + kept;
+    return "The game goes on from the backup made at its last start, without what came after." + kept;
 }
 
 }  // namespace

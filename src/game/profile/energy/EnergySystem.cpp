@@ -35,7 +35,10 @@ void EnergySystem::OnFrame() {
     SaveManager& save = SaveManager::Instance();
     if (static_cast<int>(save.OnlineTime) % 60 == 0) save.CheckState();
     if (!save.OnlineStates.empty() && save.OnlineStates.back() != SaveManager::OnlineTaken) {
+        const int minute = static_cast<int>(save.OnlineTime) / 60;
         save.OnlineTime += engine::Time::Delta();
+        // Once a minute, so that a game that dies loses no more of the time towards the next award.
+        if (static_cast<int>(save.OnlineTime) / 60 != minute) save.SaveOnlineData();
     }
 }
 

@@ -30,6 +30,16 @@ TEST_F(RewardsTest, TimePlayedCountsDownAndPays) {
     EXPECT_TRUE(Shows("ActivityItem_2/WaitButton"));
 }
 
+TEST_F(RewardsTest, TimePlayedIsStoredEveryMinute) {
+    EnterMenu();
+    Save().OnlineTime = 310;
+    // Past 360 s, where the first two awards become claimable, and then two minutes in which none does.
+    Game().Wait(185);
+    EXPECT_GT(Save().OnlineTime, 490);
+    // A game that dies now loses at most the last minute.
+    EXPECT_GE(Store().GetFloat("OnlineCountDownTime"), 480);
+}
+
 TEST_F(RewardsTest, FifteenStarsOpenTheChestOnce) {
     EnterMenu();
     for (int number = 1; number <= 5; ++number) {

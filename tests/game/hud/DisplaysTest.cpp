@@ -116,6 +116,11 @@ TEST_F(DisplaysTest, AFartherPlateGivesWayAndTheNumbersOfOneEnemyStack) {
                 for (const engine::Node* number : playtest::FindAll("Blood")) {
                     if (number->Require<engine::Text>()->Opacity() > 0.05f) numbers.push_back(boxOf(*number));
                 }
+                // Side by side with less than half a height between them, "22" and "22" read as "2222".
+                for (engine::Box& box : numbers) {
+                    const engine::Vec2 room(box.Size().y / 4, 0);
+                    box = {box.min - room, box.max + room};
+                }
                 for (std::size_t one = 0; one < numbers.size(); ++one) {
                     for (std::size_t other = one + 1; other < numbers.size(); ++other) {
                         EXPECT_FALSE(numbers[one].Overlaps(numbers[other])) << "numbers " << one << " and " << other;

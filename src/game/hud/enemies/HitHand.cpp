@@ -51,7 +51,7 @@ void HitHand::ShowEnemyBlood(int kind, float damage, Vec3 position) {
     Node* number = ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMY_BLOOD);
     if (!number) return;
     InitPosition(*number, kind, damage, position);
-    WorldLabels::AddNumber(*number, *GetNode());
+    WorldLabels::AddNumber(*number);
     Scheduler::After(number, "Disapear", kNumberSeconds, [number] { Disapear(number); });
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
 #include <vector>
 
@@ -31,7 +30,6 @@ struct Plate {
 
 struct Number {
     Handle<Node> node;
-    Handle<const Node> target;
     Vec2 offset{0};  ///< Pixels from where it would stand.
 };
 
@@ -153,12 +151,18 @@ Box Shifted(const Box& box, Vec2 offset) {
     return {box.min + offset, box.max + offset};
 }
 
+/// The room that a number keeps clear around it: numbers side by side with less between them read as one.
+Box WithRoom(const Box& box) {
+    const Vec2 room(kNumberSpacing * box.Size().y / 2, 0);
+    return {box.min - room, box.max + room};
+}
+
 /// The nearest place beside or above where a number stands that none of the others takes: along a row first, then up
 /// a row, a few rows at most; above them all when every one is taken.
 Vec2 FreePlace(const Box& standing, const std::vector<Box>& others) {
     constexpr int kRows = 4;
     constexpr int kColumns[] = {0, 1, -1, 2, -2};
-    const Vec2 cell = standing.Size() + kGap;
+    const Vec2 cell = WithRoom(standing).Size() + kGap;
     for (int row = 0; row < kRows; ++row) {
         for (const int column : kColumns) {
             const Vec2 offset(column * cell.x, row * cell.y);
@@ -170,19 +174,20 @@ Vec2 FreePlace(const Box& standing, const std::vector<Box>& others) {
 
 void ArrangeNumbers() {
     std::erase_if(Numbers(), [](const Number& number) { return !number.node || !number.node->IsActive(); });
-    std::map<const Node*, std::vector<Box>> placedByTarget;
+    // Enemies that stand together share their room.
+    std::vector<Box> placed;
     for (Number& number : Numbers()) {
-        std::vector<Box>& placed = placedByTarget[number.target.Get()];
-        const std::optional<Box> standing = MoveBy(*number.node, Vec2(0));
+        std::optional<Box> standing = MoveBy(*number.node, Vec2(0));
         if (!standing) continue;
+        standing = WithRoom(*standing);
         // A number keeps its place while that is free, so that it does not hop about.
         if (MeetsAny(Shifted(*standing, number.offset), placed)) number.offset = FreePlace(*standing, placed);
         std::optional<Box> shown = MoveBy(*number.node, number.offset);
-        for (int tries = 0; shown && MeetsAny(*shown, placed) && tries < 4; ++tries) {
-            number.offset.y += ClearOf(*shown, 0, placed);
+        for (int tries = 0; shown && MeetsAny(WithRoom(*shown), placed) && tries < 4; ++tries) {
+            number.offset.y += ClearOf(WithRoom(*shown), 0, placed);
             shown = MoveBy(*number.node, number.offset);
         }
-        if (shown) placed.push_back(*shown);
+        if (shown) placed.push_back(WithRoom(*shown));
     }
 }
 
@@ -208,10 +213,10 @@ void AddPlate(Node& plate) {
     Plates().push_back({&plate});
 }
 
-void AddNumber(Node& number, const Node& target) {
+void AddNumber(Node& number) {
     RemoveNumber(number);
     MoveBy(number, Vec2(0));
-    Numbers().push_back({&number, &target});
+    Numbers().push_back({&number});
 }
 
 void RemoveNumber(const Node& number) {

@@ -14,8 +14,9 @@ class Node;
 /// the damage numbers of their hits.
 ///
 /// Plates give way by depth: the nearer one stays where it is; a farther one that meets it is set aside, upward, or
-/// faded when it would have to go too far. Numbers stack by target: each number of an enemy takes the nearest place,
-/// beside or above where it would stand, that the enemy's older numbers leave free, and keeps it while it stays free.
+/// faded when it would have to go too far. Numbers stack: each takes the nearest place, beside or above where it
+/// would stand, that older numbers leave free, and keeps it while it stays free; those of enemies that stand together
+/// share the room.
 namespace game::WorldLabels {
 
 /// A label on the screen: its box in window pixels where it stands, how far it is ahead of the camera, and the lift
@@ -33,13 +34,15 @@ inline constexpr float kGivenWay = 0.2f;
 inline constexpr float kFarthestAside = 2;
 /// Room between labels that have been set apart, in pixels.
 inline constexpr float kGap = 2;
+/// Room between numbers side by side, in their heights.
+inline constexpr float kNumberSpacing = 0.6f;
 
 /// Plates, any order. `ease` is the share of the way to its new place that a plate moves now: 1 jumps there.
 void SetAsideByDepth(std::span<Spot> plates, float ease);
 
 void AddPlate(engine::Node& plate);
 /// It starts where it stands; it leaves the stack when it goes back to the pool or is switched off.
-void AddNumber(engine::Node& number, const engine::Node& target);
+void AddNumber(engine::Node& number);
 void RemoveNumber(const engine::Node& number);
 
 /// The camera that draws a label.

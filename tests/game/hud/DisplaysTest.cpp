@@ -65,6 +65,40 @@ TEST_F(DisplaysTest, ABattleIsWonByDraggingOnToEnemiesAndHoldingFire) {
     EXPECT_FALSE(Shows("Crosshair"));
 }
 
+// Plates 100 by 40 pixels; each case lists them as given, with the lift and opacity that each must end with.
+TEST(WorldLabelsTest, TheNearerPlateStaysAndTheFartherGoesAboveItOrFades) {
+    using WorldLabels::Spot;
+    const auto at = [](float x, float y, float depth) { return Spot{{{x, y}, {x + 100, y + 40}}, depth}; };
+    constexpr float kAbove = 40 + WorldLabels::kGap;
+    const struct {
+        const char* name;
+        std::vector<Spot> plates;
+        std::vector<std::pair<float, float>> placed;  // lift and opacity
+    } cases[] = {
+        {"apart", {at(0, 0, 10), at(200, 0, 5)}, {{0, 1}, {0, 1}}},
+        {"farther given first", {at(30, 10, 20), at(0, 0, 10)}, {{40 - 10 + WorldLabels::kGap, 1}, {0, 1}}},
+        {"three in a row", {at(0, 0, 10), at(20, 0, 12), at(40, 0, 14)}, {{0, 1}, {kAbove, 1}, {2 * kAbove, 1}}},
+        {"too far to go",
+         {at(0, 0, 10), at(0, 40, 11), at(0, 80, 12), at(0, 0, 13)},
+         {{0, 1}, {0, 1}, {0, 1}, {0, WorldLabels::kGivenWay}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<Spot> plates = each.plates;
+        WorldLabels::SetAsideByDepth(plates, 1);
+        for (std::size_t index = 0; index < plates.size(); ++index) {
+            EXPECT_FLOAT_EQ(plates[index].lift, each.placed[index].first) << index;
+            EXPECT_FLOAT_EQ(plates[index].opacity, each.placed[index].second) << index;
+        }
+    }
+
+    // On its way there, a plate that still meets the nearer one is faded.
+    std::vector<Spot> plates{at(0, 0, 10), at(0, 0, 11)};
+    WorldLabels::SetAsideByDepth(plates, 0.5f);
+    EXPECT_FLOAT_EQ(plates[1].lift, kAbove / 2);
+    EXPECT_FLOAT_EQ(plates[1].opacity, WorldLabels::kGivenWay);
+}
+
 // Two riflemen half a metre apart, one behind the other: their plates would print over each other, and so would the
 // numbers of hits that come in quick succession.
 TEST_F(DisplaysTest, AFartherPlateGivesWayAndTheNumbersOfOneEnemyStack) {

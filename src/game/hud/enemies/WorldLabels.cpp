@@ -201,7 +201,7 @@ void SetAsideByDepth(std::span<Spot> plates, float ease) {
     std::vector<Box> placed;
     for (Spot* plate : nearestFirst) {
         float wanted = ClearOf(plate->box, 0, placed);
-        if (wanted > kFarthestAside * plate->box.Size().y) wanted = 0;
+        if (wanted > kFarthestAside * (plate->box.Size().y + kGap)) wanted = 0;
         plate->lift += (wanted - plate->lift) * std::clamp(ease, 0.f, 1.f);
         const Box shownAt = Lifted(plate->box, plate->lift);
         plate->opacity = MeetsAny(shownAt, placed) ? kGivenWay : 1;

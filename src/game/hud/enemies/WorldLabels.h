@@ -30,7 +30,7 @@ struct Spot {
 
 /// How much a farther plate is shown where it meets a nearer one.
 inline constexpr float kGivenWay = 0.2f;
-/// The farthest a plate is set aside, in its own heights.
+/// The farthest a plate is set aside, in its own heights: above two others at most.
 inline constexpr float kFarthestAside = 2;
 /// Room between labels that have been set apart, in pixels.
 inline constexpr float kGap = 2;

@@ -6,6 +6,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/images/Picture.h"
 #include "engine/render/images/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -44,13 +45,22 @@ void CheckTree(const std::string& path) {
     holder->DestroyNow();
 }
 
+/// Playing decodes a sound as it goes, and drawing a picture only once it is shown: here both are read whole.
+void CheckSound(const std::string& path) {
+    if (const auto clip = SoundClip::Load(path)) clip->DecodeWhole();
+}
+
+void CheckSprite(const std::string& path) {
+    if (const auto sprite = Sprite::Load(path)) Picture::Read(sprite->File());
+}
+
 }  // namespace
 
 bool CheckAssets(const SessionOptions& options, Value& report) {
     Session session(options);
     int files = CheckEach(Resources::kModel, Model::Load);
-    files += CheckEach(Resources::kSprite, Sprite::Load);
-    files += CheckEach(Resources::kSound, SoundClip::Load);
+    files += CheckEach(Resources::kSprite, CheckSprite);
+    files += CheckEach(Resources::kSound, CheckSound);
     files += CheckEach(Resources::kClip, Clip::Load);
     files += CheckEach(Resources::kAnimator, AnimatorController::Load);
     files += CheckEach(Resources::kTree, CheckTree);

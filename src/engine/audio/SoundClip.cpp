@@ -1,8 +1,15 @@
 #include "engine/audio/SoundClip.h"
 
 #include <fmt/format.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
+#include <array>
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/ResourceCache.h"
@@ -13,16 +20,70 @@ namespace {
 
 // Offsets within an Ogg page, and within the Vorbis identification header that fills the first one.
 constexpr std::string_view kPageMark{"OggS\0", 5};
+constexpr std::size_t kPageKind = 5;
 constexpr std::size_t kSamplesSoFar = 6;
+constexpr std::size_t kChecksum = 22;
+constexpr std::size_t kSegmentCount = 26;
 constexpr std::size_t kPageHeaderSize = 27;
 constexpr std::size_t kIdentification = 28;
 constexpr std::size_t kChannels = kIdentification + 11;
 constexpr std::size_t kSampleRate = kIdentification + 12;
+constexpr unsigned char kLastPage = 4;
 
 std::uint32_t LittleEndianAt(std::string_view bytes, std::size_t offset) {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
     return value;
+}
+
+/// The checksum of an Ogg page: CRC-32 with the polynomial 0x04C11DB7, most significant bit first, from zero.
+std::uint32_t PageChecksum(std::string_view page) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t value = i << 24;
+            for (int bit = 0; bit < 8; ++bit) value = value << 1 ^ (value & 0x80000000u ? 0x04C11DB7u : 0);
+            entries[i] = value;
+        }
+        return entries;
+    }();
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        // The checksum field itself counts as zeros.
+        const auto byte = i >= kChecksum && i < kChecksum + 4 ? 0u : static_cast<unsigned char>(page[i]);
+        crc = crc << 8 ^ table[(crc >> 24 ^ byte) & 0xFF];
+    }
+    return crc;
+}
+
+/// Walks the pages; gives the offset of the last one, or none when a page is cut short, damaged or not the last
+/// one of its stream at the end of the file.
+std::optional<std::size_t> LastPage(std::string_view bytes) {
+    std::size_t offset = 0;
+    while (true) {
+        const std::string_view rest = bytes.substr(offset);
+        if (!rest.starts_with(kPageMark) || rest.size() < kPageHeaderSize) return std::nullopt;
+        const std::size_t segments = static_cast<unsigned char>(rest[kSegmentCount]);
+        if (rest.size() < kPageHeaderSize + segments) return std::nullopt;
+        std::size_t size = kPageHeaderSize + segments;
+        for (std::size_t i = 0; i < segments; ++i) size += static_cast<unsigned char>(rest[kPageHeaderSize + i]);
+        if (rest.size() < size || PageChecksum(rest.substr(0, size)) != LittleEndianAt(rest, kChecksum)) {
+            return std::nullopt;
+        }
+        if (size == rest.size()) {
+            if (!(static_cast<unsigned char>(rest[kPageKind]) & kLastPage)) return std::nullopt;
+            return offset;
+        }
+        offset += size;
+    }
+}
+
+/// Each damaged file is logged once, however often it is asked for.
+bool IsFirstReport(std::string_view path) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> reported;
+    const std::scoped_lock lock(mutex);
+    return reported.emplace(path).second;
 }
 
 }  // namespace
@@ -31,7 +92,13 @@ std::shared_ptr<const SoundClip> SoundClip::Load(std::string_view path) {
     static ResourceCache<SoundClip> cache;
     return cache.Get(path, [path]() -> std::shared_ptr<const SoundClip> {
         auto bytes = Resources::Read(Resources::kSound, path);
-        return bytes ? std::make_shared<SoundClip>(Parse(std::move(*bytes), path)) : nullptr;
+        if (!bytes) return nullptr;
+        try {
+            return std::make_shared<SoundClip>(Parse(std::move(*bytes), path));
+        } catch (const Error& error) {
+            if (IsFirstReport(path)) LogError(error.what());
+            return nullptr;
+        }
     });
 }
 
@@ -46,11 +113,34 @@ SoundClip SoundClip::Parse(std::string bytes, std::string_view path) {
     if (clip.channels < 1 || clip.channels > 2 || clip.sampleRate <= 0) {
         throw Error(fmt::format("sounds/{}.ogg: not mono or stereo Ogg Vorbis", path));
     }
-    const std::size_t lastPage = bytes.rfind(kPageMark, bytes.size() - kPageHeaderSize);
-    clip.length = static_cast<float>(LittleEndianAt(bytes, lastPage + kSamplesSoFar)) / clip.sampleRate;
+    const std::optional<std::size_t> lastPage = LastPage(bytes);
+    if (!lastPage) throw Error(fmt::format("sounds/{}.ogg: cut short or damaged", path));
+    clip.length = static_cast<float>(LittleEndianAt(bytes, *lastPage + kSamplesSoFar)) / clip.sampleRate;
+    clip.path = path;
     clip.name = path.substr(path.rfind('/') + 1);
     clip.bytes = std::move(bytes);
     return clip;
+}
+
+void SoundClip::DecodeWhole() const {
+    int error = 0;
+    const std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> file(
+        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &error, nullptr),
+        stb_vorbis_close);
+    if (!file) throw Error(fmt::format("sounds/{}.ogg: cannot be decoded (error {})", path, error));
+    const long promised = LittleEndianAt(bytes, *LastPage(bytes) + kSamplesSoFar);
+    std::vector<short> samples(static_cast<std::size_t>(4096) * channels);
+    long decoded = 0;
+    while (const int count = stb_vorbis_get_samples_short_interleaved(file.get(), channels, samples.data(),
+                                                                      static_cast<int>(samples.size()))) {
+        decoded += count;
+    }
+    error = stb_vorbis_get_error(file.get());
+    if (decoded < promised || error != VORBIS__no_error) {
+        throw Error(
+            fmt::format("sounds/{}.ogg: decodes to {} of its {} samples (error {})", path, decoded, promised, error));
+    }
 }
 
 }  // namespace engine

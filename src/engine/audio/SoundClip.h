@@ -6,15 +6,22 @@
 
 namespace engine {
 
-/// An Ogg Vorbis sound. Loading reads only its headers; it is decoded when a device plays it.
+/// An Ogg Vorbis sound. Loading reads its headers and checks that its pages are whole; it is decoded when a device
+/// plays it.
 struct SoundClip {
-    /// The sound at assets/sounds/<path>.ogg, cached; null when there is no such file.
-    /// Throws `Error`, naming the file, when it is not Ogg Vorbis.
+    /// The sound at assets/sounds/<path>.ogg, cached; null when there is no such file, or when the file is damaged,
+    /// which is logged as an error, naming it, the first time only. A damaged sound costs only itself.
     static std::shared_ptr<const SoundClip> Load(std::string_view path);
 
-    /// Reads the headers of an .ogg file's bytes; `path` only names the result and any error.
+    /// Reads the headers of an .ogg file's bytes and checks every page; `path` only names the result and any error.
+    /// Throws `Error`, naming the file, when it is not whole, mono or stereo Ogg Vorbis.
     static SoundClip Parse(std::string bytes, std::string_view path);
 
+    /// Decodes every sample, as a device would while playing it. Throws `Error`, naming the file, when the decoder
+    /// fails or gives fewer samples than the headers promise.
+    void DecodeWhole() const;
+
+    std::string path;  ///< The resource path.
     std::string name;  ///< The last part of the path: the sound's id.
     float length = 0;  ///< Seconds.
     int channels = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundDevice.h"
 #include "engine/platform/ResourceField.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/RunningList.h"
@@ -15,7 +16,9 @@ RunningList<SoundSource> sources;
 
 void SoundSource::Describe(ComponentType<SoundSource>& type) {
     type.Field("clip", [](SoundSource& self, const Value& json, const FieldContext&) {
-        self.m_clip = ReadResource<SoundClip>(json, "sound");
+        // A file that is there but damaged has been named by its loader, and leaves the source silent.
+        const bool isThere = json.IsText() && Resources::Exists(Resources::kSound, json.AsText());
+        self.m_clip = isThere ? SoundClip::Load(json.AsText()) : ReadResource<SoundClip>(json, "sound");
     });
     type.Field("volume", &SoundSource::m_volume);
     type.Field("pitch", &SoundSource::m_pitch);

@@ -78,5 +78,25 @@ TEST_F(SoundServiceTest, APausedGameStillPlaysSounds) {
     EXPECT_EQ(emitter->Pitch(), 1);
 }
 
+TEST_F(SoundServiceTest, ADamagedClipCostsOnlyItselfAndIsNamedOnce) {
+    const auto folder = std::filesystem::temp_directory_path() / ("parapet-sounds-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "sounds/test");
+    std::ofstream(folder / "sounds/test/garbage.ogg") << std::string(3000, 'x');
+    options.application.assetFolders.push_back(folder);
+    ReplaceTable("allAudio", "name,path,volume\ngarbage,test/garbage,1\ndrone3s,test/drone3s,1");
+    Start();
+    std::filesystem::remove_all(folder);
+
+    engine::SoundSource* emitter = NewEmitter();
+    for (int i = 0; i < 3; ++i) Audio::Play3DEffectByID("garbage", emitter);
+    EXPECT_FALSE(emitter->IsPlaying());
+    Audio::Play3DEffectByID("drone3s", emitter);
+    EXPECT_TRUE(emitter->IsPlaying());
+    ASSERT_EQ(Game().Errors().size(), 2);
+    EXPECT_EQ(Game().Errors()[0], "sounds/test/garbage.ogg: not mono or stereo Ogg Vorbis");
+    EXPECT_NE(Game().Errors()[1].find("clip is null !!! garbage"), std::string::npos) << Game().Errors()[1];
+    expectedErrors = 2;
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ std::map<std::string, Sound, std::less<>> audioList;
 engine::Handle<Source> m_audiosourceObj;
 std::vector<PooledEffect> playingEffectPool;
 std::vector<CountEffect> playingOnSpecifyTime;
+/// The ids played on the 3D path that had no clip, and have been reported; empty for a clip passed as none.
+std::set<std::string, std::less<>> unplayableSounds;
 
 bool IsSilenced() {
     return AudioMusicManager::IsEffectClose || AudioMusicManager::isPause;
@@ -126,16 +129,25 @@ void AudioMusicManager::Play3DEffectByID(std::string_view soundID, Source* emitt
     if (IsSilenced()) return;
     const auto sound = audioList.find(soundID);
     auto clip = sound == audioList.end() ? nullptr : sound->second.clip;
-    if (!clip) WarnOfMissingSound(soundID);
-    Play3DEffectByID(std::move(clip), emitter);
+    if (!clip && !unplayableSounds.contains(soundID)) WarnOfMissingSound(soundID);
+    Play3D(std::move(clip), emitter, soundID);
 }
 
 void AudioMusicManager::Play3DEffectByID(std::shared_ptr<const engine::SoundClip> clip, Source* emitter) {
+    Play3D(std::move(clip), emitter, {});
+}
+
+void AudioMusicManager::Play3D(std::shared_ptr<const engine::SoundClip> clip, Source* emitter,
+                               std::string_view soundID) {
     if (IsSilenced()) return;
     if (!emitter) emitter = m_audiosourceObj;
     if (!emitter) return Logger::LogError("source is null !!!");
     if (!emitter->GetNode()->IsActive()) return;
-    if (!clip) return Logger::LogError("clip is null !!!");
+    if (!clip) {
+        // Named once: a sound without a clip is asked for at every shot or hit, and its file was named as it loaded.
+        if (unplayableSounds.emplace(soundID).second) Logger::LogError("clip is null !!! " + std::string(soundID));
+        return;
+    }
 
     if (clip->length > kLongSoundSeconds) {
         emitter->SetClip(clip);

@@ -2,7 +2,8 @@
 
 namespace playtest {
 
-/// Loads every table and logs an error for each cell that names a missing row, sprite, sound, template or scene.
+/// Loads every table, which tests its cells, and logs an error for each cell that names a missing row, sprite, sound,
+/// template or scene.
 /// Gives the number of tables.
 int CheckTables();
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/Game.h"
+#include "game/data/TableRules.h"
 #include "playtest/Shortcuts.h"
 
 namespace playtest {
@@ -34,6 +37,19 @@ bool IsOnScreen(Vec2 point) {
     throw Failure(control.Path() + (cover ? " is covered by " + cover->Path() : " takes no touches"));
 }
 
+/// Each kind of read of a table's column must be one that the table's declared rules cover, so that the check and the
+/// start-up test the cells as the code reads them. Tables are read on the main thread only.
+void HoldReadToRules(const game::CSVReader& table, std::string_view column, game::CSVReader::ReadKind kind) {
+    static std::unordered_set<std::string> seen;
+    static std::string key;
+    key.assign(table.FileName())
+        .append(1, '\n')
+        .append(column)
+        .append(1, static_cast<char>('0' + static_cast<int>(kind)));
+    if (!seen.insert(key).second) return;
+    if (const auto problem = game::TableRules::CheckRead(table, column, kind)) LogError(*problem);
+}
+
 }  // namespace
 
 std::vector<Node*> FindAll(std::string_view path) {
@@ -55,6 +71,7 @@ SessionOptions::SessionOptions()
                   .registerGame = game::RegisterGame} {}
 
 Session::Session(const SessionOptions& options) : m_options(options) {
+    game::CSVReader::SetReadObserver(HoldReadToRules);
     SetLogObserver([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error) m_errors.emplace_back(text);
         if (level == LogLevel::Info && !m_options.verbose) return;

@@ -112,6 +112,7 @@ const CSVReader::Row* CSVReader::FindRow(const RowId& id) const {
 }
 
 const std::string& CSVReader::getById(const RowId& id, std::string_view column) const {
+    Observe(column, ReadKind::Text);
     const Row* row = FindRow(id);
     if (!row) return kNone;
     const std::string* cell = row->Find(column);
@@ -120,22 +121,26 @@ const std::string& CSVReader::getById(const RowId& id, std::string_view column) 
 }
 
 int CSVReader::getIntById(const RowId& id, std::string_view column) const {
+    Observe(column, ReadKind::Whole);
     return engine::ParseInt(getById(id, column)).value_or(-1);
 }
 
 float CSVReader::getFloatById(const RowId& id, std::string_view column) const {
+    Observe(column, ReadKind::Number);
     if (const auto value = engine::ParseFloat(getById(id, column))) return *value;
     engine::Log(engine::LogLevel::Info, fmt::format("{} {} -1", id.Text(), column));
     return -1;
 }
 
 std::vector<std::string> CSVReader::getArrayById(const RowId& id, std::string_view column) const {
+    Observe(column, ReadKind::List);
     const std::string& cell = getById(id, column);
     if (cell == kNone || cell.empty()) return {};
     return engine::Split(cell, '|');
 }
 
 engine::Vec3 CSVReader::GetVect3ById(const RowId& id, std::string_view column) const {
+    Observe(column, ReadKind::Vector);
     const std::vector<std::string> pieces = getArrayById(id, column);
     engine::Vec3 vector{0};
     if (pieces.size() != 3) return vector;
@@ -148,17 +153,20 @@ engine::Vec3 CSVReader::GetVect3ById(const RowId& id, std::string_view column) c
 }
 
 const std::string& CSVReader::get(int dataIdx, std::string_view column) const {
+    Observe(column, ReadKind::Text);
     const std::string* cell = dataIdx >= 0 && dataIdx < num() ? m_dataList[dataIdx].Find(column) : nullptr;
     return cell ? *cell : kEmpty;
 }
 
 int CSVReader::getInt(int dataIdx, std::string_view column) const {
+    Observe(column, ReadKind::StrictWhole);
     const std::string& cell = get(dataIdx, column);
     if (const auto value = engine::ParseInt(cell)) return *value;
     FailToParse(dataIdx, column, cell);
 }
 
 float CSVReader::getFloat(int dataIdx, std::string_view column) const {
+    Observe(column, ReadKind::StrictNumber);
     const std::string& cell = get(dataIdx, column);
     if (const auto value = engine::ParseFloat(cell)) return *value;
     FailToParse(dataIdx, column, cell);
@@ -172,9 +180,12 @@ void CSVReader::FailToParse(int dataIdx, std::string_view column, std::string_vi
 }
 
 void CSVReader::FailToParse(std::string_view row, std::string_view column, std::string_view cell) const {
-    const std::string reason =
-        fmt::format("tables/{}.csv, row {}, column {}: \"{}\" is not a number", m_fileName, row, column, cell);
     // The row is there, so the table itself is broken, and whatever needed the number cannot be built.
+    StopOnBrokenTable(
+        fmt::format("tables/{}.csv, row {}, column {}: \"{}\" is not a number", m_fileName, row, column, cell));
+}
+
+void CSVReader::StopOnBrokenTable(const std::string& reason) {
     engine::Platform::Fail(reason);
     throw TableError(reason);
 }

@@ -101,7 +101,23 @@ public:
     /// The position in `DataList` of the first row of each id.
     const Index& Datadic() const { return m_datadic; }
 
+    /// How a column is read, for a `ReadObserver`. The strict reads by index take no empty cell for a number.
+    enum class ReadKind { Text, Whole, Number, List, Vector, StrictWhole, StrictNumber };
+    /// Sees every read of a column. Nothing observes them in play; the tools hold them against the declared rules.
+    using ReadObserver = void (*)(const CSVReader& table, std::string_view column, ReadKind kind);
+    static void SetReadObserver(ReadObserver observer) { s_readObserver = observer; }
+
+    /// The table as shipped is broken and the game cannot go on with it: stops the game after this frame, naming the
+    /// file, and throws `TableError` to whatever needed it.
+    [[noreturn]] static void StopOnBrokenTable(const std::string& reason);
+
 private:
+    static inline ReadObserver s_readObserver = nullptr;
+
+    void Observe(std::string_view column, ReadKind kind) const {
+        if (s_readObserver) s_readObserver(*this, column, kind);
+    }
+
     /// A row that is there but holds no number stops the game; a row that is not there is the caller's fault.
     [[noreturn]] void FailToParse(int dataIdx, std::string_view column, std::string_view cell) const;
     [[noreturn]] void FailToParse(std::string_view row, std::string_view column, std::string_view cell) const;

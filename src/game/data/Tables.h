@@ -1,14 +1,16 @@
 #pragma once
 
 #include "game/data/CSVReader.h"
+#include "game/data/TableRules.h"
 
 namespace game {
 
 /// A table that loads itself from assets/tables/NAME.csv on first use: `level::Instance().getIntById(3, "energy")`.
+/// Its cells are tested as it loads, by the rules that TableRules.cpp declares for it.
 template <class Named>
 struct Table {
     static CSVReader& Instance() {
-        static CSVReader table(Named::NAME);
+        static CSVReader table = TableRules::Load(Named::NAME);
         return table;
     }
 };

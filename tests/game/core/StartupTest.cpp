@@ -3,7 +3,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "engine/platform/Platform.h"
@@ -80,7 +82,7 @@ TEST_F(StartupTest, ATableCellThatIsNoNumberStopsTheGameOnTheTitle) {
     EXPECT_THROW(Game().UntilScene("MenuScene", 30), playtest::Failure);
     EXPECT_EQ(engine::Scene::Name(), "TitleScene");
     EXPECT_EQ(engine::Platform::Failure(),
-              "tables/initial_info.csv, row index 0, column diamond_nub: \"fifty\" is not a number");
+              "tables/initial_info.csv, row 1, column diamond_nub: \"fifty\" is not a whole number");
     expectedErrors = 1;
 }
 
@@ -117,5 +119,44 @@ INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveTest,
                                          DamagedSave{"EmptyWithoutCopy", "", std::nullopt},
                                          DamagedSave{"CutWithoutCopy", "SQLite format 3", std::nullopt}),
                          [](const auto& info) { return info.param.name; });
+
+struct BrokenTable {
+    const char* name;
+    std::function<std::string(std::string)> damage;
+    std::string failure;
+};
+
+void PrintTo(const BrokenTable& table, std::ostream* out) {
+    *out << table.name;
+}
+
+class BrokenTableTest : public StartupTest, public testing::WithParamInterface<BrokenTable> {};
+
+TEST_P(BrokenTableTest, ABrokenEnergyTableStopsTheGameAtStart) {
+    std::ifstream shipped(engine::DefaultAssetFolder() + "/tables/physical_strength.csv");
+    fs::create_directories(folder / "tables");
+    std::ofstream(folder / "tables/physical_strength.csv")
+        << GetParam().damage((std::stringstream() << shipped.rdbuf()).str());
+    options.application.assetFolders.push_back(folder.string());
+
+    EXPECT_THROW(Game().UntilScene("MenuScene", 30), playtest::Failure);
+    EXPECT_EQ(engine::Platform::Failure(), GetParam().failure);
+    expectedErrors = 1;
+}
+
+std::string Replace(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BrokenTableTest,
+    testing::Values(
+        BrokenTable{"WordInANumberCell", [](std::string text) { return Replace(text, "\n1,10,30", "\n1,ten,30"); },
+                    "tables/physical_strength.csv, row 1, column cost_diamond: \"ten\" is not a whole number"},
+        BrokenTable{"CutShort", [](std::string text) { return text.substr(0, 60); },
+                    "tables/physical_strength.csv has no key line"},
+        BrokenTable{"RowMissingACell", [](std::string text) { return Replace(text, "\n3,20,30", "\n3,20"); },
+                    "tables/physical_strength.csv, row 3, column buy_strength: the row ends before it"}),
+    [](const testing::TestParamInfo<BrokenTable>& info) { return info.param.name; });
 
 }  // namespace

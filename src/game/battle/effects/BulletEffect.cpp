@@ -102,6 +102,7 @@ void BulletEffect::ReturnToMuzzle() {
     GetNode()->SetLocalPose(m_orgPosition, Euler(m_orgAngles));
 }
 
+/// The model and its tail show only in flight: at rest under the muzzle the bullet would hang in front of the gun.
 void BulletEffect::SetVisible(bool visible) {
     if (m_BulletTransform) m_BulletTransform->SetActive(visible);
     if (m_TailObject) m_TailObject->SetActive(visible);

@@ -1,0 +1,65 @@
+// The menu screens fill windows from 4:3 to 21:9: what belongs at an edge stays there, and nothing leaves a band.
+
+#include "MenuTest.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+using engine::Box;
+
+class MenuLayoutTest : public MenuTest {
+protected:
+    struct Window {
+        int width, height;
+    };
+    static constexpr Window kWindows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+
+    static void Resize(const Window& window) {
+        engine::Screen::SetSize(window.width, window.height);
+        engine::Ui::UpdateLayout();
+    }
+    static Box BoxOf(std::string_view path) { return *engine::Ui::ScreenBox(*engine::Scene::Find(path)); }
+    /// Window pixels in the units of the 1280 by 720 design.
+    static float Units(float pixels) { return pixels / engine::Canvas::PixelsPerUnit(); }
+};
+
+TEST_F(MenuLayoutTest, TheMainMenuSpreadsItsBarAndKeepsTheCardsOnIt) {
+    EnterMenu();
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(window.width);
+        Resize(window);
+        const float right = engine::Screen::Size().x;
+
+        // The six buttons share out the whole bar, leaving no bare strip at either end.
+        std::vector<Box> buttons;
+        for (int n = 1; n <= 6; ++n) buttons.push_back(BoxOf("Imagefuc" + std::to_string(n)));
+        EXPECT_LT(Units(buttons.front().min.x), 96);
+        EXPECT_LT(Units(right - buttons.back().max.x), 96);
+        for (std::size_t n = 1; n < buttons.size(); ++n) EXPECT_FALSE(buttons[n - 1].Overlaps(buttons[n])) << n;
+
+        // The mode panel keeps to the right, and its weapon cards stand on the bar rather than above a band.
+        const Box bar = BoxOf("PanelBtm");
+        const Box cards = BoxOf("weaponCard_2");
+        EXPECT_LT(Units(right - BoxOf("SelectMode").max.x), 48);
+        EXPECT_GT(cards.min.y, bar.max.y);
+        EXPECT_LT(Units(cards.min.y - bar.max.y), 48);
+    }
+    Resize(kWindows[0]);
+}
+
+TEST_F(MenuLayoutTest, TheMapsLevelPanelKeepsToTheRightEdge) {
+    OpenMap();
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(window.width);
+        Resize(window);
+        const Box board = BoxOf("infoBoard");
+        EXPECT_LE(board.max.x, engine::Screen::Size().x);
+        EXPECT_LT(Units(engine::Screen::Size().x - board.max.x), 32);
+    }
+    Resize(kWindows[0]);
+}
+
+}  // namespace

@@ -136,6 +136,22 @@ TEST_F(TutorialTest, OnlyTheLiftedControlAnswersAndItGoesBackToItsPlace) {
     EXPECT_EQ(place(), home);
 }
 
+TEST_F(TutorialTest, ALiftedControlIsDrawnOverAllOfTheOverlayButItsHand) {
+    std::set<int> lifted;
+    FollowTutorial(Game(), [&] {
+        const GuideEffectManager* overlay = PresentedStep() != 0 ? Tutorial().Overlay() : nullptr;
+        const Node* control = overlay ? overlay->Highlighted() : nullptr;
+        const int step = PresentedStep();
+        if (!control || !control->IsUnder(overlay->GetNode()) || !lifted.insert(step).second) return false;
+        const Node& layer = *overlay->GetNode();
+        EXPECT_EQ(control->SiblingIndex() + 1, layer.Require("hand")->SiblingIndex()) << "step " << step;
+        EXPECT_EQ(layer.Require("hand")->SiblingIndex() + 1, std::ssize(layer.Children())) << "step " << step;
+        EXPECT_TRUE(Game().TouchPoint(*control)) << "step " << step;
+        return false;
+    });
+    EXPECT_GT(lifted.size(), 20u);
+}
+
 TEST_F(TutorialTest, TheShadeStandsAsideForAPopUp) {
     FollowTo("itemBattleButton");
     while (EnergyMgr::Instance().UseEnergy(1)) {

@@ -156,7 +156,8 @@ void GuideEffectManager::Present() {
     // The control is already on the screen, and must not blink.
     m_group->SetOpacity(1);
     m_lifted.Lift(*m_Highlightbutton, *GetNode());
-    m_Highlightbutton->SetSiblingIndex(GetNode()->Require("ring")->SiblingIndex());
+    // Last but for the hand, so that no board nor the ring hides it or takes its touches.
+    GetNode()->Require("hand")->SetSiblingIndex(m_Highlightbutton->SiblingIndex() + 1);
 }
 
 void GuideEffectManager::StandAside() {

@@ -56,6 +56,12 @@ Vec2 Text::PreferredSize(float width) const {
     return LayOut(m_measured, style, {width, 0}).size;
 }
 
+Box Text::InkBox(const Box& box) const {
+    const Vec2 size = glm::min(LayOut(m_drawn, m_style, box.Size()).size, box.Size());
+    const Vec2 min = box.min + (box.Size() - size) * m_style.alignment;
+    return {min, min + size};
+}
+
 void Text::Draw(MeshWriter& mesh, const Box& box) const {
     const TextLayout& layout = LayOut(m_drawn, m_style, box.Size());
     const auto faded = [this](Color color) { return ToVec4(color.WithAlpha(color.a * Opacity())); };

@@ -30,6 +30,8 @@ public:
 
     /// The room that the text takes at its full size, when it may wrap at `width`.
     Vec2 PreferredSize(float width) const;
+    /// The part of `box` that the letters take when they are drawn in it.
+    Box InkBox(const Box& box) const;
 
     void Draw(MeshWriter& mesh, const Box& box) const override;
 

@@ -7,7 +7,9 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
@@ -134,6 +136,22 @@ TEST_F(TutorialTest, OnlyTheLiftedControlAnswersAndItGoesBackToItsPlace) {
 
     Game().Tap("battleStart");
     EXPECT_EQ(place(), home);
+}
+
+TEST_F(TutorialTest, ALiftedControlIsDrawnOverAllOfTheOverlayButItsHand) {
+    std::set<int> lifted;
+    FollowTutorial(Game(), [&] {
+        const GuideEffectManager* overlay = PresentedStep() != 0 ? Tutorial().Overlay() : nullptr;
+        const Node* control = overlay ? overlay->Highlighted() : nullptr;
+        const int step = PresentedStep();
+        if (!control || !control->IsUnder(overlay->GetNode()) || !lifted.insert(step).second) return false;
+        const Node& layer = *overlay->GetNode();
+        EXPECT_EQ(control->SiblingIndex() + 1, layer.Require("hand")->SiblingIndex()) << "step " << step;
+        EXPECT_EQ(layer.Require("hand")->SiblingIndex() + 1, std::ssize(layer.Children())) << "step " << step;
+        EXPECT_TRUE(Game().TouchPoint(*control)) << "step " << step;
+        return false;
+    });
+    EXPECT_GT(lifted.size(), 20u);
 }
 
 TEST_F(TutorialTest, TheShadeStandsAsideForAPopUp) {
@@ -289,6 +307,64 @@ TEST_F(TutorialTest, ASkipInMidCloseUpGivesTheBattleBack) {
     EXPECT_EQ(Profile().m_gameState, E_GameState::E_GamePlay);
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
+
+/// Every tip of the tutorial, in windows of three shapes.
+class TipTest : public TutorialTest, public testing::WithParamInterface<engine::Vec2> {
+protected:
+    TipTest() {
+        options.application.width = static_cast<int>(GetParam().x);
+        options.application.height = static_cast<int>(GetParam().y);
+    }
+
+    /// The words on the screen that the player may need, and what the step points at.
+    static std::vector<std::pair<std::string, engine::Box>> ThingsToRead(const GuideEffectManager& overlay) {
+        std::vector<std::pair<std::string, engine::Box>> things;
+        if (const Node* control = overlay.Highlighted())
+            things.emplace_back("the target", *engine::Ui::ScreenBox(*control));
+        const Node& own = *overlay.GetNode()->Root();
+        for (const engine::Text* text : Scene::FindComponents<engine::Text>()) {
+            const Node& node = *text->GetNode();
+            const std::optional<engine::Box> box = engine::Ui::ScreenBox(node);
+            float opacity = text->Opacity();
+            for (const Node* above = &node; above; above = above->Parent()) {
+                if (const auto* group = above->Get<engine::CanvasGroup>()) opacity *= group->Opacity();
+            }
+            if (node.IsUnder(&own) || !box || text->GetText().empty() || opacity < 0.1f) continue;
+            const engine::Box local = node.Require<engine::Rect>()->LocalBox();
+            const engine::Box ink = text->InkBox(local);
+            const engine::Vec2 scale = box->Size() / local.Size();
+            things.emplace_back(text->GetText(), engine::Box{box->min + (ink.min - local.min) * scale,
+                                                             box->min + (ink.max - local.min) * scale});
+        }
+        return things;
+    }
+};
+
+TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
+    std::set<int> seen;
+    int step = 0;
+    float shownAt = 0;
+    FollowTutorial(Game(), [&] {
+        if (std::exchange(step, PresentedStep()) != step) shownAt = engine::Time::RealNow();
+        if (step == 0 || engine::Time::RealNow() < shownAt + 0.8f || !seen.insert(step).second) return false;
+
+        const GuideEffectManager& overlay = *Tutorial().Overlay();
+        if (!overlay.Tip()) return false;
+        const engine::Box tip = *engine::Ui::ScreenBox(*overlay.Tip());
+        const engine::Box screen{engine::Vec2(0), engine::Screen::Size()};
+        EXPECT_TRUE(screen.Contains(tip.min) && screen.Contains(tip.max)) << "step " << step << " is cut off";
+        for (const auto& [what, box] : ThingsToRead(overlay)) {
+            EXPECT_FALSE(tip.Overlaps(box)) << "step " << step << " covers " << what << " at " << box.min.x << ","
+                                            << box.min.y << " " << box.max.x << "," << box.max.y;
+        }
+        return false;
+    });
+    ExpectAllUnlocked();
+    EXPECT_GT(seen.size(), 30u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TipTest,
+                         testing::Values(engine::Vec2(1280, 720), engine::Vec2(1024, 768), engine::Vec2(2560, 1080)));
 
 /// What each of two groups of one level waits for (`level_out`), the first of which the second may stand in for.
 struct TogetherCase {

@@ -1,8 +1,11 @@
 #include "game/menu/tutorial/GuideEffectManager.h"
 
+#include <ranges>
+
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -27,12 +30,20 @@ constexpr int kFinishOnTap = 1;
 constexpr float kSecondsBeforeTap = 0.5f;
 constexpr float kFadeInSeconds = 0.15f;
 constexpr float kRingMargin = 10;
+/// How often a shown tip makes sure that nothing has come up under it, in seconds; and, when it found no clear place,
+/// how often it looks again.
+constexpr float kTipLookInterval = 0.25f;
+constexpr float kCrowdedTipLookInterval = 2;
 
 // The column `dialog`.
 constexpr int kFirstBoard = 2;
 constexpr int kFirstSmallBoard = 4;
 constexpr std::array kBoards{"guideTips/systemBoard", "guideTips/chatBoard", "normalSmallBoard",  "normalSmallBoard_1",
                              "normalSmallBoard_2",    "normalSmallBoard_3",  "normalSmallBoard_4"};
+// A small board fits its words, in at most its shipped size.
+constexpr Vec2 kSmallBoardPadding{28, 10};
+constexpr float kSmallBoardLowest = 52;
+constexpr std::array kSmallBoardWidths{1.f, 0.6f};
 
 // The column `finger_ctrl`.
 enum Gesture { kTap = 1, kDrag = 2, kSwipeLeft = 3 };
@@ -92,9 +103,25 @@ void GuideEffectManager::showTipsBoard() {
     if (kind < kFirstBoard || kind >= kFirstBoard + std::ssize(kBoards)) return;
 
     Node& board = *GetNode()->Require(kBoards[kind - kFirstBoard]);
-    board.Require<Text>("boardText")->SetText(guide::Instance().getById(m_currentID, "guide_word"));
-    if (kind >= kFirstSmallBoard) board.SetLocalPosition(Vec3(Cell("dialog_X"), Cell("dialog_Y"), 0));
+    Text& words = *board.Require<Text>("boardText");
+    words.SetText(guide::Instance().getById(m_currentID, "guide_word"));
+    m_tipShapes = {board.Require<Rect>()->Size()};
+    if (kind >= kFirstSmallBoard) {
+        // Wide and low, or narrower and taller where that finds more room.
+        const Vec2 room = m_tipShapes.front() - 2.f * kSmallBoardPadding;
+        m_tipShapes.clear();
+        for (const float share : kSmallBoardWidths) {
+            const Vec2 needs = words.PreferredSize(room.x * share);
+            if (needs.y > room.y) continue;
+            m_tipShapes.push_back({std::min(needs.x, room.x) + 2 * kSmallBoardPadding.x,
+                                   std::max(kSmallBoardLowest, needs.y + 2 * kSmallBoardPadding.y)});
+        }
+        if (m_tipShapes.empty()) m_tipShapes.push_back(room + 2.f * kSmallBoardPadding);
+        board.SetLocalPosition(Vec3(Cell("dialog_X"), Cell("dialog_Y"), 0));
+    }
     board.SetActive(true);
+    m_tip = &board;
+    m_tipHome = board.LocalPosition();
 }
 
 void GuideEffectManager::showCloseUp() {
@@ -130,9 +157,12 @@ void GuideEffectManager::OnLateFrame() {
 void GuideEffectManager::Refresh() {
     const bool wanted = Cell("button") == -1 || IsControlInReach();
     if (wanted != m_isPresented) wanted ? Present() : StandAside();
-    if (!m_isPresented || !m_Highlightbutton) return;
-    m_lifted.Follow();
-    PointAtControl();
+    if (!m_isPresented) return;
+    if (m_Highlightbutton) {
+        m_lifted.Follow();
+        PointAtControl();
+    }
+    KeepTipClear();
 }
 
 bool GuideEffectManager::IsControlInReach() const {
@@ -151,12 +181,15 @@ void GuideEffectManager::Present() {
     m_group->SetTouchable(true);
     showJoystickPause();
     if (m_isTouch || !EndsWithTap()) showGuidePause();
-    if (!m_Highlightbutton || Cell("masking") != 1) return;
-
-    // The control is already on the screen, and must not blink.
-    m_group->SetOpacity(1);
-    m_lifted.Lift(*m_Highlightbutton, *GetNode());
-    m_Highlightbutton->SetSiblingIndex(GetNode()->Require("ring")->SiblingIndex());
+    if (m_Highlightbutton && Cell("masking") == 1) {
+        // The control is already on the screen, and must not blink.
+        m_group->SetOpacity(1);
+        m_lifted.Lift(*m_Highlightbutton, *GetNode());
+        // Last but for the hand, so that no board nor the ring hides it or takes its touches.
+        GetNode()->Require("hand")->SetSiblingIndex(m_Highlightbutton->SiblingIndex() + 1);
+    }
+    if (m_Highlightbutton) PointAtControl();
+    PlaceTip();
 }
 
 void GuideEffectManager::StandAside() {
@@ -181,6 +214,53 @@ void GuideEffectManager::PointAtControl() const {
     // At the bottom of the screen there is no room for the wrist, so the hand comes from above.
     const float room = fingertip.y - GetNode()->Require<Rect>()->LocalBox().min.y;
     hand.SetLocalEulerAngles({0, 0, room < hand.Require<Rect>()->Height() ? 130 : 0});
+}
+
+// ---- Keeping the tip clear
+
+TipSurroundings GuideEffectManager::Surroundings() const {
+    TipSurroundings around = TipSurroundings::Look(*GetNode()->Root());
+    const float pixels = Canvas::PixelsPerUnit();
+    if (m_Highlightbutton) {
+        const Box control = Ui::ScreenBox(*m_Highlightbutton).value();
+        around.keepClear.push_back({control.min - kRingMargin * pixels, control.max + kRingMargin * pixels});
+    }
+    for (const char* mark : {"hand/handImage", "tapHint"}) {
+        const Node& node = *GetNode()->Require(mark);
+        if (node.IsActive() || (std::string_view(mark) == "tapHint" && EndsWithTap())) {
+            around.keepClear.push_back(Ui::ScreenBox(node).value());
+        }
+    }
+    return around;
+}
+
+// The step's place is only where the tip starts: one place could not suit every shape of window.
+void GuideEffectManager::PlaceTip() {
+    if (!m_tip) return;
+    m_tipLookedAt = Time::RealNow();
+    m_tip->SetLocalPosition(m_tipHome);
+    Ui::UpdateLayout();
+    const TipSurroundings around = Surroundings();
+    const Vec2 wanted = Ui::ScreenBox(*m_tip)->Center();
+    const float pixels = Canvas::PixelsPerUnit();
+
+    Vec2 shape = m_tipShapes.front();
+    Box place = around.Place(shape * pixels, wanted);
+    for (const Vec2 other : m_tipShapes | std::views::drop(1)) {
+        const Box there = around.Place(other * pixels, wanted);
+        if (around.Cost(there, wanted) < around.Cost(place, wanted)) std::tie(shape, place) = std::tuple(other, there);
+    }
+    m_tip->Require<Rect>()->SetSize(shape);
+    m_tip->SetPosition(m_tip->Position() + Vec3(place.Center() - wanted, 0));
+    m_isTipCrowded = around.IsCovering(place);
+}
+
+void GuideEffectManager::KeepTipClear() {
+    // A panel that slides in, or a window that changes its size, may have come up under the tip.
+    const float interval = m_isTipCrowded ? kCrowdedTipLookInterval : kTipLookInterval;
+    if (!m_tip || Time::RealNow() < m_tipLookedAt + interval) return;
+    m_tipLookedAt = Time::RealNow();
+    if (Surroundings().IsCovering(Ui::ScreenBox(*m_tip).value())) PlaceTip();
 }
 
 // ---- The pause, and the end

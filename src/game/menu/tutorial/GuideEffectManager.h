@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 #include "game/menu/tutorial/LiftedControl.h"
+#include "game/menu/tutorial/TipPlacement.h"
 
 namespace engine {
 class CanvasGroup;
@@ -19,6 +21,10 @@ class Joystick;
 ///
 /// A step that points at a control is only presented while a finger could reach that control. Under a pop-up, the
 /// pause panel or another screen it stands aside, so the shade never shuts the player out.
+///
+/// The tip starts at the place that its step gives, and moves from there as little as it must so as not to cover the
+/// control, the hand or any word on the screen (TipSurroundings). The lifted control is the overlay's last child but
+/// for the hand, so nothing of the overlay hides it or takes its touches.
 class GuideEffectManager : public engine::Component, public engine::ClickHandler {
 public:
     void showGuide();
@@ -33,6 +39,10 @@ public:
     bool AcceptsTap() const { return m_isTouch; }
     /// Null when the step points at nothing.
     engine::Node* Highlighted() const { return m_Highlightbutton; }
+    /// Null when the step shows no words.
+    const engine::Node* Tip() const { return m_tip; }
+    /// What the tip must leave in view, the control and the hand included.
+    TipSurroundings Surroundings() const;
 
 private:
     void OnCreate() override;
@@ -53,6 +63,8 @@ private:
     void Present();
     void StandAside();
     void PointAtControl() const;
+    void PlaceTip();
+    void KeepTipClear();
 
     void showJoystickPause();
     void showGuidePause();
@@ -68,6 +80,11 @@ private:
     engine::Handle<engine::Node> m_Highlightbutton;
     LiftedControl m_lifted;
     engine::Handle<engine::CanvasGroup> m_group;
+    engine::Handle<engine::Node> m_tip;
+    engine::Vec3 m_tipHome{0};              ///< Where the step puts it.
+    std::vector<engine::Vec2> m_tipShapes;  ///< The sizes that fit its words.
+    float m_tipLookedAt = 0;
+    bool m_isTipCrowded = false;          ///< No place left it clear.
     engine::Handle<Joystick> m_joyStick;  ///< None in the menus.
     engine::Handle<CloseUpManager> m_closeUp;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/ui/Box.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+/// Where a tutorial tip may stand. It never covers what it points at, the hand, or a word on the screen; it covers
+/// pictures only where there is no other room, and other controls only where it would have to cover many pictures.
+/// Boxes are window pixels.
+struct TipSurroundings {
+    engine::Box screen;
+    /// The tip's target and hand are added by its overlay.
+    std::vector<engine::Box> keepClear;
+    std::vector<engine::Box> ratherClear;
+    std::vector<engine::Box> controls;
+    std::vector<engine::Box> panels;
+
+    /// Every word, picture and control shown on the screen, but for those under `overlay`.
+    static TipSurroundings Look(const engine::Node& overlay);
+
+    /// Whether a tip there would cover something that must stay in view, or stand out of the screen.
+    bool IsCovering(const engine::Box& tip) const;
+    /// The best place for a tip of `size`: clear of `keepClear`, then of as much of `controls` and `ratherClear` as can
+    /// be, then as near `wanted` as can be.
+    engine::Box Place(engine::Vec2 size, engine::Vec2 wanted) const;
+    /// What a tip there costs the player, by the same measure; lower is better.
+    float Cost(const engine::Box& tip, engine::Vec2 wanted) const;
+};
+
+}  // namespace game

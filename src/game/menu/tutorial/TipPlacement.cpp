@@ -104,7 +104,10 @@ float TipSurroundings::Cost(const Box& tip, Vec2 wanted) const {
     float hidden = 0;
     for (const Box& box : ratherClear) hidden += Area(box.Intersection(tip));
     for (const Box& box : controls) hidden += kControlWeight * Area(box.Intersection(tip));
-    for (const Box& box : panels) hidden += kPanelWeight * Area(box.Intersection(tip));
+    // Panels lie on panels: a card on its board is still one layer over the backdrop.
+    float onPanels = 0;
+    for (const Box& box : panels) onPanels = std::max(onPanels, Area(box.Intersection(tip)));
+    hidden += kPanelWeight * onPanels;
     // A whole tip's worth of pictures weighs as much as a walk across the screen.
     const float across = glm::length(screen.Size());
     return covered / Area(tip) * across * 100 + hidden / Area(tip) * across + glm::distance(tip.Center(), wanted);

@@ -118,6 +118,20 @@ TEST_F(TasksTest, AWorldEffectOutlivesTheUnitThatBeganIt) {
     EXPECT_TRUE(engine::Scene::Find("ef_King_shieldatk(Clone)"));
 }
 
+// A claw begun by a unit that dies before it lands leaves no mark on the screen.
+TEST_F(TasksTest, ADeadUnitsClawLeavesNoMark) {
+    Fight({{}});
+    EnemyModel& unit = Enemy(1);
+    ASSERT_TRUE(UntilLoaded(unit));
+    EXPECT_TRUE(Run(R"({"SetZombieAttack": {"m_hand": "LeftHand", "m_delay": 0.5}})"));
+    Wait(0.6f);
+    EXPECT_EQ(seen["claw mark"], 1);
+    EXPECT_TRUE(Run(R"({"SetZombieAttack": {"m_hand": "LeftHand", "m_delay": 0.5}})"));
+    Hurt(unit, 1e6f);
+    Wait(0.6f);
+    EXPECT_EQ(seen["claw mark"], 1);
+}
+
 TEST_F(TasksTest, WaypointOrders) {
     constexpr int kOutside = -1;
     const struct {

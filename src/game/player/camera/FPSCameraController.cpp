@@ -294,6 +294,7 @@ void FPSCameraController::BeginKillCamera() {
     if (!m_bulllet) return Logger::LogError("m_bulllet is null");
     m_bullletCameraRoot = m_bulllet->Require("BulletCameraRoot");
 
+    // A re-aim or a change of shoulder under way would go on under the bullet, widening the view or sliding it off.
     StopRoutines(kReaimRoutine);
     m_IsCameraMove = false;
     // As the lower limit too, so that the view widens from here rather than jumping to the gun's.

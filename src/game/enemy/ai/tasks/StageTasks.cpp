@@ -211,6 +211,7 @@ public:
 
 private:
     Status OnTick() override {
+        // Not once the unit has left the fight: a dead zombie's claw marks would tell of a blow that never came.
         WhileAlive("SendZombieAttack", m_delay,
                    [this] { engine::EventBus::Send(EventName::SHOW_ZOMBIE_ATTACK, &Unit(), m_hand); });
         return Status::Success;

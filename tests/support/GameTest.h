@@ -6,11 +6,13 @@
 #include "playtest/Shortcuts.h"
 
 /// The real game on the real assets, with a save that lives in memory. Change `options` before the first use of
-/// Game(). A logged error fails the test unless it is counted in `expectedErrors`.
+/// Game(). A logged error fails the test unless it is counted in `expectedErrors`. A server that answers at all
+/// answers within a frame, however fast the frames go and however loaded the machine.
 class GameTest : public testing::Test {
 protected:
     GameTest() {
         options.tutorial = false;
+        options.networkPatience = 10;
         options.application.assetFolders.push_back(engine::DefaultAssetFolder() + "/../tests/assets");
     }
 

@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace engine {
 
 struct HttpRequest::Transfer {
@@ -14,9 +18,11 @@ struct HttpRequest::Transfer {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
         curl_multi_add_handle(multi, easy);
+        Live().push_back(this);
     }
 
     ~Transfer() {
+        std::erase(Live(), this);
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         curl_multi_cleanup(multi);
@@ -29,9 +35,30 @@ struct HttpRequest::Transfer {
         return count;
     }
 
+    /// Every transfer not yet abandoned, finished or not; they all live on the frame loop's thread.
+    static std::vector<Transfer*>& Live() {
+        static std::vector<Transfer*> live;
+        return live;
+    }
+
+    /// True once it has finished. It waits for the network for up to `waitMs` when there is nothing to do yet.
+    bool Progress(int waitMs) {
+        if (result) return true;
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        if (running > 0 && waitMs > 0) {
+            curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
+            curl_multi_perform(multi, &running);
+        }
+        int left = 0;
+        if (const CURLMsg* message = curl_multi_info_read(multi, &left)) result = message->data.result;
+        return result.has_value();
+    }
+
     CURLM* multi = curl_multi_init();
     CURL* easy = curl_easy_init();
     std::string body;
+    std::optional<CURLcode> result;
 };
 
 HttpRequest::HttpRequest(const std::string& url) {
@@ -53,16 +80,28 @@ std::unique_ptr<HttpRequest> HttpRequest::Answered(std::string text) {
 
 bool HttpRequest::IsDone() {
     if (!m_transfer) return true;
-    int count = 0;
-    curl_multi_perform(m_transfer->multi, &count);
-    const CURLMsg* message = curl_multi_info_read(m_transfer->multi, &count);
-    if (!message) return false;
-    if (message->data.result == CURLE_OK) {
+    if (!m_transfer->Progress(0)) return false;
+    if (*m_transfer->result == CURLE_OK) {
         m_text = std::move(m_transfer->body);
     } else {
-        m_error = curl_easy_strerror(message->data.result);
+        m_error = curl_easy_strerror(*m_transfer->result);
     }
     m_transfer.reset();
+    return true;
+}
+
+bool HttpRequest::AwaitAll(std::chrono::milliseconds patience, const std::function<bool()>& enough) {
+    constexpr int kPollMs = 5;
+    const auto end = std::chrono::steady_clock::now() + patience;
+    const auto isSettled = [&] {
+        const auto& live = Transfer::Live();
+        return (enough && enough()) ||
+               std::ranges::all_of(live, [](Transfer* each) { return each->result.has_value(); });
+    };
+    while (!isSettled()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        for (Transfer* each : std::vector(Transfer::Live())) each->Progress(kPollMs);
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,10 @@ public:
     static std::unique_ptr<HttpRequest> Answered(std::string text);
 
     bool IsDone();
+    /// Lets every request under way progress, with no frame passing, until none is under way or `enough` says so;
+    /// false when `patience` of real time runs out first. A run that goes faster than the clock gives a server only a
+    /// moment per frame, so without this a prompt answer can arrive after the game has stopped waiting for it.
+    static bool AwaitAll(std::chrono::milliseconds patience, const std::function<bool()>& enough = nullptr);
     const std::string& Text() const { return m_text; }
     /// Empty on success. It never holds the address, whose query may be secret.
     const std::string& ErrorText() const { return m_error; }

@@ -1,8 +1,5 @@
 // Network time and redeem codes, against a server on the loopback address.
 
-#include <chrono>
-#include <thread>
-
 #include "EconomyTest.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/InputField.h"
@@ -12,7 +9,6 @@
 #include "support/LoopbackServer.h"
 
 using namespace game;
-using namespace std::chrono_literals;
 using engine::DateTime;
 
 namespace {
@@ -29,9 +25,20 @@ protected:
         m_listener.Listen(EventName::GETNETTIMERESULT, [this](bool isSuccess) { answers.push_back(isSuccess); });
     }
 
-    /// Frames at a person's pace, since the server lives in real time.
-    void Await(const std::function<bool()>& done) {
-        ASSERT_TRUE(Game().WaitFor([&] { return done() || (std::this_thread::sleep_for(16ms), false); }, 7));
+    /// Each frame starts once the server has answered, so a few frames are enough whatever the machine's load.
+    void Await(const std::function<bool()>& done) { ASSERT_TRUE(Game().WaitFor(done, 0.5f)); }
+    /// A server that keeps the game waiting must not keep the frames waiting too.
+    void Hold() {
+        server.isHeld = true;
+        Game().SetNetworkPatience(0);
+    }
+    /// From here on a late answer, if the game still took one, would arrive before the next frame.
+    void Release() {
+        server.isHeld = false;
+        Game().SetNetworkPatience(options.networkPatience);
+    }
+    void AwaitRequest() {
+        ASSERT_TRUE(Game().AwaitNetwork([&] { return !server.Requests().empty(); }));
     }
     static bool IsMasked() { return IsShown("LoadingBoard(Clone)"); }
 
@@ -87,15 +94,16 @@ TEST_F(Network, TheTimeIsReadOrRefused) {
 TEST_F(Network, ALateTimeIsAnsweredOnceAndThenDiscarded) {
     const DateTime before = NetTimeManager::Instance().m_netTime;
     server.Reply("0");
-    server.isHeld = true;
+    Hold();
     engine::EventBus::Send(EventName::GETNETTIME, true);
     engine::EventBus::Send(EventName::GETNETTIME, true);
-    Await([&] { return !server.Requests().empty(); });
-    Game().Wait(8.1f);
+    AwaitRequest();
+    Game().Wait(7.9f);
+    EXPECT_TRUE(IsMasked());
+    Game().Wait(0.2f);
     EXPECT_FALSE(IsMasked());
 
-    server.isHeld = false;
-    std::this_thread::sleep_for(100ms);
+    Release();
     Game().Wait(9);
     EXPECT_EQ(answers, std::vector{false});
     EXPECT_EQ(server.Requests().size(), 1u);
@@ -188,15 +196,16 @@ TEST_F(Network, ACodeUnlocksItsGunsWhateverTheirCount) {
 
 TEST_F(Network, ASilentRedeemServiceTimesOut) {
     server.Reply("[0, [[4, 401, 1]]]");
-    server.isHeld = true;
+    Hold();
     Submit("GIFT");
     engine::Scene::Find("CdKeyBoard(Clone)/CurUi")->CallOperation("UseCdKey");
-    Await([&] { return !server.Requests().empty(); });
-    ASSERT_TRUE(Game().WaitFor([] { return !IsMasked(); }, 8.1f));
+    AwaitRequest();
+    Game().Wait(7.8f);
+    EXPECT_TRUE(IsMasked());
+    ASSERT_TRUE(Game().WaitFor([] { return !IsMasked(); }, 0.3f));
     EXPECT_EQ(Outcome(), kNetworkError);
 
-    server.isHeld = false;
-    std::this_thread::sleep_for(100ms);
+    Release();
     Game().Wait(1);
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(Held(401), 0);

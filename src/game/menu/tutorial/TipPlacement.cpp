@@ -1,6 +1,11 @@
 #include "game/menu/tutorial/TipPlacement.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
@@ -97,38 +102,126 @@ bool TipSurroundings::IsCovering(const Box& tip) const {
     return std::ranges::any_of(keepClear, [&](const Box& box) { return Grown(box, gap).Overlaps(tip); });
 }
 
+namespace {
+
+/// The boxes of a screen as the measure of a tip's cost weighs them, the words already grown by their gap: the words,
+/// then the pictures, the controls and the panels, each in its own order. A set of them is a bit for each.
+class Weighed {
+public:
+    using Set = std::vector<std::uint64_t>;
+    static constexpr float kNever = std::numeric_limits<float>::infinity();
+
+    Weighed(const TipSurroundings& around, float gap) {
+        for (const Box& box : around.keepClear) m_boxes.push_back(Grown(box, gap));
+        m_firstPicture = std::ssize(m_boxes);
+        m_boxes.insert(m_boxes.end(), around.ratherClear.begin(), around.ratherClear.end());
+        m_firstControl = std::ssize(m_boxes);
+        m_boxes.insert(m_boxes.end(), around.controls.begin(), around.controls.end());
+        m_firstPanel = std::ssize(m_boxes);
+        m_boxes.insert(m_boxes.end(), around.panels.begin(), around.panels.end());
+    }
+
+    Set All() const {
+        Set all((m_boxes.size() + 63) / 64, ~std::uint64_t{0});
+        return all;
+    }
+    /// Those that reach into the strip between `low` and `high` across the `axis`: only they can meet a tip within.
+    Set Reaching(int axis, float low, float high) const {
+        Set reaching((m_boxes.size() + 63) / 64, 0);
+        for (int i = 0; i < std::ssize(m_boxes); ++i) {
+            if (m_boxes[i].max[axis] > low && m_boxes[i].min[axis] < high)
+                reaching[i / 64] |= std::uint64_t{1} << i % 64;
+        }
+        return reaching;
+    }
+
+    /// The cost of a tip there, weighing only the boxes in both sets, as no other meets it; or infinity as soon as it
+    /// is sure to exceed `ceiling`.
+    float Cost(const Box& tip, Vec2 wanted, float across, float ceiling, const Set& rows, const Set& columns) const {
+        const float distance = glm::distance(tip.Center(), wanted);
+        if (distance > ceiling) return kNever;
+        const float area = Area(tip);
+        const auto each = [&](std::ptrdiff_t first, std::ptrdiff_t end, auto&& take) {
+            for (std::ptrdiff_t word = first / 64; word * 64 < end; ++word) {
+                for (std::uint64_t bits = rows[word] & columns[word]; bits; bits &= bits - 1) {
+                    const std::ptrdiff_t i = word * 64 + std::countr_zero(bits);
+                    if (i >= end) break;
+                    if (i >= first) take(Area(m_boxes[i].Intersection(tip)));
+                }
+            }
+        };
+        float covered = 0;
+        each(0, m_firstPicture, [&](float met) { covered += met; });
+        const float coveredCost = covered / area * across * 100;
+        if (coveredCost + distance > ceiling) return kNever;
+        float hidden = 0;
+        each(m_firstPicture, m_firstControl, [&](float met) { hidden += met; });
+        each(m_firstControl, m_firstPanel, [&](float met) { hidden += kControlWeight * met; });
+        // Panels lie on panels: a card on its board is still one layer over the backdrop.
+        float onPanels = 0;
+        each(m_firstPanel, std::ssize(m_boxes), [&](float met) { onPanels = std::max(onPanels, met); });
+        hidden += kPanelWeight * onPanels;
+        // A whole tip's worth of pictures weighs as much as a walk across the screen.
+        return coveredCost + hidden / area * across + distance;
+    }
+
+private:
+    std::vector<Box> m_boxes;
+    std::ptrdiff_t m_firstPicture = 0, m_firstControl = 0, m_firstPanel = 0;
+};
+
+}  // namespace
+
 float TipSurroundings::Cost(const Box& tip, Vec2 wanted) const {
-    const float gap = kGap * Canvas::PixelsPerUnit();
-    float covered = 0;
-    for (const Box& box : keepClear) covered += Area(Grown(box, gap).Intersection(tip));
-    float hidden = 0;
-    for (const Box& box : ratherClear) hidden += Area(box.Intersection(tip));
-    for (const Box& box : controls) hidden += kControlWeight * Area(box.Intersection(tip));
-    // Panels lie on panels: a card on its board is still one layer over the backdrop.
-    float onPanels = 0;
-    for (const Box& box : panels) onPanels = std::max(onPanels, Area(box.Intersection(tip)));
-    hidden += kPanelWeight * onPanels;
-    // A whole tip's worth of pictures weighs as much as a walk across the screen.
-    const float across = glm::length(screen.Size());
-    return covered / Area(tip) * across * 100 + hidden / Area(tip) * across + glm::distance(tip.Center(), wanted);
+    const Weighed all(*this, kGap * Canvas::PixelsPerUnit());
+    return all.Cost(tip, wanted, glm::length(screen.Size()), Weighed::kNever, all.All(), all.All());
 }
 
+// Every place on a grid is weighed, and the cheapest is taken; the first in rows from the bottom where two cost the
+// same, and the wanted place itself before any. No place costs less than its distance, so the search looks from the
+// nearest out and passes over what is farther than the best so far; and a place only weighs the boxes that reach
+// into both its row and its column.
 Box TipSurroundings::Place(Vec2 size, Vec2 wanted) const {
     const float gap = kGap * Canvas::PixelsPerUnit();
     const Box room = Grown(screen, -gap);
     const Vec2 lowest = room.min + size / 2.f;
     const Vec2 highest = glm::max(lowest, room.max - size / 2.f);
     const auto at = [&](Vec2 centre) { return Box{centre - size / 2.f, centre + size / 2.f}; };
+    const float across = glm::length(screen.Size());
+    const Weighed all(*this, gap);
 
     Box best = at(glm::clamp(wanted, lowest, highest));
-    float lowestCost = Cost(best, wanted);
+    float lowestCost = all.Cost(best, wanted, across, Weighed::kNever, all.All(), all.All());
     const float step = std::max(4.f, screen.Size().y / 90);
-    for (float y = lowest.y; y <= highest.y; y += step) {
-        for (float x = lowest.x; x <= highest.x; x += step) {
-            const Box tip = at({x, y});
-            if (const float cost = Cost(tip, wanted); cost < lowestCost) {
-                lowestCost = cost;
-                best = tip;
+    std::vector<float> xs, ys;
+    for (float y = lowest.y; y <= highest.y; y += step) ys.push_back(y);
+    for (float x = lowest.x; x <= highest.x; x += step) xs.push_back(x);
+    std::vector<Weighed::Set> columns(xs.size());
+
+    // Rows from the nearest out, and in each row the columns from the nearest out on either side.
+    std::vector<int> rows(ys.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    std::ranges::sort(rows, {}, [&](int row) { return std::abs(ys[row] - wanted.y); });
+    const int nearestColumn = static_cast<int>(std::ranges::lower_bound(xs, wanted.x) - xs.begin());
+    std::pair bestAt{-1, -1};
+    for (const int row : rows) {
+        // A pixel to spare for the rounding of a distance.
+        if (std::abs(ys[row] - wanted.y) > lowestCost + 1) break;
+        Weighed::Set inRow;
+        for (const int way : {-1, 1}) {
+            for (int column = way < 0 ? nearestColumn - 1 : nearestColumn; column >= 0 && column < std::ssize(xs);
+                 column += way) {
+                const Box tip = at({xs[column], ys[row]});
+                if (glm::distance(tip.Center(), wanted) > lowestCost) break;
+                if (inRow.empty()) inRow = all.Reaching(1, tip.min.y, tip.max.y);
+                if (columns[column].empty()) columns[column] = all.Reaching(0, tip.min.x, tip.max.x);
+                const float cost = all.Cost(tip, wanted, across, lowestCost, inRow, columns[column]);
+                const std::pair here{row, column};
+                if (cost < lowestCost || (cost == lowestCost && bestAt.first >= 0 && here < bestAt)) {
+                    lowestCost = cost;
+                    best = tip;
+                    bestAt = here;
+                }
             }
         }
     }

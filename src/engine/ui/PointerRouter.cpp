@@ -44,17 +44,21 @@ Node* Nearest(Node* node) {
     return node;
 }
 
-template <class Handler>
-void Send(Node* node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+/// Hands `deliver` each handler among the node's components.
+template <class Handler, class Deliver>
+void SendEach(Node* node, const Deliver& deliver) {
     if (!node) return;
     // A handler may add or destroy components.
     std::vector<Handle<Component>> receivers;
     for (const auto& component : node->Components()) receivers.emplace_back(component.get());
     for (const Handle<Component>& receiver : receivers) {
-        if (Handler* handler = AsHandler<Handler>(receiver)) {
-            Guarded("a pointer handler", [&] { (handler->*method)(event); });
-        }
+        if (Handler* handler = AsHandler<Handler>(receiver)) Guarded("a pointer handler", [&] { deliver(*handler); });
     }
+}
+
+template <class Handler>
+void Send(Node* node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+    SendEach<Handler>(node, [&](Handler& handler) { (handler.*method)(event); });
 }
 
 std::map<std::string, std::vector<std::string>> ReadKeyMap() {
@@ -86,14 +90,10 @@ void TellCover(const std::vector<std::string>& controls) {
         if (!box) continue;
         Node* cover = Nearest<CoveredKeyHandler>(Ui::HitTest(box->Center()));
         if (!cover || cover == node || cover->IsUnder(node)) return;
-        std::vector<Handle<Component>> receivers;
-        for (const auto& component : cover->Components()) receivers.emplace_back(component.get());
         const Handle<Node> control = node;
-        for (const Handle<Component>& receiver : receivers) {
-            CoveredKeyHandler* handler = AsHandler<CoveredKeyHandler>(receiver);
-            if (handler && control) Guarded("a pointer handler", [&] { handler->OnCoveredKey(*control); });
-        }
-        return;
+        return SendEach<CoveredKeyHandler>(cover, [&](CoveredKeyHandler& handler) {
+            if (control) handler.OnCoveredKey(*control);
+        });
     }
 }
 

@@ -106,7 +106,9 @@ TEST_P(DamagedSaveTest, StartsAfreshAndSaysSoOnTheFirstScreens) {
     EXPECT_NE(text.find("starts afresh"), std::string::npos) << text;
     EXPECT_NE(text.find("save.damaged-1.db"), std::string::npos) << text;
     EXPECT_EQ(fs::file_size(folder / "save.damaged-1.db"), GetParam().save->size());
-    if (GetParam().goodCopy) EXPECT_EQ(fs::file_size(folder / "save.damaged-2.db"), GetParam().goodCopy->size());
+    if (GetParam().goodCopy) {
+        EXPECT_EQ(fs::file_size(folder / "save.damaged-2.db"), GetParam().goodCopy->size());
+    }
     EXPECT_TRUE(engine::SettingsStore::Get().Has("Firstgame"));
     playtest::EnterMenu(Game());
     EXPECT_EQ(Banner(), "THE SAVE WAS DAMAGED");

@@ -134,7 +134,9 @@ TEST_F(UtilitiesTest, AMessageBecomesTextOnlyWhenItsLevelIsWritten) {
         EXPECT_EQ(conversions, c.conversions) << c.enabled << static_cast<int>(c.lowest);
         // While the log is off the error's bare text still reaches the count.
         EXPECT_EQ(static_cast<int>(lines.size()), c.enabled ? c.lines : 1);
-        if (!c.enabled) EXPECT_EQ(lines.at(0), "costly");
+        if (!c.enabled) {
+            EXPECT_EQ(lines.at(0), "costly");
+        }
     }
     Logger::EnableLog = true;
     Logger::LogLv = Info;

@@ -131,7 +131,9 @@ TEST_F(DisplaysTest, AFartherPlateGivesWayAndTheNumbersOfOneEnemyStack) {
                 if (!PlateShows(Enemy(1), "namePlate") || !PlateShows(Enemy(2), "namePlate")) return false;
                 const bool meet = boxOf(plateOf(Enemy(1))).Overlaps(boxOf(plateOf(Enemy(2))));
                 EXPECT_EQ(opacityOf(Enemy(1)), 1);
-                if (meet) EXPECT_LE(opacityOf(Enemy(2)), WorldLabels::kGivenWay);
+                if (meet) {
+                    EXPECT_LE(opacityOf(Enemy(2)), WorldLabels::kGivenWay);
+                }
                 return false;
             },
             1);

@@ -58,9 +58,13 @@ std::vector<GameDefine::ObjectInfo> SucessBoardManager2::RunRewards() {
         DropItemDataManger::Instance().GetItems());
 }
 
-void SucessBoardManager2::LevelEnd() {
+void SucessBoardManager2::OweRun() {
     RankManager::Instance().SetPlayerScore(GetScore());
     OwedRewards::Owe(OwedRewards::kEndless, RunRewards());
+}
+
+void SucessBoardManager2::LevelEnd() {
+    OweRun();
     OwedRewards::Pay(OwedRewards::kEndless);
 }
 
@@ -83,8 +87,7 @@ void SucessBoardManager2::OnFirstFrame() {
 
     CallLater("ShowTitle", kTitleAt, [this] { GetNode()->Require("Amin")->SetActive(true); });
     // In the frame that ends the run, so that a game that dies before the payment pays as it next starts.
-    RankManager::Instance().SetPlayerScore(GetScore());
-    OwedRewards::Owe(OwedRewards::kEndless, RunRewards());
+    OweRun();
     CallLater("LevelEnd", kPaymentAt, &SucessBoardManager2::Settle);
     CallLater("EnableButton", kButtonsAt, &SucessBoardManager2::EnableButton);
     BoardParts::PlayTheme(*GetNode(), GameDefine::BG_success);

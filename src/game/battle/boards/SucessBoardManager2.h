@@ -25,6 +25,8 @@ public:
 
 private:
     static std::vector<GameDefine::ObjectInfo> RunRewards();
+    /// Submits the score and stores the run's rewards as owed.
+    static void OweRun();
     void OnFirstFrame() override;
     void Settle() const;
     void OnQuit() override;

@@ -44,8 +44,12 @@ std::vector<Number>& Numbers() {
     return numbers;
 }
 
+Box Shifted(const Box& box, Vec2 offset) {
+    return {box.min + offset, box.max + offset};
+}
+
 Box Lifted(const Box& box, float lift) {
-    return {box.min + Vec2(0, lift), box.max + Vec2(0, lift)};
+    return Shifted(box, Vec2(0, lift));
 }
 
 /// The lowest lift, from `lift` up, at which the box meets none of the others.
@@ -145,10 +149,6 @@ std::optional<Box> MoveBy(Node& number, Vec2 pixels) {
     const float metres = MetresPerPixel(*camera, Depth(*camera, blood));
     blood.SetPosition(blood.Position() + (eye.Right() * pixels.x + eye.Up() * pixels.y) * metres);
     return ScreenBox(blood, *camera);
-}
-
-Box Shifted(const Box& box, Vec2 offset) {
-    return {box.min + offset, box.max + offset};
 }
 
 /// The room that a number keeps clear around it: numbers side by side with less between them read as one.

@@ -1,4 +1,4 @@
-"""Small helpers that return SVG text; a drawing is those pieces added together. The y axis points down."""
+"""Small functions that return SVG text; a drawing is those pieces added together. The y axis points down."""
 
 import base64
 import hashlib

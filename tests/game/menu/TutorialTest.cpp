@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
@@ -344,8 +346,19 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
     std::set<int> seen;
     int step = 0;
     float shownAt = 0;
+    std::map<int, int> moves;
+    std::optional<engine::Box> shownTip;
     FollowTutorial(Game(), [&] {
-        if (std::exchange(step, PresentedStep()) != step) shownAt = engine::Time::RealNow();
+        if (std::exchange(step, PresentedStep()) != step) {
+            shownAt = engine::Time::RealNow();
+            shownTip.reset();
+        }
+        // Once shown, a tip stays where it is: it waits for a panel that slides in to come to rest.
+        if (const Node* tip = step != 0 ? Tutorial().Overlay()->Tip() : nullptr; tip && tip->IsActive()) {
+            const engine::Box box = *engine::Ui::ScreenBox(*tip);
+            if (shownTip && glm::distance(box.min, shownTip->min) > 1) ++moves[step];
+            shownTip = box;
+        }
         if (step == 0 || engine::Time::RealNow() < shownAt + 0.8f || !seen.insert(step).second) return false;
 
         const GuideEffectManager& overlay = *Tutorial().Overlay();
@@ -357,10 +370,27 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
             EXPECT_FALSE(tip.Overlaps(box)) << "step " << step << " covers " << what << " at " << box.min.x << ","
                                             << box.min.y << " " << box.max.x << "," << box.max.y;
         }
+        // A small tip, which can take another shape, also leaves every control whole and stands on a bar across the
+        // window or off it; a large board has the one size.
+        if (!overlay.Tip()->Name().starts_with("normalSmallBoard")) return false;
+        const TipSurroundings around = overlay.Surroundings();
+        const auto where = [](const engine::Box& box) {
+            return fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
+        };
+        for (const engine::Box& control : around.controls)
+            EXPECT_FALSE(tip.Overlaps(control)) << "step " << step << " covers a control at " << where(control);
+        for (const engine::Box& panel : around.panels) {
+            const bool isBar = panel.Size().x >= screen.Size().x - 1;
+            const bool on = panel.Contains(tip.min) && panel.Contains(tip.max);
+            EXPECT_TRUE(!isBar || on || !tip.Overlaps(panel))
+                << "step " << step << " lies across the edge of the bar at " << where(panel);
+        }
         return false;
     });
     ExpectAllUnlocked();
     EXPECT_GT(seen.size(), 30u);
+    for (const auto& [moved, times] : moves)
+        ADD_FAILURE() << "step " << moved << " moved " << times << " times once shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipTest,

@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Clip.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -30,10 +32,12 @@ constexpr int kFinishOnTap = 1;
 constexpr float kSecondsBeforeTap = 0.5f;
 constexpr float kFadeInSeconds = 0.15f;
 constexpr float kRingMargin = 10;
-/// How often a shown tip makes sure that nothing has come up under it, in seconds; and, when it found no clear place,
-/// how often it looks again.
+/// How often a tip on a screen that stands still looks whether anything has moved, in seconds; while something moves,
+/// and until it has stood still for `kTipStillFor`, it looks every frame. A tip waits at most `kLongestTipWait` for
+/// the screen to stand still before it shows.
 constexpr float kTipLookInterval = 0.25f;
-constexpr float kCrowdedTipLookInterval = 2;
+constexpr float kTipStillFor = 0.15f;
+constexpr float kLongestTipWait = 0.6f;
 
 // The column `dialog`.
 constexpr int kFirstBoard = 2;
@@ -44,6 +48,8 @@ constexpr std::array kBoards{"guideTips/systemBoard", "guideTips/chatBoard", "no
 constexpr Vec2 kSmallBoardPadding{28, 10};
 constexpr float kSmallBoardLowest = 52;
 constexpr std::array kSmallBoardWidths{1.f, 0.6f};
+/// A narrower board may take more lines than the shipped one, up to this share of its height, to find more room.
+constexpr float kSmallBoardTallest = 1.6f;
 
 // The column `finger_ctrl`.
 enum Gesture { kTap = 1, kDrag = 2, kSwipeLeft = 3 };
@@ -112,7 +118,7 @@ void GuideEffectManager::showTipsBoard() {
         m_tipShapes.clear();
         for (const float share : kSmallBoardWidths) {
             const Vec2 needs = words.PreferredSize(room.x * share);
-            if (needs.y > room.y) continue;
+            if (needs.y > room.y * kSmallBoardTallest) continue;
             m_tipShapes.push_back({std::min(needs.x, room.x) + 2 * kSmallBoardPadding.x,
                                    std::max(kSmallBoardLowest, needs.y + 2 * kSmallBoardPadding.y)});
         }
@@ -189,7 +195,11 @@ void GuideEffectManager::Present() {
         GetNode()->Require("hand")->SetSiblingIndex(m_Highlightbutton->SiblingIndex() + 1);
     }
     if (m_Highlightbutton) PointAtControl();
-    PlaceTip();
+    // Hidden until the screen stands still.
+    if (m_tip) m_tip->SetActive(false);
+    m_presentedAt = m_stillSince = Time::RealNow();
+    m_lastLook = {};
+    KeepTipClear();
 }
 
 void GuideEffectManager::StandAside() {
@@ -225,19 +235,39 @@ TipSurroundings GuideEffectManager::Surroundings() const {
         const Box control = Ui::ScreenBox(*m_Highlightbutton).value();
         around.keepClear.push_back({control.min - kRingMargin * pixels, control.max + kRingMargin * pixels});
     }
-    for (const char* mark : {"hand/handImage", "tapHint"}) {
-        const Node& node = *GetNode()->Require(mark);
-        if (node.IsActive() || (std::string_view(mark) == "tapHint" && EndsWithTap())) {
-            around.keepClear.push_back(Ui::ScreenBox(node).value());
+    if (GetNode()->Require("hand")->IsActive()) around.keepClear.push_back(HandReach());
+    const Node& tapHint = *GetNode()->Require("tapHint");
+    if (tapHint.IsActive() || EndsWithTap()) around.keepClear.push_back(Ui::ScreenBox(tapHint).value());
+    return around;
+}
+
+// The picture at every key of the gesture that it plays, so that the tip is clear of it all the while, and its box
+// stands still while the hand moves.
+Box GuideEffectManager::HandReach() const {
+    Node& image = *GetNode()->Require("hand/handImage");
+    const Animator& animator = *image.Require<Animator>();
+    Box reach = Ui::ScreenBox(image).value();
+    const AnimatorController& controller = *animator.Controller();
+    const AnimatorController::Layer& layer = controller.layers.front();
+    const int state = layer.FindState(animator.CurrentState());
+    if (state < 0) return reach;
+    const Vec3 now = image.LocalPosition();
+    for (const AnimatorController::Motion& motion : layer.states[state].motions) {
+        for (const Track& track : controller.clips[motion.clip]->tracks) {
+            if (!track.target.empty() || track.property != Track::Property::Position) continue;
+            for (const glm::vec4& key : track.values) {
+                image.SetLocalPosition(Vec3(key));
+                const Box there = Ui::ScreenBox(image).value();
+                reach = {glm::min(reach.min, there.min), glm::max(reach.max, there.max)};
+            }
         }
     }
-    return around;
+    image.SetLocalPosition(now);
+    return reach;
 }
 
 // The step's place is only where the tip starts: one place could not suit every shape of window.
 void GuideEffectManager::PlaceTip() {
-    if (!m_tip) return;
-    m_tipLookedAt = Time::RealNow();
     m_tip->SetLocalPosition(m_tipHome);
     Ui::UpdateLayout();
     const TipSurroundings around = Surroundings();
@@ -252,15 +282,26 @@ void GuideEffectManager::PlaceTip() {
     }
     m_tip->Require<Rect>()->SetSize(shape);
     m_tip->SetPosition(m_tip->Position() + Vec3(place.Center() - wanted, 0));
-    m_isTipCrowded = around.IsCovering(place);
+    m_tip->SetActive(true);
+    m_placedAgainst = around;
 }
 
+// A panel that slides in, or a window that changes its size, moves what the tip must keep clear of. The tip is first
+// placed once the screen has stood still for a moment, so it does not start out on a sliding panel; and it moves again
+// only when the screen has come to rest in a shape where its place covers something.
 void GuideEffectManager::KeepTipClear() {
-    // A panel that slides in, or a window that changes its size, may have come up under the tip.
-    const float interval = m_isTipCrowded ? kCrowdedTipLookInterval : kTipLookInterval;
-    if (!m_tip || Time::RealNow() < m_tipLookedAt + interval) return;
-    m_tipLookedAt = Time::RealNow();
-    if (Surroundings().IsCovering(Ui::ScreenBox(*m_tip).value())) PlaceTip();
+    const float now = Time::RealNow();
+    if (!m_tip || (now >= m_stillSince + kTipStillFor && now < m_tipLookedAt + kTipLookInterval)) return;
+    m_tipLookedAt = now;
+    TipSurroundings around = Surroundings();
+    if (!around.IsLike(m_lastLook)) m_stillSince = now;
+    m_lastLook = std::move(around);
+    const bool isStill = now >= m_stillSince + kTipStillFor;
+    if (!m_tip->IsActiveSelf()) {
+        if (isStill || now >= m_presentedAt + kLongestTipWait) PlaceTip();
+    } else if (isStill && !m_lastLook.IsLike(m_placedAgainst) && m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) {
+        PlaceTip();
+    }
 }
 
 // ---- The pause, and the end

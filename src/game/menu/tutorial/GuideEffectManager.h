@@ -23,8 +23,8 @@ class Joystick;
 /// pause panel or another screen it stands aside, so the shade never shuts the player out.
 ///
 /// The tip starts at the place that its step gives, and moves from there as little as it must so as not to cover the
-/// control, the hand or any word on the screen (TipSurroundings). The lifted control is the overlay's last child but
-/// for the hand, so nothing of the overlay hides it or takes its touches.
+/// control, the hand or any word on the screen (TipSurroundings). It shows once the screen stands still. The lifted
+/// control is the overlay's last child but for the hand, so nothing of the overlay hides it or takes its touches.
 class GuideEffectManager : public engine::Component, public engine::ClickHandler {
 public:
     void showGuide();
@@ -63,6 +63,7 @@ private:
     void Present();
     void StandAside();
     void PointAtControl() const;
+    engine::Box HandReach() const;
     void PlaceTip();
     void KeepTipClear();
 
@@ -83,8 +84,11 @@ private:
     engine::Handle<engine::Node> m_tip;
     engine::Vec3 m_tipHome{0};              ///< Where the step puts it.
     std::vector<engine::Vec2> m_tipShapes;  ///< The sizes that fit its words.
+    float m_presentedAt = 0;
     float m_tipLookedAt = 0;
-    bool m_isTipCrowded = false;          ///< No place left it clear.
+    float m_stillSince = 0;               ///< When the screen last changed its shape.
+    TipSurroundings m_lastLook;           ///< What the last look saw.
+    TipSurroundings m_placedAgainst;      ///< What the tip was placed against.
     engine::Handle<Joystick> m_joyStick;  ///< None in the menus.
     engine::Handle<CloseUpManager> m_closeUp;
 };

@@ -31,6 +31,8 @@ constexpr float kLargestPanel = 1.f / 3;
 constexpr float kPanelWeight = 0.25f;
 /// Hiding a control is worse than hiding a picture by this much.
 constexpr float kControlWeight = 8;
+/// Lying across the edge of a panel is as bad as hiding a picture by this much.
+constexpr float kEdgeWeight = 1;
 
 float Area(const Box& box) {
     const Vec2 size = glm::max(box.Size(), Vec2(0));
@@ -96,6 +98,17 @@ TipSurroundings TipSurroundings::Look(const Node& overlay) {
     return around;
 }
 
+bool TipSurroundings::IsLike(const TipSurroundings& other) const {
+    const auto same = [](const std::vector<Box>& these, const std::vector<Box>& those) {
+        return std::ranges::equal(these, those, [](const Box& a, const Box& b) {
+            return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(1))) &&
+                   glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(1)));
+        });
+    };
+    return same({screen}, {other.screen}) && same(keepClear, other.keepClear) && same(ratherClear, other.ratherClear) &&
+           same(controls, other.controls) && same(panels, other.panels);
+}
+
 bool TipSurroundings::IsCovering(const Box& tip) const {
     const float gap = kGap * Canvas::PixelsPerUnit();
     if (Area(tip.Intersection(Grown(screen, -gap))) < Area(tip)) return true;
@@ -116,7 +129,8 @@ public:
         m_firstPicture = std::ssize(m_boxes);
         m_boxes.insert(m_boxes.end(), around.ratherClear.begin(), around.ratherClear.end());
         m_firstControl = std::ssize(m_boxes);
-        m_boxes.insert(m_boxes.end(), around.controls.begin(), around.controls.end());
+        // A tip that only touches a control still seems to hide a part of it.
+        for (const Box& box : around.controls) m_boxes.push_back(Grown(box, gap));
         m_firstPanel = std::ssize(m_boxes);
         m_boxes.insert(m_boxes.end(), around.panels.begin(), around.panels.end());
     }
@@ -137,7 +151,7 @@ public:
 
     /// The cost of a tip there, weighing only the boxes in both sets, as no other meets it; or infinity as soon as it
     /// is sure to exceed `ceiling`.
-    float Cost(const Box& tip, Vec2 wanted, float across, float ceiling, const Set& rows, const Set& columns) const {
+    float Cost(const Box& tip, Vec2 wanted, float diagonal, float ceiling, const Set& rows, const Set& columns) const {
         const float distance = glm::distance(tip.Center(), wanted);
         if (distance > ceiling) return kNever;
         const float area = Area(tip);
@@ -152,17 +166,22 @@ public:
         };
         float covered = 0;
         each(0, m_firstPicture, [&](float met) { covered += met; });
-        const float coveredCost = covered / area * across * 100;
+        const float coveredCost = covered / area * diagonal * 100;
         if (coveredCost + distance > ceiling) return kNever;
         float hidden = 0;
         each(m_firstPicture, m_firstControl, [&](float met) { hidden += met; });
         each(m_firstControl, m_firstPanel, [&](float met) { hidden += kControlWeight * met; });
-        // Panels lie on panels: a card on its board is still one layer over the backdrop.
+        // Panels lie on panels: a card on its board is still one layer over the backdrop. But a tip that lies across
+        // the edge of a bar, a board or a card seems to hide what is cut off, as much as a picture would.
         float onPanels = 0;
-        each(m_firstPanel, std::ssize(m_boxes), [&](float met) { onPanels = std::max(onPanels, met); });
-        hidden += kPanelWeight * onPanels;
+        float cutOff = 0;
+        each(m_firstPanel, std::ssize(m_boxes), [&](float met) {
+            onPanels = std::max(onPanels, met);
+            cutOff += std::min(met, area - met);
+        });
+        hidden += kPanelWeight * onPanels + kEdgeWeight * cutOff;
         // A whole tip's worth of pictures weighs as much as a walk across the screen.
-        return coveredCost + hidden / area * across + distance;
+        return coveredCost + hidden / area * diagonal + distance;
     }
 
 private:

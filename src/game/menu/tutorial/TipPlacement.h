@@ -25,6 +25,8 @@ struct TipSurroundings {
     /// Every word, picture and control shown on the screen, but for those under `overlay`.
     static TipSurroundings Look(const engine::Node& overlay);
 
+    /// Whether every box is where it is in `other`, to a pixel.
+    bool IsLike(const TipSurroundings& other) const;
     /// Whether a tip there would cover something that must stay in view, or stand out of the screen.
     bool IsCovering(const engine::Box& tip) const;
     /// The best place for a tip of `size`: clear of `keepClear`, then of as much of `controls` and `ratherClear` as can

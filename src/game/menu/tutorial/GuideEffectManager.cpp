@@ -267,10 +267,10 @@ Box GuideEffectManager::HandReach() const {
 }
 
 // The step's place is only where the tip starts: one place could not suit every shape of window.
-void GuideEffectManager::PlaceTip() {
+// What the tip must keep clear of does not depend on where the tip is, so the look that found the screen still serves.
+void GuideEffectManager::PlaceTip(const TipSurroundings& around) {
     m_tip->SetLocalPosition(m_tipHome);
     Ui::UpdateLayout();
-    const TipSurroundings around = Surroundings();
     const Vec2 wanted = Ui::ScreenBox(*m_tip)->Center();
     const float pixels = Canvas::PixelsPerUnit();
 
@@ -298,9 +298,9 @@ void GuideEffectManager::KeepTipClear() {
     m_lastLook = std::move(around);
     const bool isStill = now >= m_stillSince + kTipStillFor;
     if (!m_tip->IsActiveSelf()) {
-        if (isStill || now >= m_presentedAt + kLongestTipWait) PlaceTip();
+        if (isStill || now >= m_presentedAt + kLongestTipWait) PlaceTip(m_lastLook);
     } else if (isStill && !m_lastLook.IsLike(m_placedAgainst) && m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) {
-        PlaceTip();
+        PlaceTip(m_lastLook);
     }
 }
 

@@ -64,7 +64,7 @@ private:
     void StandAside();
     void PointAtControl() const;
     engine::Box HandReach() const;
-    void PlaceTip();
+    void PlaceTip(const TipSurroundings& around);
     void KeepTipClear();
 
     void showJoystickPause();

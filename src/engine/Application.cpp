@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Model.h"
@@ -24,6 +28,17 @@
 
 namespace engine {
 namespace {
+
+/// Pictures on their way to the driver, backdrops and scenery come and go by the megabyte. Left to itself, the C
+/// library raises the size from which it maps blocks of their own to that of the largest block freed so far, so that
+/// all the smaller ones after it stay in the heap and the process never gives their memory back: 9 MB more at a
+/// battle's peak.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kMappedFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
 
 void RegisterEngine() {
     FrameLoop::AddSystem(Phase::Input, Input::BeginFrame);
@@ -60,6 +75,7 @@ void PreloadAssets(Preload& preload) {
 }  // namespace
 
 Application::Application(const ApplicationOptions& options) {
+    KeepLargeBlocksApart();
     for (const std::string& folder : options.assetFolders) Resources::Mount(folder);
     if (!options.saveFolder.empty()) SettingsStore::Get().Open(options.saveFolder);
     if (options.clock) Platform::SetClock(*options.clock);

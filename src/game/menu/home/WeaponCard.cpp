@@ -58,10 +58,9 @@ void MainWeaponData::UpdateUi() {
 
     // Only the second and third slots can be empty; the first card leaves its cover and word as they are.
     const bool coversEmptySlot = m_weaponIndexId == 1 || m_weaponIndexId == 2;
-    const bool isEmpty = carried < 1000;
-    Show(card, "PanelCover", coversEmptySlot && isEmpty);
+    Show(card, "PanelCover", coversEmptySlot && !hasGun);
     if (coversEmptySlot) {
-        Write(card, "PanelCover/TextNoWeapon2", isEmpty ? language::Instance().get(kEmptySlotWordRow, "word") : "");
+        Write(card, "PanelCover/TextNoWeapon2", hasGun ? "" : language::Instance().get(kEmptySlotWordRow, "word"));
     }
     Write(card, "gunName", hasGun ? guns.getById(gun, "wpn_name") : "");
     Write(card, "lvText", hasGun ? fmt::format("Lv.{}", carried % 1000) : "");

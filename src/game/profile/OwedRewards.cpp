@@ -98,9 +98,7 @@ void Pay(std::string_view debt) {
             Store().Remove(ExperienceKey(debt));
             break;
         }
-        // At least a point, or a stored total beyond the level's would never end this.
-        const float needed = std::max(hero.hero_MaxEXP - static_cast<float>(hero.hero_cur_EXP), 1.f);
-        PayExperience(debt, needed);
+        PayExperience(debt, hero.ExpToNextLevel());
     }
     // The level-up pop-up does this as it opens, but a board that is cut short shows none.
     if (profile.GetPlayerLevel() != level && profile.m_playerData) {

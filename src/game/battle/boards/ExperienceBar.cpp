@@ -45,8 +45,7 @@ void ExperienceBar::Begin(std::string_view debt, float experience, std::function
 
 void ExperienceBar::Progress() {
     HeroData& hero = Hero();
-    // At least a point, or a stored total beyond the level's would keep Finish from ever ending.
-    const float needed = std::max(hero.hero_MaxEXP - static_cast<float>(hero.hero_cur_EXP), 1.f);
+    const float needed = hero.ExpToNextLevel();
     m_curExpPercent = CurrentShare();
     m_fillsBar = hero.hero_cur_level < kTopLevel && m_extraExp >= needed;
     m_gainsLevel |= m_fillsBar;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     void InitTotalData();
 
     int GetHeroMaxHP() const { return hero_total_HP; }
+    /// The experience that takes the hero to the next level, at least a point: a stored total beyond the level's
+    /// would otherwise leave a payment a level at a time never ending.
+    float ExpToNextLevel() const { return std::max(hero_MaxEXP - static_cast<float>(hero_cur_EXP), 1.f); }
     /// True when at least one level was gained.
     bool HeroAddExp(float amount);
     /// Raises the piece in `slot` (0 to 4) and stores it in the profile.

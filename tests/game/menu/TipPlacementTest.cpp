@@ -38,7 +38,9 @@ TEST_P(TipPlacementTest, ClearsEveryWordAndCoversTheLeastItMust) {
 
     EXPECT_FALSE(around.IsCovering(tip));
     EXPECT_NEAR(tip.Size().x, kTip.x, 0.01f);
-    if (crowd.at) EXPECT_LT(glm::distance(tip.Center(), *crowd.at), 12) << tip.Center().x << "," << tip.Center().y;
+    if (crowd.at) {
+        EXPECT_LT(glm::distance(tip.Center(), *crowd.at), 12) << tip.Center().x << "," << tip.Center().y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowds, TipPlacementTest,

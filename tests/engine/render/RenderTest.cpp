@@ -207,5 +207,24 @@ TEST_F(PictureTest, APictureOutOfSightCostsNoDrawCall) {
     EXPECT_GT(window.Draw().drawCalls, alone);
 }
 
+TEST_F(PictureTest, AfterLoadingSmallSpritesShareOnePageAndKeepTheirColours) {
+    Preload::RunShare(1);
+    const int alone = window.Draw().drawCalls;
+    // Far apart in the packing, as the tallest go first.
+    Build(R"({"template": "kit/canvas", "children": [
+        {"Rect": {"at": [-400, 0], "size": [300, 300]}, "Image": {"sprite": "ui/bar_red"}},
+        {"Rect": {"at": [0, 0], "size": [300, 300]}, "Image": {"sprite": "ui/bar_green"}},
+        {"Rect": {"at": [400, 0], "size": [300, 300]}, "Image": {"sprite": "currency/diamond"}}]})");
+    const auto file = std::filesystem::temp_directory_path() / ("sprites" + std::to_string(getpid()) + ".png");
+    EXPECT_EQ(window.Draw().drawCalls, alone + 1);
+    window.SaveScreenshot(file);
+    const Picture picture = Picture::Read(file);
+    std::filesystem::remove(file);
+    const glm::ivec3 red = picture.At(160 - 100, 90);
+    const glm::ivec3 green = picture.At(160, 90);
+    EXPECT_GT(red.r, red.g + 80);
+    EXPECT_GT(green.g, green.r + 40);
+}
+
 }  // namespace
 }  // namespace engine

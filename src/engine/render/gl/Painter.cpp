@@ -52,10 +52,11 @@ View FlatView(const DrawList& canvas) {
 }  // namespace
 
 Painter::Painter() {
+    // First, while little else is held: it remakes the atlas page.
+    m_preload.Add("the sprites", [this] { m_sprites.PlanUploads(m_preload); });
     m_preload.Add("the shadow maps", [this] { m_shadows.Enlarge(); });
     m_preload.Add("the noise", [this] { m_sky.PaintNoise(); });
     PlanRehearsals();
-    m_preload.Add("the sprites", [this] { m_sprites.PlanUploads(m_preload); });
     m_meshPass.PlanUploads(m_preload);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/gl/SpriteTextures.h"
 
+#include <algorithm>
 #include <bit>
+#include <span>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -36,6 +38,11 @@ bool MayRepeat(const Sprite& sprite) {
     return fits(sprite.Size().x) && fits(sprite.Size().y);
 }
 
+/// The room a picture takes on a page: its margins, on the grid.
+glm::ivec2 Cell(glm::ivec2 size) {
+    return (size + 3 * kGrid - 1) / kGrid * kGrid;
+}
+
 Picture Decode(const Sprite* sprite) {
     Picture picture({1, 1}, glm::u8vec4(255));
     if (sprite)
@@ -56,10 +63,44 @@ void SpriteTextures::PlanUploads(Preload& preload) {
     for (const std::string& path : Resources::List(Resources::kSprite)) sprites.push_back(Sprite::Load(path).get());
     // From the tallest down, the shelves fill with little waste.
     std::ranges::stable_sort(sprites, std::greater(), [](const Sprite* sprite) { return sprite->Size().y; });
+    ReservePlaces(sprites);
     for (const Sprite* sprite : sprites) {
         if (!IsBackdrop(sprite)) preload.Add(sprite->Path(), [this, sprite] { Packed(sprite); });
         if (MayRepeat(*sprite)) preload.Add(sprite->Path(), [this, sprite] { Tiling(sprite); });
     }
+}
+
+void SpriteTextures::ReservePlaces(std::span<const Sprite* const> sprites) {
+    // Pages are in memory whole, however little of them is filled, so the only page is cut to what it will hold.
+    if (m_pages.size() != 1) return;
+    Texture& page = m_pages.front();
+    std::erase_if(m_packed, [&](const auto& packed) { return packed.second.texture == &page; });
+    m_shelves.clear();
+    m_usedHeight = 0;
+    const auto reserve = [&](const Sprite* sprite, glm::ivec2 size) {
+        const glm::ivec2 cell = Cell(size);
+        Shelf& shelf = FindShelf(cell);
+        m_reserved[sprite] = shelf.next;
+        shelf.next.x += cell.x;
+    };
+    reserve(nullptr, Decode(nullptr).size);
+    for (const Sprite* sprite : sprites) {
+        const glm::ivec2 size(sprite->Size());
+        if (!IsBackdrop(sprite) && std::max(size.x, size.y) <= kLargestPacked) reserve(sprite, size);
+    }
+    if (m_pages.size() != 1) {
+        // More than a page: each is packed as it comes.
+        m_reserved.clear();
+        while (m_pages.size() > 1) m_pages.pop_back();
+        m_shelves.clear();
+        m_usedHeight = 0;
+    } else {
+        // The old page goes before the new one is made, so that the two are never held at once; the new one takes its
+        // place, so that whoever holds the page still holds it.
+        { const Texture old = std::move(page); }
+        page = Texture({kPageSize.x, m_usedHeight}, {.levels = kLevels, .blendLevels = m_blendLevels});
+    }
+    Packed(nullptr);
 }
 
 void SpriteTextures::DropOldBackdrops(bool sceneChanged) {
@@ -90,8 +131,8 @@ const Region& SpriteTextures::Packed(const Sprite* sprite) {
     Region& region = m_packed[sprite];
     if (!region.texture) {
         const Picture picture = Decode(sprite);
-        region =
-            std::max(picture.size.x, picture.size.y) <= kLargestPacked ? Pack(picture) : StandAlone(picture, false);
+        region = std::max(picture.size.x, picture.size.y) <= kLargestPacked ? Pack(sprite, picture)
+                                                                            : StandAlone(picture, false);
     }
     return region;
 }
@@ -108,14 +149,22 @@ std::array<const Texture*, 3> SpriteTextures::Examples() {
             StandAlone(Picture({16, 16}), true).texture};
 }
 
-Region SpriteTextures::Pack(const Picture& picture) {
-    const glm::ivec2 cell = (picture.size + 3 * kGrid - 1) / kGrid * kGrid;
-    Shelf& shelf = FindShelf(cell);
-    const glm::ivec2 corner = shelf.next;
-    shelf.next.x += cell.x;
-    shelf.page->Write(picture.Padded(kGrid, cell), corner);
-    return {shelf.page, glm::vec2(corner + kGrid) / glm::vec2(kPageSize),
-            glm::vec2(picture.size) / glm::vec2(kPageSize)};
+Region SpriteTextures::Pack(const Sprite* sprite, const Picture& picture) {
+    const glm::ivec2 cell = Cell(picture.size);
+    Texture* page = &m_pages.front();
+    glm::ivec2 corner;
+    // A picture that failed to decode is smaller than its place.
+    if (const auto reserved = m_reserved.find(sprite); reserved != m_reserved.end()) {
+        corner = reserved->second;
+    } else {
+        Shelf& shelf = FindShelf(cell);
+        page = shelf.page;
+        corner = shelf.next;
+        shelf.next.x += cell.x;
+    }
+    page->Write(picture.Padded(kGrid, cell), corner);
+    const glm::vec2 pageSize(page->Size());
+    return {page, glm::vec2(corner + kGrid) / pageSize, glm::vec2(picture.size) / pageSize};
 }
 
 Region SpriteTextures::StandAlone(const Picture& picture, bool repeat) {
@@ -133,7 +182,7 @@ SpriteTextures::Shelf& SpriteTextures::FindShelf(glm::ivec2 cell) {
         const bool snug = cell.y <= shelf.height && shelf.height <= 2 * cell.y;
         if (snug && shelf.next.x + cell.x <= kPageSize.x) return shelf;
     }
-    if (m_pages.empty() || m_usedHeight + cell.y > kPageSize.y) {
+    if (m_pages.empty() || m_usedHeight + cell.y > m_pages.back().Size().y) {
         m_pages.emplace_back(kPageSize, Texture::Options{.levels = kLevels, .blendLevels = m_blendLevels});
         m_usedHeight = 0;
     }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <list>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 #include <glm/vec4.hpp>
@@ -32,7 +33,8 @@ class SpriteTextures {
 public:
     explicit SpriteTextures(const Device& device);
 
-    /// Adds a step for every sprite but the backdrops, which fill a screen and are too large to keep them all.
+    /// Adds a step for every sprite but the backdrops, which fill a screen and are too large to keep them all. Each
+    /// sprite for the atlas is given its place at once, and the page is cut to the height that they fill.
     void PlanUploads(Preload& preload);
     /// Frees all but the backdrops shown last. As the scene changes, it keeps only those of the picture before, until
     /// the new scene's first picture needs another, and then only those of that picture. Call it between pictures.
@@ -59,9 +61,11 @@ private:
         Region region;
     };
 
+    /// Places every sprite that an atlas page will hold, in this order, and cuts the page to the height they fill.
+    void ReservePlaces(std::span<const Sprite* const> sprites);
     const Region& ShowBackdrop(const Sprite* sprite);
     Texture Upload(const Picture& picture, int levels, bool repeat) const;
-    Region Pack(const Picture& picture);
+    Region Pack(const Sprite* sprite, const Picture& picture);
     Region StandAlone(const Picture& picture, bool repeat);
     Shelf& FindShelf(glm::ivec2 cell);
 
@@ -72,7 +76,8 @@ private:
     std::list<Backdrop> m_backdrops;           ///< The one shown last comes first.
     std::set<const Sprite*> m_backdropsShown;  ///< In this picture.
     std::vector<Shelf> m_shelves;
-    int m_usedHeight = 0;  ///< Of the last page.
+    int m_usedHeight = 0;                                      ///< Of the last page.
+    std::unordered_map<const Sprite*, glm::ivec2> m_reserved;  ///< Corners on the first page.
     std::unordered_map<const Sprite*, Region> m_packed;
     std::unordered_map<const Sprite*, Region> m_tiling;
 };

@@ -151,10 +151,11 @@ std::array<const Texture*, 3> SpriteTextures::Examples() {
 
 Region SpriteTextures::Pack(const Sprite* sprite, const Picture& picture) {
     const glm::ivec2 cell = Cell(picture.size);
-    Texture* page = &m_pages.front();
+    Texture* page = nullptr;
     glm::ivec2 corner;
-    // A picture that failed to decode is smaller than its place.
+    // A picture that failed to decode is smaller than its place. Places are reserved on the first page only.
     if (const auto reserved = m_reserved.find(sprite); reserved != m_reserved.end()) {
+        page = &m_pages.front();
         corner = reserved->second;
     } else {
         Shelf& shelf = FindShelf(cell);

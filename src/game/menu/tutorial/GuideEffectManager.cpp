@@ -194,12 +194,10 @@ void GuideEffectManager::Present() {
         // Last but for the hand, so that no board nor the ring hides it or takes its touches.
         GetNode()->Require("hand")->SetSiblingIndex(m_Highlightbutton->SiblingIndex() + 1);
     }
-    if (m_Highlightbutton) PointAtControl();
-    // Hidden until the screen stands still.
+    // Hidden until the screen stands still. Refresh goes on to point at the control and to take the first look.
     if (m_tip) m_tip->SetActive(false);
     m_presentedAt = m_stillSince = Time::RealNow();
     m_lastLook = {};
-    KeepTipClear();
 }
 
 void GuideEffectManager::StandAside() {

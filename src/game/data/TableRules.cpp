@@ -342,6 +342,7 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
     }
     for (int row = 0; row < table.num(); ++row) {
         const CSVReader::Row& cells = table.DataList()[row];
+        const std::string& id = table.get(row, table.Keys().front());
         for (const auto& [column, key] : read) {
             const std::string* cell = cells.Find(key);
             if (!cell) {
@@ -349,7 +350,7 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
                 problems.push_back(Where(table, row, key) + ": the row ends before it");
                 break;
             }
-            if (!column.Covers(table.get(row, table.Keys().front()))) continue;
+            if (!column.Covers(id)) continue;
             if (const auto fault = Fault(column, *cell)) problems.push_back(Where(table, row, key) + ": " + *fault);
         }
     }

@@ -148,7 +148,7 @@ Settings SaveFile::Recover() {
                   : "there is no good copy, so the game starts afresh";
     LogWarning(fmt::format("the save is damaged and is kept as {}; {}", aside.value_or(m_path),
                            good ? "the last good copy is used" : afresh));
-    m_damage = SaveDamage{.keptAs = aside.value_or(""), .startedAfresh = !good};
+    m_damage = SaveDamage{.keptAs = aside.value_or(""), .startedAfresh = !good, .hadGoodCopy = hasCopy};
     return good.value_or(Settings());
 }
 

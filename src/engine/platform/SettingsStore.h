@@ -19,6 +19,7 @@ struct WriteTrouble {
 struct SaveDamage {
     std::string keptAs;          ///< The damaged file, set aside; empty when it could not be moved.
     bool startedAfresh = false;  ///< There was no good copy either, so nothing was kept.
+    bool hadGoodCopy = false;    ///< A good copy was there, even if it was damaged too.
 };
 
 /// Typed values that survive restarts. Reads and writes touch only memory; the engine stores each frame's writes as

@@ -104,6 +104,8 @@ TEST_P(DamagedSaveTest, StartsAfreshAndSaysSoOnTheFirstScreens) {
     ASSERT_TRUE(StepUntilBanner("THE SAVE WAS DAMAGED"));
     const std::string text = engine::Scene::Find("SaveNotice/banner")->Require<engine::Text>("text")->GetText();
     EXPECT_NE(text.find("starts afresh"), std::string::npos) << text;
+    // Only a backup that was there can be said to be damaged too.
+    EXPECT_EQ(text.find("its backup") != std::string::npos, GetParam().goodCopy.has_value()) << text;
     EXPECT_NE(text.find("save.damaged-1.db"), std::string::npos) << text;
     EXPECT_EQ(fs::file_size(folder / "save.damaged-1.db"), GetParam().save->size());
     if (GetParam().goodCopy) {

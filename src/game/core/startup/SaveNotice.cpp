@@ -34,7 +34,11 @@ std::string Explain(const engine::WriteTrouble& trouble) {
 std::string Explain(const engine::SaveDamage& damage) {
     const std::string file = std::filesystem::path(damage.keptAs).filename().string();
     const std::string kept = file.empty() ? std::string() : " The damaged save is kept as " + file + ".";
-    if (damage.startedAfresh) return "The save and its backup could not be read, so the game starts afresh." + kept;
+    if (damage.startedAfresh && damage.hadGoodCopy) {
+        return "The save and its backup could not be read, so the game starts afresh." + kept;
+    }
+    if (damage.startedAfresh)
+        return "The save could not be read and there was no backup, so the game starts afresh." + kept;
     return "The game goes on from the backup made at its last start, without what came after." + kept;
 }
 

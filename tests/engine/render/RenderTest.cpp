@@ -5,12 +5,15 @@
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Preload.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/Window.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/gl/SpriteTextures.h"
 #include "engine/render/images/Picture.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -107,6 +110,14 @@ protected:
         std::filesystem::remove(file);
         const glm::ivec2 pixel = Camera::Main()->WorldToScreen(point);
         return picture.At(pixel.x, picture.size.y - 1 - pixel.y);
+    }
+
+    Picture Shot() {
+        const auto file = std::filesystem::temp_directory_path() / ("shot" + std::to_string(getpid()) + ".png");
+        window.SaveScreenshot(file);
+        Picture picture = Picture::Read(file);
+        std::filesystem::remove(file);
+        return picture;
     }
 
     Window window{{.title = "", .width = 320, .height = 180, .offscreen = true, .icon = ""}};
@@ -224,6 +235,56 @@ TEST_F(PictureTest, AfterLoadingSmallSpritesShareOnePageAndKeepTheirColours) {
     const glm::ivec3 green = picture.At(160, 90);
     EXPECT_GT(red.r, red.g + 80);
     EXPECT_GT(green.g, green.r + 40);
+}
+
+TEST_F(PictureTest, AnOffersPictureIsHeldWhileItsSceneLastsAndFreedAfterASceneWithoutIt) {
+    const gl::Device device;
+    gl::SpriteTextures sprites(device);
+    const SpriteRef offer = Sprite::Load("presentUI/gold_1");
+    const SpriteRef other = Sprite::Load("presentUI/gold_2");
+    ASSERT_TRUE(offer->Rests());
+    const std::size_t each = 560 * 280;
+    const std::size_t none = sprites.TexelsApart();
+    const auto held = [&] { return (sprites.TexelsApart() - none) / each; };
+
+    sprites.Packed(offer.get());
+    sprites.DropUnseen(false);
+    sprites.Packed(other.get());
+    sprites.DropUnseen(false);
+    sprites.DropUnseen(false);
+    EXPECT_EQ(held(), 2u) << "while the scene lasts";
+    sprites.Packed(other.get());
+    sprites.DropUnseen(true);
+    EXPECT_EQ(held(), 1u) << "the last picture of the scene before";
+    sprites.DropUnseen(false);
+    EXPECT_EQ(held(), 0u) << "after the new scene's first picture";
+
+    const int files = Resources::AccessCount();
+    sprites.Packed(offer.get());
+    EXPECT_EQ(held(), 1u);
+    EXPECT_EQ(Resources::AccessCount(), files) << "its file is read once";
+}
+
+TEST_F(PictureTest, AnOffersPictureShownAgainInAnotherSceneLooksTheSameAndReadsNoFile) {
+    Preload::RunShare(1);
+    const auto show = [] {
+        Build(R"({"template": "kit/canvas", "children": [
+            {"Rect": {"size": [300, 150]}, "Image": {"sprite": "presentUI/gold_1"}}]})");
+    };
+    const Picture bare = Shot();
+    show();
+    const Picture first = Shot();
+    ASSERT_FALSE(first.pixels == bare.pixels);
+    Scene::Load("Empty");
+    app.Step();
+    window.Draw();
+    window.Draw();
+    SetUp();
+    const int files = Resources::AccessCount();
+    show();
+    const Picture again = Shot();
+    EXPECT_EQ(Resources::AccessCount(), files);
+    EXPECT_TRUE(first.pixels == again.pixels);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ FrameStats Painter::Draw(glm::ivec2 size) {
     const int firstUsesBefore = FirstUses();
     const int glyphsBefore = GlyphAtlas::Instance().RenderedCount();
     const bool sceneChanged = Scene::Name() != std::exchange(m_sceneShown, Scene::Name());
-    m_sprites.DropOldBackdrops(sceneChanged);
+    m_sprites.DropUnseen(sceneChanged);
     GatherCanvases(size, sceneChanged);
     GatherRenderers();
     DrawShadows();

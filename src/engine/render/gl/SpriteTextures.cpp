@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -32,6 +33,16 @@ bool IsBackdrop(const Sprite* sprite) {
     return sprite && sprite->Size().x * sprite->Size().y > kLargestKept;
 }
 
+bool FitsPage(glm::ivec2 size) {
+    return std::max(size.x, size.y) <= kLargestPacked;
+}
+
+/// An offer's picture takes 600 KB decoded and about 120 KB as its file, and a scene shows few of them, seldom: it is
+/// decoded when first shown in a scene, which takes a few milliseconds, and freed as the scene changes.
+bool Rests(const Sprite* sprite) {
+    return sprite && sprite->Rests() && !IsBackdrop(sprite) && !FitsPage(glm::ivec2(sprite->Size()));
+}
+
 /// Lines repeat small pictures whose sides are powers of two.
 bool MayRepeat(const Sprite& sprite) {
     const auto fits = [](unsigned side) { return side <= kLargestRepeated && std::has_single_bit(side); };
@@ -43,19 +54,33 @@ glm::ivec2 Cell(glm::ivec2 size) {
     return (size + 3 * kGrid - 1) / kGrid * kGrid;
 }
 
-Picture Decode(const Sprite* sprite) {
+}  // namespace
+
+SpriteTextures::SpriteTextures(const Device& device)
+    : m_blendLevels(!device.IsSoftware()),
+      m_backdrops{.kept = kBackdropsKept},
+      m_resting{.kept = std::numeric_limits<std::size_t>::max()} {
+    Packed(nullptr);
+}
+
+Picture SpriteTextures::Decode(const Sprite* sprite) {
     Picture picture({1, 1}, glm::u8vec4(255));
-    if (sprite)
-        Guarded("a sprite",
-                [&] { picture = Picture::Read(Resources::Locate(Resources::kSprite, sprite->Path()).value()); });
+    if (sprite) {
+        Guarded("a sprite", [&] {
+            if (!Rests(sprite))
+                return void(picture = Picture::Read(Resources::Locate(Resources::kSprite, sprite->Path()).value()));
+            picture = Picture::Decode(Encoded(sprite), sprite->File());
+        });
+    }
     picture.Premultiply();
     return picture;
 }
 
-}  // namespace
-
-SpriteTextures::SpriteTextures(const Device& device) : m_blendLevels(!device.IsSoftware()) {
-    Packed(nullptr);
+const std::string& SpriteTextures::Encoded(const Sprite* sprite) {
+    // Read once, so that showing it again reads no file, in a battle too.
+    std::string& bytes = m_encoded[sprite];
+    if (bytes.empty()) bytes = Resources::Read(Resources::kSprite, sprite->Path()).value();
+    return bytes;
 }
 
 void SpriteTextures::PlanUploads(Preload& preload) {
@@ -65,7 +90,10 @@ void SpriteTextures::PlanUploads(Preload& preload) {
     std::ranges::stable_sort(sprites, std::greater(), [](const Sprite* sprite) { return sprite->Size().y; });
     ReservePlaces(sprites);
     for (const Sprite* sprite : sprites) {
-        if (!IsBackdrop(sprite)) preload.Add(sprite->Path(), [this, sprite] { Packed(sprite); });
+        if (Rests(sprite))
+            preload.Add(sprite->Path(), [this, sprite] { Encoded(sprite); });
+        else if (!IsBackdrop(sprite))
+            preload.Add(sprite->Path(), [this, sprite] { Packed(sprite); });
         if (MayRepeat(*sprite)) preload.Add(sprite->Path(), [this, sprite] { Tiling(sprite); });
     }
 }
@@ -86,7 +114,7 @@ void SpriteTextures::ReservePlaces(std::span<const Sprite* const> sprites) {
     reserve(nullptr, Decode(nullptr).size);
     for (const Sprite* sprite : sprites) {
         const glm::ivec2 size(sprite->Size());
-        if (!IsBackdrop(sprite) && std::max(size.x, size.y) <= kLargestPacked) reserve(sprite, size);
+        if (!IsBackdrop(sprite) && FitsPage(size)) reserve(sprite, size);
     }
     if (m_pages.size() != 1) {
         // More than a page: each is packed as it comes.
@@ -103,36 +131,42 @@ void SpriteTextures::ReservePlaces(std::span<const Sprite* const> sprites) {
     Packed(nullptr);
 }
 
-void SpriteTextures::DropOldBackdrops(bool sceneChanged) {
+void SpriteTextures::DropUnseen(bool sceneChanged) {
     // The last picture of a scene and the first of the next say what to keep.
     const bool onlyShown = std::exchange(m_sceneChanged, sceneChanged) || sceneChanged;
-    const std::size_t kept = onlyShown ? m_backdropsShown.size() : std::max(kBackdropsKept, m_backdropsShown.size());
-    while (m_backdrops.size() > kept) m_backdrops.pop_back();
-    m_backdropsShown.clear();
+    Drop(m_backdrops, onlyShown);
+    Drop(m_resting, onlyShown);
 }
 
-const Region& SpriteTextures::ShowBackdrop(const Sprite* sprite) {
-    m_backdropsShown.insert(sprite);
-    const auto kept = std::ranges::find(m_backdrops, sprite, &Backdrop::sprite);
-    if (kept == m_backdrops.end()) {
+void SpriteTextures::Drop(ShownSet& set, bool onlyShown) {
+    // Those shown in this picture come first.
+    const std::size_t kept = onlyShown ? set.inPicture.size() : std::max(set.kept, set.inPicture.size());
+    while (set.held.size() > kept) set.held.pop_back();
+    set.inPicture.clear();
+}
+
+const Region& SpriteTextures::Show(ShownSet& set, const Sprite* sprite, int levels) {
+    set.inPicture.insert(sprite);
+    const auto kept = std::ranges::find(set.held, sprite, &Shown::sprite);
+    if (kept == set.held.end()) {
         // Those of the scene before go first, unless this picture has shown them already.
         if (m_sceneChanged)
-            std::erase_if(m_backdrops, [&](const Backdrop& old) { return !m_backdropsShown.contains(old.sprite); });
-        Backdrop& added = m_backdrops.emplace_front(Backdrop{sprite, Upload(Decode(sprite), kLevels, false)});
+            std::erase_if(set.held, [&](const Shown& old) { return !set.inPicture.contains(old.sprite); });
+        Shown& added = set.held.emplace_front(Shown{sprite, Upload(Decode(sprite), levels, false)});
         added.region.texture = &added.texture;
     } else {
-        m_backdrops.splice(m_backdrops.begin(), m_backdrops, kept);
+        set.held.splice(set.held.begin(), set.held, kept);
     }
-    return m_backdrops.front().region;
+    return set.held.front().region;
 }
 
 const Region& SpriteTextures::Packed(const Sprite* sprite) {
-    if (IsBackdrop(sprite)) return ShowBackdrop(sprite);
+    if (IsBackdrop(sprite)) return Show(m_backdrops, sprite, kLevels);
+    if (Rests(sprite)) return Show(m_resting, sprite, kOwnSizeLevels);
     Region& region = m_packed[sprite];
     if (!region.texture) {
         const Picture picture = Decode(sprite);
-        region = std::max(picture.size.x, picture.size.y) <= kLargestPacked ? Pack(sprite, picture)
-                                                                            : StandAlone(picture, false);
+        region = FitsPage(picture.size) ? Pack(sprite, picture) : StandAlone(picture, false);
     }
     return region;
 }
@@ -141,6 +175,15 @@ const Region& SpriteTextures::Tiling(const Sprite* sprite) {
     Region& region = m_tiling[sprite];
     if (!region.texture) region = StandAlone(Decode(sprite), true);
     return region;
+}
+
+std::size_t SpriteTextures::TexelsApart() const {
+    const auto texels = [](const Texture& texture) { return std::size_t(texture.Size().x) * texture.Size().y; };
+    std::size_t sum = 0;
+    for (const Texture& single : m_singles) sum += texels(single);
+    for (const ShownSet* set : {&m_backdrops, &m_resting})
+        for (const Shown& shown : set->held) sum += texels(shown.texture);
+    return sum;
 }
 
 std::array<const Texture*, 3> SpriteTextures::Examples() {

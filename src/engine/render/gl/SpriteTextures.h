@@ -5,6 +5,7 @@
 #include <list>
 #include <set>
 #include <span>
+#include <string>
 #include <unordered_map>
 
 #include <glm/vec4.hpp>
@@ -34,16 +35,21 @@ public:
     explicit SpriteTextures(const Device& device);
 
     /// Adds a step for every sprite but the backdrops, which fill a screen and are too large to keep them all. Each
-    /// sprite for the atlas is given its place at once, and the page is cut to the height that they fill.
+    /// sprite for the atlas is given its place at once, and the page is cut to the height that they fill. Of a sprite
+    /// that rests and is too large for the atlas, only the file's bytes are read.
     void PlanUploads(Preload& preload);
-    /// Frees all but the backdrops shown last. As the scene changes, it keeps only those of the picture before, until
-    /// the new scene's first picture needs another, and then only those of that picture. Call it between pictures.
-    void DropOldBackdrops(bool sceneChanged);
+    /// Frees the backdrops and resting sprites that are out of sight. Of the backdrops it keeps those shown last; as
+    /// the scene changes, it keeps only those of the picture before, until the new scene's first picture needs another,
+    /// and then only those of that picture. Resting sprites go the same way, but while a scene lasts it keeps all that
+    /// the scene has shown. Call it between pictures.
+    void DropUnseen(bool sceneChanged);
 
     /// No sprite gives plain white.
     const Region& Packed(const Sprite* sprite);
     /// The sprite in a texture of its own that repeats.
     const Region& Tiling(const Sprite* sprite);
+    /// Texels of the sprites in textures of their own, which the driver holds beside the pages.
+    std::size_t TexelsApart() const;
     /// A texture of each kind: an atlas page, a large sprite's, and one that repeats.
     std::array<const Texture*, 3> Examples();
 
@@ -55,15 +61,25 @@ private:
         int height;
     };
 
-    struct Backdrop {
+    /// A sprite in a texture of its own that is uploaded when it is shown, and freed once out of sight.
+    struct Shown {
         const Sprite* sprite;
         Texture texture;
         Region region;
     };
+    struct ShownSet {
+        std::size_t kept;                   ///< While the scene lasts, with those of this picture.
+        std::list<Shown> held;              ///< The one shown last comes first.
+        std::set<const Sprite*> inPicture;  ///< Shown in this picture.
+    };
 
     /// Places every sprite that an atlas page will hold, in this order, and cuts the page to the height they fill.
     void ReservePlaces(std::span<const Sprite* const> sprites);
-    const Region& ShowBackdrop(const Sprite* sprite);
+    const Region& Show(ShownSet& set, const Sprite* sprite, int levels);
+    void Drop(ShownSet& set, bool onlyShown);
+    Picture Decode(const Sprite* sprite);
+    /// A resting sprite's file. Throws when it cannot be read.
+    const std::string& Encoded(const Sprite* sprite);
     Texture Upload(const Picture& picture, int levels, bool repeat) const;
     Region Pack(const Sprite* sprite, const Picture& picture);
     Region StandAlone(const Picture& picture, bool repeat);
@@ -73,8 +89,9 @@ private:
     bool m_sceneChanged = false;  ///< Before the last picture.
     std::deque<Texture> m_pages;
     std::deque<Texture> m_singles;
-    std::list<Backdrop> m_backdrops;           ///< The one shown last comes first.
-    std::set<const Sprite*> m_backdropsShown;  ///< In this picture.
+    ShownSet m_backdrops;
+    ShownSet m_resting;
+    std::unordered_map<const Sprite*, std::string> m_encoded;  ///< The files of resting sprites.
     std::vector<Shelf> m_shelves;
     int m_usedHeight = 0;                                      ///< Of the last page.
     std::unordered_map<const Sprite*, glm::ivec2> m_reserved;  ///< Corners on the first page.

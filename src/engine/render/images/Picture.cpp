@@ -19,16 +19,29 @@ Error Unreadable(const std::filesystem::path& file) {
     return Error(fmt::format("{}: cannot read the picture ({})", file.string(), stbi_failure_reason()));
 }
 
+/// Takes over what the decoder gave.
+Picture Taken(stbi_uc* decoded, glm::ivec2 size, const std::filesystem::path& file) {
+    if (!decoded) throw Unreadable(file);
+    Picture picture(size);
+    std::memcpy(&picture.pixels[0].x, decoded, picture.pixels.size() * kChannels);
+    stbi_image_free(decoded);
+    return picture;
+}
+
 }  // namespace
 
 Picture Picture::Read(const std::filesystem::path& file) {
     glm::ivec2 size;
-    stbi_uc* bytes = stbi_load(file.c_str(), &size.x, &size.y, nullptr, kChannels);
-    if (!bytes) throw Unreadable(file);
-    Picture picture(size);
-    std::memcpy(&picture.pixels[0].x, bytes, picture.pixels.size() * kChannels);
-    stbi_image_free(bytes);
-    return picture;
+    stbi_uc* decoded = stbi_load(file.c_str(), &size.x, &size.y, nullptr, kChannels);
+    return Taken(decoded, size, file);
+}
+
+Picture Picture::Decode(std::string_view bytes, const std::filesystem::path& file) {
+    glm::ivec2 size;
+    const auto* start = reinterpret_cast<const stbi_uc*>(bytes.data());
+    stbi_uc* decoded =
+        stbi_load_from_memory(start, static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, kChannels);
+    return Taken(decoded, size, file);
 }
 
 glm::ivec2 Picture::ReadSize(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <glm/ext/vector_uint4_sized.hpp>
@@ -15,6 +16,8 @@ struct Picture {
 
     /// Throws Error, naming the file, when it is missing or not a picture.
     static Picture Read(const std::filesystem::path& file);
+    /// As `Read`, from the bytes of a file of that name.
+    static Picture Decode(std::string_view bytes, const std::filesystem::path& file);
     /// As `Read`, but looks only at the file's header.
     static glm::ivec2 ReadSize(const std::filesystem::path& file);
     /// Throws Error, naming the file, when it cannot be written.

@@ -1,5 +1,6 @@
 #include "engine/render/images/Sprite.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -22,9 +23,18 @@ Borders ReadBorders() {
     return borders;
 }
 
+/// The starts of the paths of sprites that rest.
+std::vector<std::string> ReadResting() {
+    const Value document = Resources::ReadJson(Resources::kDocument, "sprites/resting").value_or(Value::Array());
+    std::vector<std::string> starts;
+    for (std::size_t i = 0; i < document.Size(); ++i) starts.push_back(ToLower(document.At(i).AsText()));
+    return starts;
+}
+
 struct Library {
     std::mutex mutex;
     Borders borders = ReadBorders();
+    std::vector<std::string> resting = ReadResting();
     std::map<std::string, SpriteRef> byPath;
 };
 
@@ -35,8 +45,13 @@ Library& TheLibrary() {
 
 }  // namespace
 
-Sprite::Sprite(std::string path, std::filesystem::path file, glm::vec2 size, glm::vec4 border)
-    : m_path(std::move(path)), m_name(file.stem()), m_file(std::move(file)), m_size(size), m_border(border) {}
+Sprite::Sprite(std::string path, std::filesystem::path file, glm::vec2 size, glm::vec4 border, bool rests)
+    : m_path(std::move(path)),
+      m_name(file.stem()),
+      m_file(std::move(file)),
+      m_size(size),
+      m_border(border),
+      m_rests(rests) {}
 
 SpriteRef Sprite::Load(std::string_view path) {
     Library& library = TheLibrary();
@@ -47,8 +62,10 @@ SpriteRef Sprite::Load(std::string_view path) {
     const std::optional<std::string> file = Resources::Locate(Resources::kSprite, path);
     if (!file) return nullptr;
     const auto border = library.borders.find(key);
-    const auto sprite = std::make_shared<const Sprite>(key, *file, Picture::ReadSize(*file),
-                                                       border == library.borders.end() ? Vec4(0) : border->second);
+    const bool rests =
+        std::ranges::any_of(library.resting, [&](const std::string& start) { return key.starts_with(start); });
+    const auto sprite = std::make_shared<const Sprite>(
+        key, *file, Picture::ReadSize(*file), border == library.borders.end() ? Vec4(0) : border->second, rests);
     return library.byPath[key] = sprite;
 }
 

@@ -21,7 +21,7 @@ public:
     /// Sprites are cached for the life of the process: one path always gives the same object.
     static std::shared_ptr<const Sprite> Load(std::string_view path);
 
-    Sprite(std::string path, std::filesystem::path file, glm::vec2 size, glm::vec4 border);
+    Sprite(std::string path, std::filesystem::path file, glm::vec2 size, glm::vec4 border, bool rests = false);
 
     /// The resource path, in lower case.
     const std::string& Path() const { return m_path; }
@@ -32,6 +32,9 @@ public:
     glm::vec2 Size() const { return m_size; }
     /// Nine-slice borders in pixels: left, bottom, right, top. All zero for a plain picture.
     glm::vec4 Border() const { return m_border; }
+    /// Shown seldom and alone, as an offer's picture is: whoever draws it need not keep its pixels while no scene
+    /// shows it. Those are the sprites whose paths start with an entry of sprites/resting.json.
+    bool Rests() const { return m_rests; }
 
 private:
     std::string m_path;
@@ -39,6 +42,7 @@ private:
     std::filesystem::path m_file;
     glm::vec2 m_size;
     glm::vec4 m_border;
+    bool m_rests;
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

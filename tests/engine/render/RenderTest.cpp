@@ -237,7 +237,7 @@ TEST_F(PictureTest, AfterLoadingSmallSpritesShareOnePageAndKeepTheirColours) {
     EXPECT_GT(green.g, green.r + 40);
 }
 
-TEST_F(PictureTest, AnOffersPictureIsHeldWhileItsSceneLastsAndFreedAfterASceneWithoutIt) {
+TEST_F(PictureTest, AnOffersPictureIsHeldWhileItsSceneLastsAndFreedAsASceneWithoutItBegins) {
     const gl::Device device;
     gl::SpriteTextures sprites(device);
     const SpriteRef offer = Sprite::Load("presentUI/gold_1");
@@ -247,17 +247,17 @@ TEST_F(PictureTest, AnOffersPictureIsHeldWhileItsSceneLastsAndFreedAfterASceneWi
     const std::size_t none = sprites.TexelsApart();
     const auto held = [&] { return (sprites.TexelsApart() - none) / each; };
 
+    const DrawList showsOther{.batches = {{.kind = UiBatch::Kind::Sprite, .sprite = other.get()}}};
     sprites.Packed(offer.get());
-    sprites.DropUnseen(false);
+    sprites.DropUnseen(false, {});
     sprites.Packed(other.get());
-    sprites.DropUnseen(false);
-    sprites.DropUnseen(false);
+    sprites.DropUnseen(false, {});
+    sprites.DropUnseen(false, {});
     EXPECT_EQ(held(), 2u) << "while the scene lasts";
-    sprites.Packed(other.get());
-    sprites.DropUnseen(true);
-    EXPECT_EQ(held(), 1u) << "the last picture of the scene before";
-    sprites.DropUnseen(false);
-    EXPECT_EQ(held(), 0u) << "after the new scene's first picture";
+    sprites.DropUnseen(true, {&showsOther, 1});
+    EXPECT_EQ(held(), 1u) << "what the new scene's first picture shows";
+    sprites.DropUnseen(true, {});
+    EXPECT_EQ(held(), 0u) << "after a scene without them";
 
     const int files = Resources::AccessCount();
     sprites.Packed(offer.get());

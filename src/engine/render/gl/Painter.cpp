@@ -88,8 +88,8 @@ FrameStats Painter::Draw(glm::ivec2 size) {
     const int firstUsesBefore = FirstUses();
     const int glyphsBefore = GlyphAtlas::Instance().RenderedCount();
     const bool sceneChanged = Scene::Name() != std::exchange(m_sceneShown, Scene::Name());
-    m_sprites.DropUnseen(sceneChanged);
     GatherCanvases(size, sceneChanged);
+    m_sprites.DropUnseen(sceneChanged, m_canvases);
     GatherRenderers();
     DrawShadows();
 

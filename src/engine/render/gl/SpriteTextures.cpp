@@ -131,27 +131,27 @@ void SpriteTextures::ReservePlaces(std::span<const Sprite* const> sprites) {
     Packed(nullptr);
 }
 
-void SpriteTextures::DropUnseen(bool sceneChanged) {
-    // The last picture of a scene and the first of the next say what to keep.
-    const bool onlyShown = std::exchange(m_sceneChanged, sceneChanged) || sceneChanged;
-    Drop(m_backdrops, onlyShown);
-    Drop(m_resting, onlyShown);
-}
-
-void SpriteTextures::Drop(ShownSet& set, bool onlyShown) {
-    // Those shown in this picture come first.
-    const std::size_t kept = onlyShown ? set.inPicture.size() : std::max(set.kept, set.inPicture.size());
-    while (set.held.size() > kept) set.held.pop_back();
-    set.inPicture.clear();
+void SpriteTextures::DropUnseen(bool sceneChanged, std::span<const DrawList> canvases) {
+    std::set<const Sprite*> shown;
+    if (sceneChanged)
+        for (const DrawList& canvas : canvases)
+            for (const UiBatch& batch : canvas.batches) shown.insert(batch.sprite);
+    for (ShownSet* set : {&m_backdrops, &m_resting}) {
+        if (sceneChanged) {
+            std::erase_if(set->held, [&](const Shown& old) { return !shown.contains(old.sprite); });
+        } else {
+            // Those shown in the last picture come first.
+            const std::size_t kept = std::max(set->kept, set->inPicture.size());
+            while (set->held.size() > kept) set->held.pop_back();
+        }
+        set->inPicture.clear();
+    }
 }
 
 const Region& SpriteTextures::Show(ShownSet& set, const Sprite* sprite, int levels) {
     set.inPicture.insert(sprite);
     const auto kept = std::ranges::find(set.held, sprite, &Shown::sprite);
     if (kept == set.held.end()) {
-        // Those of the scene before go first, unless this picture has shown them already.
-        if (m_sceneChanged)
-            std::erase_if(set.held, [&](const Shown& old) { return !set.inPicture.contains(old.sprite); });
         Shown& added = set.held.emplace_front(Shown{sprite, Upload(Decode(sprite), levels, false)});
         added.region.texture = &added.texture;
     } else {

@@ -12,6 +12,7 @@
 
 #include "engine/render/gl/Texture.h"
 #include "engine/render/images/Sprite.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine {
 class Preload;
@@ -38,11 +39,11 @@ public:
     /// sprite for the atlas is given its place at once, and the page is cut to the height that they fill. Of a sprite
     /// that rests and is too large for the atlas, only the file's bytes are read.
     void PlanUploads(Preload& preload);
-    /// Frees the backdrops and resting sprites that are out of sight. Of the backdrops it keeps those shown last; as
-    /// the scene changes, it keeps only those of the picture before, until the new scene's first picture needs another,
-    /// and then only those of that picture. Resting sprites go the same way, but while a scene lasts it keeps all that
-    /// the scene has shown. Call it between pictures.
-    void DropUnseen(bool sceneChanged);
+    /// Frees the backdrops and resting sprites that are out of sight. Call it before a picture of these canvases is
+    /// drawn. As the scene changes, it keeps only those that the canvases show, before the new scene's first picture
+    /// builds its scenery. While a scene lasts, it keeps the backdrops of the picture before and up to three in all,
+    /// and every resting sprite that the scene has shown.
+    void DropUnseen(bool sceneChanged, std::span<const DrawList> canvases);
 
     /// No sprite gives plain white.
     const Region& Packed(const Sprite* sprite);
@@ -68,7 +69,7 @@ private:
         Region region;
     };
     struct ShownSet {
-        std::size_t kept;                   ///< While the scene lasts, with those of this picture.
+        std::size_t kept;                   ///< While the scene lasts, with those of the last picture.
         std::list<Shown> held;              ///< The one shown last comes first.
         std::set<const Sprite*> inPicture;  ///< Shown in this picture.
     };
@@ -76,7 +77,6 @@ private:
     /// Places every sprite that an atlas page will hold, in this order, and cuts the page to the height they fill.
     void ReservePlaces(std::span<const Sprite* const> sprites);
     const Region& Show(ShownSet& set, const Sprite* sprite, int levels);
-    void Drop(ShownSet& set, bool onlyShown);
     Picture Decode(const Sprite* sprite);
     /// A resting sprite's file. Throws when it cannot be read.
     const std::string& Encoded(const Sprite* sprite);
@@ -86,7 +86,6 @@ private:
     Shelf& FindShelf(glm::ivec2 cell);
 
     bool m_blendLevels;
-    bool m_sceneChanged = false;  ///< Before the last picture.
     std::deque<Texture> m_pages;
     std::deque<Texture> m_singles;
     ShownSet m_backdrops;

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kChunkTriangles = 96;
+/// Small chunks fit the view more closely, and fewer of them lie where a moving shadow may fall and so read that map.
+/// Below this, finding them each frame costs more than their pixels save.
+constexpr std::size_t kChunkTriangles = 32;
 /// A triangle is floor if the height of its normal is more than this share of its length.
 constexpr float kFloorSlope = 0.9f;
 /// Near a lamp no edge is longer than this share of its range, so that the pool of light is round.

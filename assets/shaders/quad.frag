@@ -8,7 +8,11 @@ uniform sampler2D detail;
 #endif
 
 void main() {
+#ifdef COVERAGE
+    pixel = texture(picture, texel.xy);
+#else
     pixel = texture(picture, texel.xy, -0.45);  // The bias keeps slightly shrunk pictures crisp.
+#endif
 #ifdef DETAIL
     pixel *= texture(detail, texel.zw);
 #endif

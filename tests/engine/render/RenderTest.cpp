@@ -287,5 +287,41 @@ TEST_F(PictureTest, AnOffersPictureShownAgainInAnotherSceneLooksTheSameAndReadsN
     EXPECT_TRUE(first.pixels == again.pixels);
 }
 
+TEST_F(PictureTest, SpritesAndShapesApartShareACallOfTheirKindAndOverlapsKeepTheirOrder) {
+    Preload::RunShare(1);
+    const int alone = window.Draw().drawCalls;
+    const auto show = [](int shapeX, int laterSpriteX) {
+        return Build(R"({"template": "kit/canvas", "children": [
+            {"Rect": {"at": [-400, 0], "size": [300, 300]}, "Image": {"sprite": "ui/bar_red"}},
+            {"Rect": {"at": [)" +
+                     std::to_string(shapeX) + R"(, 0], "size": [300, 300]}, "Image": {"color": "#2040C0"}},
+            {"Rect": {"at": [)" +
+                     std::to_string(laterSpriteX) +
+                     R"(, 0], "size": [100, 100]}, "Image": {"sprite": "ui/bar_green"}}]})");
+    };
+    const auto file = std::filesystem::temp_directory_path() / ("order" + std::to_string(getpid()) + ".png");
+    const auto colorAt = [&](glm::ivec2 pixel) {
+        window.SaveScreenshot(file);
+        const Picture picture = Picture::Read(file);
+        std::filesystem::remove(file);
+        return glm::ivec3(picture.At(pixel.x, pixel.y));
+    };
+    struct Case {
+        int shapeX, laterSpriteX;  // Canvas units; the screen shows a quarter of them.
+        int drawCalls;
+        glm::ivec2 shownGreen;
+    };
+    // Apart, the two sprites share a call. Stacked, the green one must come after the blue shape.
+    for (const Case& c : {Case{0, 400, 2, {160 + 100, 90}}, Case{-400, -400, 3, {160 - 100, 90}}}) {
+        Node* canvas = show(c.shapeX, c.laterSpriteX);
+        EXPECT_EQ(window.Draw().drawCalls, alone + c.drawCalls) << c.shapeX;
+        const glm::ivec3 green = colorAt(c.shownGreen);
+        EXPECT_GT(green.g, green.b + 40) << c.shapeX;
+        const glm::ivec3 blue = colorAt({160 + c.shapeX / 4 + 30, 90});
+        EXPECT_GT(blue.b, blue.r + 80) << c.shapeX;
+        canvas->DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -119,6 +119,7 @@ void Painter::Finish() {
 void Painter::BindTarget(glm::ivec2 size) {
     if (!m_target || m_target->Size() != size) m_target.emplace(m_device, size);
     m_target->Bind();
+    m_quadPass.SetTargetSize(size);
 }
 
 void Painter::GatherCanvases(glm::ivec2 size, bool sceneChanged) {

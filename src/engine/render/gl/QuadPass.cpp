@@ -1,24 +1,14 @@
 #include "engine/render/gl/QuadPass.h"
 
+#include <algorithm>
+
 #include "engine/ui/text/GlyphAtlas.h"
 
 namespace engine::gl {
 namespace {
 
-/// Sprites share a draw call with text by reading this last texel of the glyphs, which is kept solid.
+/// Plain shapes read this last texel of the glyphs, which is kept solid, so that they share a call with text.
 constexpr glm::vec2 kSolidGlyph{1, 1};
-/// A sprite that covers more canvas units than this is cheaper in a call of its own, without that second read.
-constexpr float kLargeArea = 100'000;
-
-float Area(std::span<const UiVertex> triangles) {
-    float area = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const glm::vec2 a = triangles[i + 1].position - triangles[i].position;
-        const glm::vec2 b = triangles[i + 2].position - triangles[i].position;
-        area += std::abs(a.x * b.y - a.y * b.x) / 2;
-    }
-    return area;
-}
 
 /// Whether all corners lie beyond one edge of the picture, so that none of it can be seen. A picture that is not drawn
 /// is not uploaded either: the map's chapter pages beside the one in view are large.
@@ -58,20 +48,19 @@ std::vector<std::function<void()>> QuadPass::Rehearsals() {
     const auto add = [&](Depth depth, Style style) {
         steps.push_back([=, this] {
             Begin(glm::mat4(1), depth);
-            SetStyle(style);
-            m_vertices.resize(3);
+            m_part.assign(3, Vertex{});
+            Place(style);
             Flush();
         });
     };
     const auto [packed, single, tiling] = m_sprites.Examples();
+    const Style text{&m_glyphs, nullptr, false, true};
     for (const Texture* picture : {packed, single}) {
         add(Depth::Off, {picture});
-        add(Depth::Off, {picture, &m_glyphs});
         add(Depth::Off, {picture, nullptr, true});
     }
-    for (Style style : {Style{packed}, {packed, &m_glyphs}, {packed, tiling}, {tiling}, {tiling, tiling}}) {
-        add(Depth::Test, style);
-    }
+    add(Depth::Off, text);
+    for (Style style : {Style{packed}, text, {packed, tiling}, {tiling}, {tiling, tiling}}) add(Depth::Test, style);
     return steps;
 }
 
@@ -82,50 +71,105 @@ void QuadPass::Begin(const glm::mat4& toClip, Depth depth) {
 }
 
 void QuadPass::Add(std::span<const Quad> quads) {
+    Style style;
     for (const Quad& quad : quads) {
         const Region& region = quad.tiling ? m_sprites.Tiling(quad.sprite) : m_sprites.Packed(quad.sprite);
-        SetStyle({region.texture, quad.detail ? m_sprites.Tiling(quad.detail).texture : nullptr});
+        const Style quadStyle{region.texture, quad.detail ? m_sprites.Tiling(quad.detail).texture : nullptr};
+        if (quadStyle != style) {
+            Place(style);
+            style = quadStyle;
+        }
         for (int index : {0, 1, 2, 0, 2, 3}) {
             const Quad::Corner& corner = quad.corners[index];
-            m_vertices.push_back({corner.position, {region.At(corner.uv), corner.detailUv}, corner.color});
+            m_part.push_back({corner.position, {region.At(corner.uv), corner.detailUv}, corner.color});
         }
     }
+    Place(style);
 }
 
 void QuadPass::Add(const DrawList& list, const UiBatch& batch, const glm::mat4& placement) {
     const std::span vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
     if (IsOutOfSight(vertices, m_toClip * placement)) return;
+    // A sprite reads its picture alone, and text and plain shapes the glyphs alone: one texture read a pixel.
     const bool isText = batch.kind == UiBatch::Kind::Glyphs;
     const bool isSprite = batch.kind == UiBatch::Kind::Sprite;
-    const bool grey = isSprite && batch.grey;
     const Region& region = m_sprites.Packed(isSprite ? batch.sprite : nullptr);
-    const bool withGlyphs = isText || (!grey && Area(vertices) < kLargeArea);
-    SetStyle({region.texture, withGlyphs ? &m_glyphs : nullptr, grey});
-
     for (const UiVertex& vertex : vertices) {
-        const glm::vec4 uv{region.At(isSprite ? vertex.uv : glm::vec2(0.5f)), isText ? vertex.uv : kSolidGlyph};
-        m_vertices.push_back(
-            {placement * glm::vec4(vertex.position, 0, 1), uv, BlendColor(vertex.color, batch.additive)});
+        const glm::vec2 uv = isSprite ? region.At(vertex.uv) : isText ? vertex.uv : kSolidGlyph;
+        m_part.push_back(
+            {placement * glm::vec4(vertex.position, 0, 1), {uv, 0, 0}, BlendColor(vertex.color, batch.additive)});
     }
+    Place(isSprite ? Style{region.texture, nullptr, batch.grey} : Style{&m_glyphs, nullptr, false, true});
 }
 
-void QuadPass::SetStyle(const Style& style) {
-    if (style != m_style) Flush();
-    m_style = style;
+QuadPass::Box QuadPass::BoxOf(std::span<const Vertex> vertices) const {
+    Box box;
+    for (const Vertex& vertex : vertices) {
+        const glm::vec4 clip = m_toClip * glm::vec4(vertex.position, 1);
+        // Reaching behind the eye, it may show anywhere.
+        if (clip.w <= 0)
+            return {glm::vec2(std::numeric_limits<float>::lowest()), glm::vec2(std::numeric_limits<float>::max())};
+        const glm::vec2 point = glm::vec2(clip) / clip.w;
+        box.low = glm::min(box.low, point);
+        box.high = glm::max(box.high, point);
+    }
+    return box;
+}
+
+bool QuadPass::Overlap(const Box& a, const Box& b) const {
+    // Within a pixel counts, as the rasteriser rounds corners to its grid.
+    return glm::all(glm::lessThan(a.low, b.high + m_pixel)) && glm::all(glm::lessThan(b.low, a.high + m_pixel));
+}
+
+void QuadPass::Place(const Style& style) {
+    if (m_part.empty()) return;
+    const Box box = BoxOf(m_part);
+    // Drawn in an earlier call, it still comes after all that it covers, as long as no later call covers it too.
+    std::size_t joined = m_callCount;
+    for (std::size_t i = m_callCount; i-- > 0;) {
+        if (m_calls[i].style == style) {
+            joined = i;
+            break;
+        }
+        if (std::ranges::any_of(m_calls[i].boxes, [&](const Box& drawn) { return Overlap(drawn, box); })) break;
+    }
+    if (joined == m_callCount) {
+        if (m_callCount == m_calls.size()) m_calls.emplace_back();
+        Call& call = m_calls[m_callCount++];
+        call.style = style;
+        call.vertices.clear();
+        call.boxes.clear();
+    }
+    Call& call = m_calls[joined];
+    call.vertices.insert(call.vertices.end(), m_part.begin(), m_part.end());
+    call.boxes.push_back(box);
+    m_part.clear();
 }
 
 void QuadPass::Flush() {
-    if (m_vertices.empty()) return;
-    const Program& program = m_style.grey ? m_grey : m_style.detail ? m_detailed : m_plain;
-    program.Use();
-    program.Set("toClip", m_toClip);
-    m_style.picture->Bind(Unit::Picture);
-    if (m_style.detail) m_style.detail->Bind(Unit::Detail);
+    if (m_callCount == 0) return;
+    m_vertices.clear();
+    for (const Call& call : std::span(m_calls).first(m_callCount)) {
+        m_vertices.insert(m_vertices.end(), call.vertices.begin(), call.vertices.end());
+    }
     m_device.SetState(m_depth, true, false);
     m_layout.Bind();
     m_buffer.Fill(m_vertices);
-    m_device.Draw(0, m_vertices.size());
-    m_vertices.clear();
+    std::size_t first = 0;
+    for (const Call& call : std::span(m_calls).first(m_callCount)) {
+        const Style& style = call.style;
+        const Program& program = style.coverage ? m_coverage
+                                 : style.grey   ? m_grey
+                                 : style.detail ? m_detailed
+                                                : m_plain;
+        program.Use();
+        program.Set("toClip", m_toClip);
+        style.picture->Bind(Unit::Picture);
+        if (style.detail) style.detail->Bind(Unit::Detail);
+        m_device.Draw(first, call.vertices.size());
+        first += call.vertices.size();
+    }
+    m_callCount = 0;
 }
 
 }  // namespace engine::gl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 namespace engine::gl {
 
-/// Draws effects and interface in the order given, gathering neighbours that share their textures into one call.
+/// Draws effects and interface as if in the order given. What shares its textures and style goes into one call: the
+/// neighbours, and also an earlier call of that style when nothing drawn since covers the same pixels.
 class QuadPass {
 public:
     QuadPass(Device& device, SpriteTextures& sprites);
@@ -24,6 +26,8 @@ public:
 
     /// Flushes, and sets the space of what is added next.
     void Begin(const glm::mat4& toClip, Depth depth);
+    /// The size in pixels of what is drawn to.
+    void SetTargetSize(glm::ivec2 size) { m_pixel = 2.0f / glm::vec2(size); }
     void Add(std::span<const Quad> quads);
     /// `placement` leads from the canvas's plane to the space given to `Begin`.
     void Add(const DrawList& list, const UiBatch& batch, const glm::mat4& placement);
@@ -41,24 +45,44 @@ private:
         const Texture* picture = nullptr;
         const Texture* detail = nullptr;
         bool grey = false;
+        bool coverage = false;  ///< The picture is the glyph page, whose one channel covers all four.
 
         bool operator==(const Style&) const = default;
     };
 
-    void SetStyle(const Style& style);
+    /// Where on the screen something may draw, in clip coordinates.
+    struct Box {
+        glm::vec2 low{std::numeric_limits<float>::max()};
+        glm::vec2 high{std::numeric_limits<float>::lowest()};
+    };
+
+    struct Call {
+        Style style;
+        std::vector<Vertex> vertices;
+        std::vector<Box> boxes;  ///< Of each part added.
+    };
+
+    /// Moves the vertices of `m_part` into the call that they may join, or into a new one.
+    void Place(const Style& style);
+    Box BoxOf(std::span<const Vertex> vertices) const;
+    bool Overlap(const Box& a, const Box& b) const;
 
     Device& m_device;
     SpriteTextures& m_sprites;
     Program m_plain{"quad"};
     Program m_detailed{"quad", {"DETAIL"}};
     Program m_grey{"quad", {"GREY"}};
+    Program m_coverage{"quad", {"COVERAGE"}};
     Texture m_glyphs;
     VertexLayout m_layout;
     Buffer m_buffer{Buffer::Use::Vertices};
 
     glm::mat4 m_toClip{1};
     Depth m_depth = Depth::Off;
-    Style m_style;
+    glm::vec2 m_pixel{0.01f};   ///< One pixel, in clip coordinates.
+    std::vector<Call> m_calls;  ///< Kept with their room; the first `m_callCount` wait to be drawn.
+    std::size_t m_callCount = 0;
+    std::vector<Vertex> m_part;  ///< What is being added.
     std::vector<Vertex> m_vertices;
 };
 

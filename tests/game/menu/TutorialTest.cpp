@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -318,6 +319,44 @@ protected:
         options.application.height = static_cast<int>(GetParam().y);
     }
 
+    static float Apart(const engine::Box& one, const engine::Box& other) {
+        return glm::length(glm::max(engine::Vec2(0), glm::max(one.min - other.max, other.min - one.max)));
+    }
+    /// How tall the words are without their last one.
+    static float WithoutLastWord(engine::Text& words, float width) {
+        const std::string whole = words.GetText();
+        words.SetText(whole.substr(0, whole.find_last_of(' ')));
+        const float height = words.PreferredSize(width).y;
+        words.SetText(whole);
+        return height;
+    }
+    /// A place for a box of `size` within `reach` of the target that covers no word, control or picture, and lies
+    /// across the edge of no panel.
+    static std::optional<engine::Box> ClearPlaceNear(const TipSurroundings& around, engine::Vec2 size,
+                                                     const engine::Box& target, float reach) {
+        const auto clear = [&](const engine::Box& box) {
+            const auto meets = [&](const std::vector<engine::Box>& boxes) {
+                return std::ranges::any_of(boxes, [&](const engine::Box& other) { return box.Overlaps(other); });
+            };
+            const bool cutsAPanel = std::ranges::any_of(around.panels, [&](const engine::Box& panel) {
+                return box.Overlaps(panel) && !(panel.Contains(box.min) && panel.Contains(box.max));
+            });
+            // A tip that only touches a control still seems to be in its way.
+            const float gap = 8 * engine::Canvas::PixelsPerUnit();
+            const engine::Box spaced{box.min - gap, box.max + gap};
+            const bool nearsAControl = std::ranges::any_of(
+                around.controls, [&](const engine::Box& control) { return spaced.Overlaps(control); });
+            return !around.IsCovering(box) && !nearsAControl && !meets(around.ratherClear) && !cutsAPanel;
+        };
+        for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
+            for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
+                const engine::Box box{{x, y}, {x + size.x, y + size.y}};
+                if (Apart(box, target) <= reach && clear(box)) return box;
+            }
+        }
+        return std::nullopt;
+    }
+
     /// The words on the screen that the player may need, and what the step points at.
     static std::vector<std::pair<std::string, engine::Box>> ThingsToRead(const GuideEffectManager& overlay) {
         std::vector<std::pair<std::string, engine::Box>> things;
@@ -379,6 +418,27 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         };
         for (const engine::Box& control : around.controls)
             EXPECT_FALSE(tip.Overlaps(control)) << "step " << step << " covers a control at " << where(control);
+        if (!overlay.Tip()->IsActive()) return false;
+        // A board that fits its words leaves no word alone on its last line.
+        engine::Text& words = *const_cast<Node*>(overlay.Tip())->Require<engine::Text>("boardText");
+        const std::string& whole = words.GetText();
+        const float width = engine::Ui::ScreenBox(*words.GetNode())->Size().x / engine::Canvas::PixelsPerUnit();
+        const std::string most = whole.substr(0, whole.find_last_of(' '));
+        EXPECT_FALSE(most.size() < whole.size() && words.PreferredSize(width).y > WithoutLastWord(words, width) + 1)
+            << "step " << step << " leaves its last word alone on a line: " << whole << " at " << width;
+        // On a menu, a tip that leaves its step's place stands by what it points at wherever there is room there,
+        // clear of words, controls and pictures and on or off each panel. In battle the tips keep to their place over
+        // the field.
+        const Node* control = overlay.Highlighted();
+        if (control && !overlay.IsTipAtHome() && Scene::Name() == "MenuScene") {
+            const engine::Box target = *engine::Ui::ScreenBox(*control);
+            const float reach = screen.Size().y / 4;
+            if (Apart(tip, target) > reach) {
+                const std::optional<engine::Box> nearer = ClearPlaceNear(around, tip.Size(), target, reach);
+                EXPECT_FALSE(nearer) << "step " << step << " stands " << Apart(tip, target)
+                                     << " pixels from its target, but there is room at " << where(*nearer);
+            }
+        }
         for (const engine::Box& panel : around.panels) {
             const bool isBar = panel.Size().x >= screen.Size().x - 1;
             const bool on = panel.Contains(tip.min) && panel.Contains(tip.max);

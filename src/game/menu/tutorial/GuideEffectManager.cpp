@@ -44,15 +44,45 @@ constexpr int kFirstBoard = 2;
 constexpr int kFirstSmallBoard = 4;
 constexpr std::array kBoards{"guideTips/systemBoard", "guideTips/chatBoard", "normalSmallBoard",  "normalSmallBoard_1",
                              "normalSmallBoard_2",    "normalSmallBoard_3",  "normalSmallBoard_4"};
-// A small board fits its words, in at most its shipped size.
+// A small board fits its words, in at most its shipped size; its words keep this far from its edges.
 constexpr Vec2 kSmallBoardPadding{28, 10};
 constexpr float kSmallBoardLowest = 52;
 constexpr std::array kSmallBoardWidths{1.f, 0.6f};
 /// A narrower board may take more lines than the shipped one, up to this share of its height, to find more room.
 constexpr float kSmallBoardTallest = 1.6f;
+/// A board is narrowed by this much at a time, to at most this share of its width, to give a lone last word company.
+constexpr float kWidowStep = 8;
+constexpr float kNarrowestForWidow = 0.6f;
 
 // The column `finger_ctrl`.
 enum Gesture { kTap = 1, kDrag = 2, kSwipeLeft = 3 };
+
+/// Whether the last line of the words, laid out `width` wide, is one word alone. Lines break where the words no longer
+/// fit, so the words without their last one take a line less exactly when that word stood alone.
+bool EndsInWidow(Text& words, float width) {
+    const std::string whole = words.GetText();
+    const std::size_t lastBreak = whole.find_last_of(' ', whole.find_last_not_of(' '));
+    if (lastBreak == std::string::npos) return false;
+    const float height = words.PreferredSize(width).y;
+    words.SetText(whole.substr(0, lastBreak));
+    const float without = words.PreferredSize(width).y;
+    words.SetText(whole);
+    return without < height - 1;
+}
+
+/// The size of the words at most `width` wide, narrowed where that keeps the last line from being a lone word; but
+/// never taller than `tallest`. A board that fits its words whatever their lines keeps the width where no narrower one
+/// helps.
+Vec2 WidthWithoutWidow(Text& words, float width, float tallest) {
+    const Vec2 needs = words.PreferredSize(width);
+    if (!EndsInWidow(words, needs.x)) return needs;
+    for (float narrower = needs.x - kWidowStep; narrower > needs.x * kNarrowestForWidow; narrower -= kWidowStep) {
+        const Vec2 there = words.PreferredSize(narrower);
+        if (there.y > tallest) break;
+        if (!EndsInWidow(words, narrower)) return there;
+    }
+    return needs;
+}
 
 }  // namespace
 
@@ -117,7 +147,7 @@ void GuideEffectManager::showTipsBoard() {
         const Vec2 room = m_tipShapes.front() - 2.f * kSmallBoardPadding;
         m_tipShapes.clear();
         for (const float share : kSmallBoardWidths) {
-            const Vec2 needs = words.PreferredSize(room.x * share);
+            const Vec2 needs = WidthWithoutWidow(words, room.x * share, room.y * kSmallBoardTallest);
             if (needs.y > room.y * kSmallBoardTallest) continue;
             m_tipShapes.push_back({std::min(needs.x, room.x) + 2 * kSmallBoardPadding.x,
                                    std::max(kSmallBoardLowest, needs.y + 2 * kSmallBoardPadding.y)});
@@ -232,6 +262,7 @@ TipSurroundings GuideEffectManager::Surroundings() const {
     if (m_Highlightbutton) {
         const Box control = Ui::ScreenBox(*m_Highlightbutton).value();
         around.keepClear.push_back({control.min - kRingMargin * pixels, control.max + kRingMargin * pixels});
+        around.target = control;
     }
     if (GetNode()->Require("hand")->IsActive()) around.keepClear.push_back(HandReach());
     const Node& tapHint = *GetNode()->Require("tapHint");
@@ -274,7 +305,8 @@ void GuideEffectManager::PlaceTip(const TipSurroundings& around) {
 
     Vec2 shape = m_tipShapes.front();
     Box place = around.Place(shape * pixels, wanted);
-    for (const Vec2 other : m_tipShapes | std::views::drop(1)) {
+    const bool staysHome = around.IsClear(place) && glm::distance(place.Center(), wanted) < 1;
+    for (const Vec2 other : m_tipShapes | std::views::drop(staysHome ? m_tipShapes.size() : 1)) {
         const Box there = around.Place(other * pixels, wanted);
         if (around.Cost(there, wanted) < around.Cost(place, wanted)) std::tie(shape, place) = std::tuple(other, there);
     }
@@ -282,6 +314,10 @@ void GuideEffectManager::PlaceTip(const TipSurroundings& around) {
     m_tip->SetPosition(m_tip->Position() + Vec3(place.Center() - wanted, 0));
     m_tip->SetActive(true);
     m_placedAgainst = around;
+}
+
+bool GuideEffectManager::IsTipAtHome() const {
+    return m_tip && glm::distance(m_tip->LocalPosition(), m_tipHome) < 1;
 }
 
 // A panel that slides in, or a window that changes its size, moves what the tip must keep clear of. The tip is first

@@ -41,6 +41,8 @@ public:
     engine::Node* Highlighted() const { return m_Highlightbutton; }
     /// Null when the step shows no words.
     const engine::Node* Tip() const { return m_tip; }
+    /// Whether the tip stands where its step puts it, rather than where it found more room.
+    bool IsTipAtHome() const;
     /// What the tip must leave in view, the control and the hand included.
     TipSurroundings Surroundings() const;
 

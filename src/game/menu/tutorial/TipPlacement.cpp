@@ -31,8 +31,12 @@ constexpr float kLargestPanel = 1.f / 3;
 constexpr float kPanelWeight = 0.25f;
 /// Hiding a control is worse than hiding a picture by this much.
 constexpr float kControlWeight = 8;
+/// Meeting a control at all weighs as much as a walk of this share across the screen.
+constexpr float kControlMet = 0.25f;
 /// Lying across the edge of a panel is as bad as hiding a picture by this much.
 constexpr float kEdgeWeight = 1;
+/// How much the way from the step's place counts against the way from the target.
+constexpr float kFromWanted = 0.25f;
 
 float Area(const Box& box) {
     const Vec2 size = glm::max(box.Size(), Vec2(0));
@@ -59,6 +63,11 @@ std::optional<Box> InkOnScreen(const Text& text) {
     const Box ink = text.InkBox(local);
     const Vec2 scale = screen->Size() / local.Size();
     return Box{screen->min + (ink.min - local.min) * scale, screen->min + (ink.max - local.min) * scale};
+}
+
+/// How far apart two boxes are: none where they meet.
+float Apart(const Box& one, const Box& other) {
+    return glm::length(glm::max(Vec2(0), glm::max(one.min - other.max, other.min - one.max)));
 }
 
 bool IsBlank(const std::string& text) {
@@ -124,7 +133,7 @@ public:
     using Set = std::vector<std::uint64_t>;
     static constexpr float kNever = std::numeric_limits<float>::infinity();
 
-    Weighed(const TipSurroundings& around, float gap) {
+    Weighed(const TipSurroundings& around, float gap) : m_target(around.target) {
         for (const Box& box : around.keepClear) m_boxes.push_back(Grown(box, gap));
         m_firstPicture = std::ssize(m_boxes);
         m_boxes.insert(m_boxes.end(), around.ratherClear.begin(), around.ratherClear.end());
@@ -152,7 +161,7 @@ public:
     /// The cost of a tip there, weighing only the boxes in both sets, as no other meets it; or infinity as soon as it
     /// is sure to exceed `ceiling`.
     float Cost(const Box& tip, Vec2 wanted, float diagonal, float ceiling, const Set& rows, const Set& columns) const {
-        const float distance = glm::distance(tip.Center(), wanted);
+        const float distance = Distance(tip, wanted);
         if (distance > ceiling) return kNever;
         const float area = Area(tip);
         const auto each = [&](std::ptrdiff_t first, std::ptrdiff_t end, auto&& take) {
@@ -170,7 +179,12 @@ public:
         if (coveredCost + distance > ceiling) return kNever;
         float hidden = 0;
         each(m_firstPicture, m_firstControl, [&](float met) { hidden += met; });
-        each(m_firstControl, m_firstPanel, [&](float met) { hidden += kControlWeight * met; });
+        // However little of a control a tip hides, it seems to be in the way of it.
+        float controlsMet = 0;
+        each(m_firstControl, m_firstPanel, [&](float met) {
+            hidden += kControlWeight * met;
+            controlsMet += met > 0;
+        });
         // Panels lie on panels: a card on its board is still one layer over the backdrop. But a tip that lies across
         // the edge of a bar, a board or a card seems to hide what is cut off, as much as a picture would.
         float onPanels = 0;
@@ -181,15 +195,37 @@ public:
         });
         hidden += kPanelWeight * onPanels + kEdgeWeight * cutOff;
         // A whole tip's worth of pictures weighs as much as a walk across the screen.
-        return coveredCost + hidden / area * diagonal + distance;
+        return coveredCost + (hidden / area + kControlMet * controlsMet) * diagonal + distance;
     }
 
+    /// How far a tip is from where it is wanted. The step's place suits one shape of window; a tip that has to leave
+    /// it had better go towards what it points at than anywhere round that place, so the way from its target counts
+    /// in full and the way from the step's place only by a share.
+    float Distance(const Box& tip, Vec2 wanted) const {
+        const float fromWanted = glm::distance(tip.Center(), wanted);
+        return m_target ? kFromWanted * fromWanted + Apart(tip, *m_target) : fromWanted;
+    }
+    /// Whether a tip there covers nothing at all, nor lies across the edge of a panel.
+    bool IsClear(const Box& tip) const {
+        const Set all = All();
+        const float diagonal = 1;
+        const float distance = Distance(tip, tip.Center());
+        return Cost(tip, tip.Center(), diagonal, kNever, all, all) <= distance + 1e-3f;
+    }
+    /// No tip whose centre is that far from the wanted place is nearer than this.
+    float LeastDistance(float fromWanted) const { return m_target ? kFromWanted * fromWanted : fromWanted; }
+
 private:
+    std::optional<Box> m_target;
     std::vector<Box> m_boxes;
     std::ptrdiff_t m_firstPicture = 0, m_firstControl = 0, m_firstPanel = 0;
 };
 
 }  // namespace
+
+bool TipSurroundings::IsClear(const Box& tip) const {
+    return Weighed(*this, kGap * Canvas::PixelsPerUnit()).IsClear(tip);
+}
 
 float TipSurroundings::Cost(const Box& tip, Vec2 wanted) const {
     const Weighed all(*this, kGap * Canvas::PixelsPerUnit());
@@ -197,9 +233,9 @@ float TipSurroundings::Cost(const Box& tip, Vec2 wanted) const {
 }
 
 // Every place on a grid is weighed, and the cheapest is taken; the first in rows from the bottom where two cost the
-// same, and the wanted place itself before any. No place costs less than its distance, so the search looks from the
-// nearest out and passes over what is farther than the best so far; and a place only weighs the boxes that reach
-// into both its row and its column.
+// same, and the wanted place itself before any. No place costs less than its distance, nor that less than its share
+// from the wanted place, so the search looks from the nearest out and passes over what is farther than the best so far;
+// and a place only weighs the boxes that reach into both its row and its column.
 Box TipSurroundings::Place(Vec2 size, Vec2 wanted) const {
     const float gap = kGap * Canvas::PixelsPerUnit();
     const Box room = Grown(screen, -gap);
@@ -209,7 +245,9 @@ Box TipSurroundings::Place(Vec2 size, Vec2 wanted) const {
     const float across = glm::length(screen.Size());
     const Weighed all(*this, gap);
 
+    // A step's own place, where it is clear, suits the tip best.
     Box best = at(glm::clamp(wanted, lowest, highest));
+    if (all.IsClear(best)) return best;
     float lowestCost = all.Cost(best, wanted, across, Weighed::kNever, all.All(), all.All());
     const float step = std::max(4.f, screen.Size().y / 90);
     std::vector<float> xs, ys;
@@ -225,13 +263,13 @@ Box TipSurroundings::Place(Vec2 size, Vec2 wanted) const {
     std::pair bestAt{-1, -1};
     for (const int row : rows) {
         // A pixel to spare for the rounding of a distance.
-        if (std::abs(ys[row] - wanted.y) > lowestCost + 1) break;
+        if (all.LeastDistance(std::abs(ys[row] - wanted.y)) > lowestCost + 1) break;
         Weighed::Set inRow;
         for (const int way : {-1, 1}) {
             for (int column = way < 0 ? nearestColumn - 1 : nearestColumn; column >= 0 && column < std::ssize(xs);
                  column += way) {
                 const Box tip = at({xs[column], ys[row]});
-                if (glm::distance(tip.Center(), wanted) > lowestCost) break;
+                if (all.LeastDistance(glm::distance(tip.Center(), wanted)) > lowestCost) break;
                 if (inRow.empty()) inRow = all.Reaching(1, tip.min.y, tip.max.y);
                 if (columns[column].empty()) columns[column] = all.Reaching(0, tip.min.x, tip.max.x);
                 const float cost = all.Cost(tip, wanted, across, lowestCost, inRow, columns[column]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -21,6 +22,8 @@ struct TipSurroundings {
     std::vector<engine::Box> ratherClear;
     std::vector<engine::Box> controls;
     std::vector<engine::Box> panels;
+    /// What the tip speaks of, when it points at a control: a tip far from it reads as if it spoke of something else.
+    std::optional<engine::Box> target;
 
     /// Every word, picture and control shown on the screen, but for those under `overlay`.
     static TipSurroundings Look(const engine::Node& overlay);
@@ -30,8 +33,10 @@ struct TipSurroundings {
     /// Whether a tip there would cover something that must stay in view, or stand out of the screen.
     bool IsCovering(const engine::Box& tip) const;
     /// The best place for a tip of `size`: clear of `keepClear`, then of as much of `controls` and `ratherClear` as can
-    /// be, then as near `wanted` as can be.
+    /// be, then as near `wanted` and the target as can be.
     engine::Box Place(engine::Vec2 size, engine::Vec2 wanted) const;
+    /// Whether a tip there covers nothing, words, pictures or controls, nor lies across the edge of a panel.
+    bool IsClear(const engine::Box& tip) const;
     /// What a tip there costs the player, by the same measure; lower is better.
     float Cost(const engine::Box& tip, engine::Vec2 wanted) const;
 };

@@ -149,8 +149,17 @@ TEST_F(DisplaysTest, AFartherPlateGivesWayAndTheNumbersOfOneEnemyStack) {
         Until(
             [&] {
                 std::vector<engine::Box> numbers;
+                const engine::Box plates[] = {boxOf(plateOf(Enemy(1))), boxOf(plateOf(Enemy(2)))};
                 for (const engine::Node* number : playtest::FindAll("Blood")) {
-                    if (number->Require<engine::Text>()->Opacity() > 0.05f) numbers.push_back(boxOf(*number));
+                    if (number->Require<engine::Text>()->Opacity() <= 0.05f) continue;
+                    numbers.push_back(boxOf(*number));
+                    // All the while it flies, a number leaves the plates readable: it is clear of them, or faded.
+                    const auto* group = number->Get<engine::CanvasGroup>();
+                    const float shown = group ? group->Opacity() : 1;
+                    for (const engine::Box& plate : plates) {
+                        EXPECT_FALSE(numbers.back().Overlaps(plate) && shown > 0.5f)
+                            << "a number over a plate at " << shown;
+                    }
                 }
                 // Side by side with less than half a height between them, "22" and "22" read as "2222".
                 for (engine::Box& box : numbers) {

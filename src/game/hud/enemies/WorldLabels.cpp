@@ -31,6 +31,7 @@ struct Plate {
 struct Number {
     Handle<Node> node;
     Vec2 offset{0};  ///< Pixels from where it would stand.
+    bool isPlaced = false;
 };
 
 std::vector<Plate>& Plates() {
@@ -103,7 +104,8 @@ float Depth(const Camera& camera, const Node& label) {
     return camera.WorldToScreen(label.Position()).z;
 }
 
-void ArrangePlates() {
+/// Says where the plates are shown.
+std::vector<Box> ArrangePlates() {
     std::erase_if(Plates(), [](const Plate& plate) { return !plate.node; });
     std::vector<Spot> spots;
     std::vector<Plate*> shown;
@@ -136,6 +138,7 @@ void ArrangePlates() {
         if (auto* group = node.Get<CanvasGroup>()) group->SetOpacity(givesWay ? kGivenWay : 1);
         placed.push_back(at);
     }
+    return placed;
 }
 
 /// Moves a number's text by some pixels on the screen, and says where it then stands. A text that leans towards the
@@ -172,7 +175,9 @@ Vec2 FreePlace(const Box& standing, const std::vector<Box>& others) {
     return {0, ClearOf(standing, kRows * cell.y, others)};
 }
 
-void ArrangeNumbers() {
+// A number starts clear of the plates as of the other numbers. As it flies it keeps clear of the other numbers; but
+// where its flight takes it across a plate it fades, as a farther plate does, rather than hop over the plate.
+void ArrangeNumbers(const std::vector<Box>& plates, float ease) {
     std::erase_if(Numbers(), [](const Number& number) { return !number.node || !number.node->IsActive(); });
     // Enemies that stand together share their room.
     std::vector<Box> placed;
@@ -180,14 +185,24 @@ void ArrangeNumbers() {
         std::optional<Box> standing = MoveBy(*number.node, Vec2(0));
         if (!standing) continue;
         standing = WithRoom(*standing);
+        std::vector<Box> taken = placed;
+        if (!number.isPlaced) taken.insert(taken.end(), plates.begin(), plates.end());
         // A number keeps its place while that is free, so that it does not hop about.
-        if (MeetsAny(Shifted(*standing, number.offset), placed)) number.offset = FreePlace(*standing, placed);
+        if (MeetsAny(Shifted(*standing, number.offset), taken)) number.offset = FreePlace(*standing, taken);
         std::optional<Box> shown = MoveBy(*number.node, number.offset);
-        for (int tries = 0; shown && MeetsAny(WithRoom(*shown), placed) && tries < 4; ++tries) {
-            number.offset.y += ClearOf(WithRoom(*shown), 0, placed);
+        for (int tries = 0; shown && MeetsAny(WithRoom(*shown), taken) && tries < 4; ++tries) {
+            number.offset.y += ClearOf(WithRoom(*shown), 0, taken);
             shown = MoveBy(*number.node, number.offset);
         }
-        if (shown) placed.push_back(WithRoom(*shown));
+        if (!shown) continue;
+        number.isPlaced = true;
+        placed.push_back(WithRoom(*shown));
+        if (auto* group = number.node->Require("Blood")->Get<CanvasGroup>()) {
+            // It starts to fade as it comes near, so that it has faded where it meets the plate.
+            const Vec2 near(shown->Size().y / 2);
+            const float wanted = MeetsAny({shown->min - near, shown->max + near}, plates) ? kGivenWay : 1;
+            group->SetOpacity(group->Opacity() + (wanted - group->Opacity()) * ease);
+        }
     }
 }
 
@@ -216,6 +231,7 @@ void AddPlate(Node& plate) {
 void AddNumber(Node& number) {
     RemoveNumber(number);
     MoveBy(number, Vec2(0));
+    if (auto* group = number.Require("Blood")->Get<CanvasGroup>()) group->SetOpacity(1);
     Numbers().push_back({&number});
 }
 
@@ -240,8 +256,8 @@ std::optional<Box> ScreenBox(const Node& label, const Camera& camera) {
 }
 
 void Arrange() {
-    ArrangePlates();
-    ArrangeNumbers();
+    const std::vector<Box> plates = ArrangePlates();
+    ArrangeNumbers(plates, 1 - std::exp(-kEaseRate * Time::RealDelta()));
 }
 
 }  // namespace game::WorldLabels

@@ -15,8 +15,8 @@ class Node;
 ///
 /// Plates give way by depth: the nearer one stays where it is; a farther one that meets it is set aside, upward, or
 /// faded when it would have to go too far. Numbers stack: each takes the nearest place, beside or above where it
-/// would stand, that older numbers leave free, and keeps it while it stays free; those of enemies that stand together
-/// share the room.
+/// would stand, that older numbers and the plates leave free, and keeps it while it stays free; those of enemies that
+/// stand together share the room. A number that flies across a plate fades there, as a farther plate does.
 namespace game::WorldLabels {
 
 /// A label on the screen: its box in window pixels where it stands, how far it is ahead of the camera, and the lift

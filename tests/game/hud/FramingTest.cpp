@@ -18,6 +18,12 @@ protected:
 constexpr const char* kJoints[] = {"head",       "neck",        "chest",       "spine",       "hips",      "shoulder_l",
                                    "shoulder_r", "upper_arm_l", "upper_arm_r", "socket_back", "forearm_l", "forearm_r"};
 
+/// The outline of the back of the hero's chest, backpack included, from behind: its corners and the middles of its
+/// sides, in metres from the chest joint, which stands unturned in the hero's rest pose.
+constexpr float kBackHalfWidth = 0.225f, kBackBottom = -0.2f, kBackTop = 0.43f, kBackDepth = -0.263f;
+/// How far the switcher keeps from the hero, in pixels: a touch is as bad as a cover.
+constexpr float kRoom = 4;
+
 /// The controls that share the bottom of the screen with the weapon switcher.
 constexpr const char* kNeighbours[] = {
     "leftDirection", "rightDirection", "addBulletButton", "fireButton", "ReloadSpecialBullet", "crouchButton",
@@ -42,6 +48,16 @@ TEST_F(FramingTest, TheWeaponSwitcherHidesTheHeroOnNeitherShoulder) {
                     EXPECT_TRUE(window.Contains(Vec2(at))) << joint << " is out of the picture";
                 }
                 EXPECT_FALSE(switcher.Contains(Vec2(at))) << joint;
+            }
+            const Box room{switcher.min - kRoom, switcher.max + kRoom};
+            const engine::Node& chest = *hero.FindDescendant("chest");
+            for (const float x : {-kBackHalfWidth, 0.f, kBackHalfWidth}) {
+                for (const float y : {kBackBottom, (kBackBottom + kBackTop) / 2, kBackTop}) {
+                    const engine::Vec3 at =
+                        engine::Camera::Main()->WorldToScreen(chest.ToWorldPoint(engine::Vec3(x, y, kBackDepth)));
+                    EXPECT_FALSE(room.Contains(Vec2(at)))
+                        << "the back at " << x << "," << y << " touches the switcher at " << at.x << "," << at.y;
+                }
             }
             for (const char* control : kNeighbours) {
                 if (Part(control).IsActive()) {

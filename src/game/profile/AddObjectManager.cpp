@@ -27,12 +27,8 @@ AddObjectManager& AddObjectManager::Instance() {
     return instance;
 }
 
-namespace {
-// Made with the program, so that the meal-time grant is answered from the start of the run.
-[[maybe_unused]] const AddObjectManager& made = AddObjectManager::Instance();
-}  // namespace
-
-AddObjectManager::AddObjectManager() {
+void AddObjectManager::Init() {
+    UnlistenAll();
     Listen(EventName::CAN_GET_ENERGY, &AddObjectManager::OnCheckTime);
 }
 

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 #include "game/core/EventName.h"
 #include "game/economy/platform/NetTimeManager.h"
 #include "game/profile/AddObjectManager.h"
@@ -77,6 +78,19 @@ TEST_F(EnergyTest, AMealTimeGrantIsAnsweredBeforeAnyRewardIsGiven) {
     const GameDefine::ObjectInfo meal{GameDefine::EN_ObjectType::ObjectEnergy, 0, 5};
     engine::EventBus::Send(EventName::CAN_GET_ENERGY, true, engine::DateTime(2026, 1, 5, 12, 0, 0), meal);
     EXPECT_EQ(Energy().getCurrentEnergy(), 5);
+}
+
+// The whole way from the title's time request, with nothing but the start of the game having made the grant's
+// handler: an answer lost there is a meal that is never paid.
+TEST_F(EnergyTest, TheTitlePaysAMealTimeAskedForAtOnce) {
+    StartWith(0);
+    engine::Platform::SetClock({2026, 1, 5, 12, 30, 0});
+    const GameDefine::ObjectInfo meal{GameDefine::EN_ObjectType::ObjectEnergy, 0, 5};
+    engine::EventBus::Send(EventName::GET_ENERGY_TIME, false, std::any(meal));
+    EXPECT_TRUE(Game().WaitFor([] { return Energy().getCurrentEnergy() != 0; }, 2));
+    EXPECT_EQ(Energy().getCurrentEnergy(), 5);
+    EXPECT_EQ(Store().GetInt("EnergyData_m_curEnergy"), 5);
+    EXPECT_EQ(engine::Scene::Name(), "TitleScene");
 }
 
 /// Stored energy and what the game makes of it.

@@ -19,6 +19,7 @@
 #include "game/economy/live/RankManager.h"
 #include "game/economy/platform/BuyCallBackManager.h"
 #include "game/menu/WeaponDataManager.h"
+#include "game/profile/AddObjectManager.h"
 #include "game/profile/OwedRewards.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/energy/EnergyMgr.h"
@@ -107,6 +108,7 @@ void TitleMain::initGameData() {
     RankManager::Instance().Init();
     SaveManager::Instance().LoadOnlineData();
     EnergyMgr::Instance().Init();
+    AddObjectManager::Instance().Init();
     // What a board had not handed out when the game last stopped.
     OwedRewards::PayAll();
     if (IsPhone()) {

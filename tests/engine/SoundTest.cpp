@@ -1,5 +1,6 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
+#include "engine/platform/Resources.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -25,6 +26,20 @@ TEST_F(SoundTest, ClipsKnowTheirNameAndLengthWithoutDecoding) {
     EXPECT_FLOAT_EQ(source->GetClip()->length, 0.5f);
     EXPECT_EQ(SoundClip::Load("test/none"), nullptr);
     EXPECT_THROW(SoundClip::Parse("OggS", "short"), Error);
+}
+
+// The decode is judged against the count that loading read from the last page, and not against a walk of its own.
+TEST_F(SoundTest, AWholeDecodeMustReachTheSamplesThatTheLastPageGives) {
+    SoundClip clip = SoundClip::Parse(*Resources::Read(Resources::kSound, "test/beep"), "test/beep");
+    EXPECT_EQ(clip.samples, 11025);
+    EXPECT_NO_THROW(clip.DecodeWhole());
+    clip.samples += 1;
+    try {
+        clip.DecodeWhole();
+        ADD_FAILURE() << "one sample short passed";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "sounds/test/beep.ogg: decodes to 11025 of its 11026 samples (error 0)");
+    }
 }
 
 TEST_F(SoundTest, SoundsTakeTheirRealTimeWithNoDevice) {

@@ -115,7 +115,8 @@ SoundClip SoundClip::Parse(std::string bytes, std::string_view path) {
     }
     const std::optional<std::size_t> lastPage = LastPage(bytes);
     if (!lastPage) throw Error(fmt::format("sounds/{}.ogg: cut short or damaged", path));
-    clip.length = static_cast<float>(LittleEndianAt(bytes, *lastPage + kSamplesSoFar)) / clip.sampleRate;
+    clip.samples = LittleEndianAt(bytes, *lastPage + kSamplesSoFar);
+    clip.length = static_cast<float>(clip.samples) / static_cast<float>(clip.sampleRate);
     clip.path = path;
     clip.name = path.substr(path.rfind('/') + 1);
     clip.bytes = std::move(bytes);
@@ -129,17 +130,16 @@ void SoundClip::DecodeWhole() const {
                                &error, nullptr),
         stb_vorbis_close);
     if (!file) throw Error(fmt::format("sounds/{}.ogg: cannot be decoded (error {})", path, error));
-    const long promised = LittleEndianAt(bytes, *LastPage(bytes) + kSamplesSoFar);
-    std::vector<short> samples(static_cast<std::size_t>(4096) * channels);
-    long decoded = 0;
-    while (const int count = stb_vorbis_get_samples_short_interleaved(file.get(), channels, samples.data(),
-                                                                      static_cast<int>(samples.size()))) {
+    std::vector<short> buffer(static_cast<std::size_t>(4096) * channels);
+    std::int64_t decoded = 0;
+    while (const int count = stb_vorbis_get_samples_short_interleaved(file.get(), channels, buffer.data(),
+                                                                      static_cast<int>(buffer.size()))) {
         decoded += count;
     }
     error = stb_vorbis_get_error(file.get());
-    if (decoded < promised || error != VORBIS__no_error) {
+    if (decoded < samples || error != VORBIS__no_error) {
         throw Error(
-            fmt::format("sounds/{}.ogg: decodes to {} of its {} samples (error {})", path, decoded, promised, error));
+            fmt::format("sounds/{}.ogg: decodes to {} of its {} samples (error {})", path, decoded, samples, error));
     }
 }
 

@@ -26,6 +26,12 @@ std::string Halved(std::string bytes) {
     return bytes.substr(0, bytes.size() / 2);
 }
 
+/// One byte two thirds of the way in: the decoder alone plays such a file to its end without a word.
+std::string FlippedByte(std::string bytes) {
+    bytes[bytes.size() * 2 / 3] ^= 0x5A;
+    return bytes;
+}
+
 std::string Garbage(std::string bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
     return bytes;
@@ -88,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCopy{"GarbageSound", "sounds/BG_out_music.ogg", Garbage,
                     "sounds/BG_out_music.ogg: not mono or stereo Ogg Vorbis"},
         DamagedCopy{"TruncatedSound", "sounds/UI_button.ogg", Halved, "sounds/UI_button.ogg: cut short or damaged"},
+        // Long enough to be streamed: the decoder alone plays it up to the cut without a word.
+        DamagedCopy{"TruncatedMusic", "sounds/BG_out_music.ogg", Halved,
+                    "sounds/BG_out_music.ogg: cut short or damaged"},
+        DamagedCopy{"SoundWithADamagedPage", "sounds/UI_button.ogg", FlippedByte,
+                    "sounds/UI_button.ogg: cut short or damaged"},
         DamagedCopy{"TruncatedPicture", "sprites/chapter/chapter_2.png", Halved,
                     "chapter/chapter_2.png: cannot read the picture"}),
     [](const testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <filesystem>
-#include <random>
 #include <thread>
 
 #include "engine/platform/SettingsStore.h"
@@ -17,15 +13,14 @@
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
 #include "game/profile/PlayerDataManager.h"
-#include "playtest/ChildProcess.h"
 #include "playtest/Gear.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/bot/Battle.h"
 #include "playtest/pilot/Pilot.h"
+#include "support/KillAndRelaunch.h"
 
 using engine::Value;
 using namespace playtest;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,11 +57,9 @@ const Ending kEndings[] = {{"Victory", false, true}, {"EndlessRun", true, false}
 class BoardKillTest : public testing::TestWithParam<Ending> {
 protected:
     BoardKillTest() {
-        options.tutorial = false;
-        options.application.seed = 4;
-        options.application.saveFolder = folder / "save";
+        lives.options.tutorial = false;
+        lives.options.application.seed = 4;
     }
-    ~BoardKillTest() override { fs::remove_all(folder); }
 
     static Value Stored() {
         Value values = Value::Object();
@@ -76,8 +69,7 @@ protected:
         return values;
     }
 
-    Value PrepareSave() const {
-        Session session(options);
+    static Value PrepareSave(Session& session) {
         session.UntilScene("TitleScene");
         Gear().Grant();
         ClearLevelsBefore(kLevel);
@@ -86,7 +78,7 @@ protected:
     }
 
     /// Plays until the battle is decided, then calls `decided` in that frame and goes on until the board has paid.
-    void Play(Session& session, const std::function<void()>& decided) const {
+    static void Play(Session& session, const std::function<void()>& decided) {
         Pilot pilot(session);
         pilot.GoHome();
         FightOptions fight;
@@ -126,8 +118,7 @@ protected:
     }
 
     /// The store when the battle was decided and when the board was done, and the microseconds in between.
-    Value Rehearse() const {
-        Session session(options);
+    static Value Rehearse(Session& session) {
         Value before;
         Clock::time_point start;
         Play(session, [&] {
@@ -140,32 +131,7 @@ protected:
         return Value::Array({before, after, taken.count()});
     }
 
-    Value DieAfterTheEnd(int microseconds) const {
-        Session session(options);
-        std::jthread killer;
-        Play(session, [&] {
-            killer = std::jthread([microseconds] {
-                usleep(microseconds);
-                kill(getpid(), SIGKILL);
-            });
-        });
-        while (true) session.Step();
-    }
-
-    Value Relaunch() const {
-        Session session(options);
-        Pilot(session).GoHome();
-        if (!session.Errors().empty()) throw Failure(session.Errors().front());
-        return Stored();
-    }
-
-    void CopySave(const char* from, const char* to) const {
-        fs::remove_all(folder / to);
-        fs::copy(folder / from, folder / to);
-    }
-
-    const fs::path folder = fs::temp_directory_path() / ("parapet-board-kill-" + std::to_string(getpid()));
-    SessionOptions options;
+    KillAndRelaunch lives{"board-kill"};
 };
 
 std::string ValueOf(const Value& values, const std::string& key) {
@@ -192,22 +158,16 @@ std::string Show(const Value& values, const std::vector<std::string>& keys) {
 }
 
 TEST_P(BoardKillTest, TheRewardsArePaidOnceOrTheBattleIsUndone) {
-    ChildProcess([&] { return PrepareSave(); }).Result();
-    CopySave("save", "prepared");
-    const Value rehearsal = ChildProcess([&] { return Rehearse(); }).Result();
+    lives.Prepare(PrepareSave);
+    const Value rehearsal = lives.Live(Rehearse);
     const Value &before = rehearsal.At(0), &after = rehearsal.At(1);
     const std::vector<std::string> keys = Changes(before, after);
     std::printf("the board changes %s\n", Show(after, keys).c_str());
     ASSERT_FALSE(keys.empty());
 
-    std::random_device entropy;
     int paid = 0;
     for (int kills = 0; kills < kKills; ++kills) {
-        CopySave("prepared", "save");
-        const int moment = std::uniform_int_distribution(0, rehearsal.At(2).AsInt())(entropy);
-        EXPECT_EQ(ChildProcess([&] { return DieAfterTheEnd(moment); }).Signal(), SIGKILL);
-
-        const Value found = ChildProcess([&] { return Relaunch(); }).Result();
+        const auto [moment, found] = lives.KillOnceAndRelaunch(rehearsal.At(2).AsInt(), Play, Stored);
         const bool isPaid = Show(found, keys) == Show(after, keys);
         const bool mayBeUndone = GetParam().mayBeUndone || moment < kWriteMicroseconds;
         const bool isUndone = mayBeUndone && Show(found, keys) == Show(before, keys);

@@ -1,24 +1,19 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <csignal>
-#include <filesystem>
-#include <random>
-#include <thread>
+#include <cstdio>
 
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/items/ItemManager.h"
 #include "game/profile/save/SaveManager.h"
-#include "playtest/ChildProcess.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/pilot/Pilot.h"
+#include "support/KillAndRelaunch.h"
 
 using engine::Value;
 using namespace playtest;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -52,11 +47,7 @@ const Deal kDeals[] = {
 /// Every life of the game is a process of its own. Repeat the tests for more kills: each draws fresh moments.
 class KillTest : public testing::TestWithParam<Deal> {
 protected:
-    KillTest() {
-        options.tutorial = false;
-        options.application.saveFolder = folder / "save";
-    }
-    ~KillTest() override { fs::remove_all(folder); }
+    KillTest() { lives.options.tutorial = false; }
 
     static Value Stored() {
         Value values = Value::Array();
@@ -77,8 +68,7 @@ protected:
         return *control;
     }
 
-    Value PrepareSave() const {
-        Session session(options);
+    static Value PrepareSave(Session& session) {
         session.UntilScene("TitleScene");
         ClearLevelsBefore(6);
         game::PlayerDataManager::GetInstance().MoneyChange(5000);
@@ -91,8 +81,7 @@ protected:
     }
 
     /// Every state of the keys that the end of a frame saw, and the microseconds from the tap until all was on disk.
-    Value Rehearse() const {
-        Session session(options);
+    static Value Rehearse(Session& session) {
         const engine::Node& control = Approach(session);
         std::vector<Value> states{Stored().Dump()};
         engine::FrameLoop::AddSystem(engine::Phase::Commit, [&] {
@@ -107,37 +96,18 @@ protected:
         return Value::Array({Value::Array(states), taken.count()});
     }
 
-    Value DieDuringDeal(int microseconds) const {
-        Session session(options);
+    static void MakeTheDeal(Session& session, const std::function<void()>& startTheClock) {
         const engine::Node& control = Approach(session);
-        const std::jthread killer([microseconds] {
-            usleep(microseconds);
-            kill(getpid(), SIGKILL);
-        });
+        startTheClock();
         session.Tap(control);
-        while (true) session.Step();
     }
 
-    Value Relaunch() const {
-        Session session(options);
-        Pilot(session).GoHome();
-        if (!session.Errors().empty()) throw Failure(session.Errors().front());
-        return Stored().Dump();
-    }
-
-    void CopySave(const char* from, const char* to) const {
-        fs::remove_all(folder / to);
-        fs::copy(folder / from, folder / to);
-    }
-
-    const fs::path folder = fs::temp_directory_path() / ("parapet-kill-" + std::to_string(getpid()));
-    SessionOptions options;
+    KillAndRelaunch lives{"kill"};
 };
 
 TEST_P(KillTest, ADealIsStoredWholeOrNotAtAll) {
-    ChildProcess([&] { return PrepareSave(); }).Result();
-    CopySave("save", "prepared");
-    const Value rehearsal = ChildProcess([&] { return Rehearse(); }).Result();
+    lives.Prepare(PrepareSave);
+    const Value rehearsal = lives.Live(Rehearse);
     const Value& states = rehearsal.At(0);
     ASSERT_EQ(states.Size(), 2u) << "the deal must change the store in one frame: " << states.Dump();
     const std::string &absent = states.At(0).AsText(), &whole = states.At(1).AsText();
@@ -145,15 +115,12 @@ TEST_P(KillTest, ADealIsStoredWholeOrNotAtAll) {
         EXPECT_NE(Value::Parse(absent).At(key).AsText(), Value::Parse(whole).At(key).AsText()) << GetParam().keys[key];
     }
 
-    std::random_device entropy;
     for (int kills = 0; kills < 2; ++kills) {
-        CopySave("prepared", "save");
-        const int moment = std::uniform_int_distribution(0, rehearsal.At(1).AsInt())(entropy);
-        EXPECT_EQ(ChildProcess([&] { return DieDuringDeal(moment); }).Signal(), SIGKILL);
-
-        const std::string found = ChildProcess([&] { return Relaunch(); }).Result().AsText();
+        const auto [moment, stored] =
+            lives.KillOnceAndRelaunch(rehearsal.At(1).AsInt(), MakeTheDeal, [] { return Value(Stored().Dump()); });
+        const std::string found = stored.AsText();
         EXPECT_TRUE(found == absent || found == whole) << found << " is neither " << absent << " nor " << whole;
-        EXPECT_FALSE(fs::exists(folder / "save/save.damaged-1.db"));
+        EXPECT_FALSE(std::filesystem::exists(lives.SaveFolder() / "save.damaged-1.db"));
         std::printf("killed after %d us: %s\n", moment, found == whole ? "whole" : "absent");
     }
 }

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string_view>
+#include <thread>
+
+#include "engine/base/Value.h"
+#include "playtest/ChildProcess.h"
+#include "playtest/Session.h"
+#include "playtest/Shortcuts.h"
+#include "playtest/pilot/Pilot.h"
+
+/// Lives of the game one after another on one save folder, where one is killed with SIGKILL at a given moment and the
+/// next starts on what it left, as when a player swipes the game away and opens it again. Every life is a process of
+/// its own, so the test's process never starts the game itself.
+class KillAndRelaunch {
+public:
+    /// A life of the game, to its end.
+    using Life = std::function<engine::Value(playtest::Session&)>;
+    /// A life that is to be killed. It calls `startTheClock` at the moment from which the kill's delay is counted.
+    using Play = std::function<void(playtest::Session& session, const std::function<void()>& startTheClock)>;
+    /// What a relaunched game found in its store.
+    using Read = std::function<engine::Value()>;
+
+    struct Kill {
+        int microseconds;     ///< From the start of the clock to the kill.
+        engine::Value found;  ///< What the next life read.
+    };
+
+    /// `name` tells the save folders of one test from another's.
+    explicit KillAndRelaunch(std::string_view name)
+        : m_folder(std::filesystem::temp_directory_path() /
+                   (std::string("parapet-") + std::string(name) + "-" + std::to_string(getpid()))) {
+        options.application.saveFolder = (m_folder / kSave).string();
+    }
+    ~KillAndRelaunch() { std::filesystem::remove_all(m_folder); }
+    KillAndRelaunch(const KillAndRelaunch&) = delete;
+
+    /// Runs `life` on an empty save folder and keeps what it stored: every later life starts from that.
+    void Prepare(const Life& life) {
+        std::filesystem::remove_all(m_folder);
+        Run(life);
+        Copy(kSave, kPrepared);
+    }
+
+    /// Runs `life` on the prepared save, and gives what it returned.
+    engine::Value Live(const Life& life) const {
+        Copy(kPrepared, kSave);
+        return Run(life);
+    }
+
+    /// Kills a life on the prepared save at a moment drawn evenly from 0 to `longest` microseconds after `play`
+    /// started the clock; the game goes on running until then, also after `play` returns. Then starts it again on
+    /// what that life left, takes it to the main menu, where a logged error fails the test, and gives what `read`
+    /// found there.
+    Kill KillOnceAndRelaunch(int longest, const Play& play, const Read& read) {
+        const int moment = std::uniform_int_distribution(0, longest)(m_entropy);
+        EXPECT_EQ(KillAfter(moment, play), SIGKILL) << "the life was not killed";
+        return {moment, Run([&](playtest::Session& session) {
+                    playtest::Pilot(session).GoHome();
+                    if (!session.Errors().empty()) throw playtest::Failure(session.Errors().front());
+                    return read();
+                })};
+    }
+
+    /// The folder that the game stores in.
+    std::filesystem::path SaveFolder() const { return m_folder / kSave; }
+
+    /// Set before the first life; the save folder is this object's.
+    playtest::SessionOptions options;
+
+private:
+    static constexpr const char* kSave = "save";
+    static constexpr const char* kPrepared = "prepared";
+
+    /// Runs `life` on the save as it is.
+    engine::Value Run(const Life& life) const {
+        return playtest::ChildProcess([&] {
+                   playtest::Session session(options);
+                   return life(session);
+               })
+            .Result();
+    }
+
+    /// The signal that ended the life; 0 when it ended by itself.
+    int KillAfter(int microseconds, const Play& play) const {
+        Copy(kPrepared, kSave);
+        return playtest::ChildProcess([&]() -> engine::Value {
+                   playtest::Session session(options);
+                   std::jthread killer;
+                   play(session, [&] {
+                       killer = std::jthread([microseconds] {
+                           usleep(microseconds);
+                           kill(getpid(), SIGKILL);
+                       });
+                   });
+                   if (!killer.joinable()) throw playtest::Failure("the life ended before the clock was started");
+                   while (true) session.Step();
+               })
+            .Signal();
+    }
+
+    void Copy(const char* from, const char* to) const {
+        std::filesystem::remove_all(m_folder / to);
+        std::filesystem::copy(m_folder / from, m_folder / to);
+    }
+
+    std::filesystem::path m_folder;
+    std::random_device m_entropy;
+};

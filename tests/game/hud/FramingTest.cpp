@@ -1,6 +1,13 @@
 // Where the HUD stands against the hero, whom the camera keeps over one shoulder or the other.
 
+#include <fmt/format.h>
+
+#include <set>
+
 #include "HudTest.h"
+#include "engine/animation/Model.h"
+#include "engine/base/Time.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -75,5 +82,145 @@ TEST_F(FramingTest, TheWeaponSwitcherHidesTheHeroOnNeitherShoulder) {
     Wait(3);
     expectInSight("left");
 }
+
+/// The hero's figure as drawn, gun and backpack included: each triangle of his meshes, in window pixels.
+std::vector<std::array<Vec2, 3>> HeroOnScreen(const engine::Node& hero) {
+    std::vector<std::array<Vec2, 3>> triangles;
+    std::vector<engine::Mat4> bones;
+    for (engine::MeshRenderer* renderer : hero.GetAllInChildren<engine::MeshRenderer>()) {
+        const engine::Mesh* mesh = renderer->GetMesh();
+        if (!mesh || !renderer->IsEnabled()) continue;
+        renderer->PoseBones(bones);
+        const engine::Mat4 rigid = renderer->GetNode()->WorldMatrix();
+        std::vector<Vec2> points;
+        bool behind = false;
+        for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
+            const glm::vec4 rest(mesh->positions[i], 1);
+            glm::vec4 world = rigid * rest;
+            if (renderer->IsSkinned()) {
+                world = glm::vec4(0);
+                for (int k = 0; k < 4; ++k) world += mesh->weights[i][k] * (bones[mesh->joints[i][k]] * rest);
+            }
+            const engine::Vec3 at = engine::Camera::Main()->WorldToScreen(engine::Vec3(world));
+            behind |= at.z <= 0;
+            points.emplace_back(at);
+        }
+        if (behind) continue;
+        for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
+            triangles.push_back({points[mesh->indices[i]], points[mesh->indices[i + 1]], points[mesh->indices[i + 2]]});
+    }
+    return triangles;
+}
+
+/// Whether a triangle and a box share any point, by the axes of the box and the triangle's sides.
+bool Meets(const std::array<Vec2, 3>& triangle, const Box& box) {
+    const Vec2 corners[] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+    std::vector<Vec2> axes{{1, 0}, {0, 1}};
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 side = triangle[(i + 1) % 3] - triangle[i];
+        axes.emplace_back(-side.y, side.x);
+    }
+    return std::ranges::none_of(axes, [&](Vec2 axis) {
+        const auto span = [&](auto&& points) {
+            float low = INFINITY, high = -INFINITY;
+            for (const Vec2 point : points) {
+                low = std::min(low, glm::dot(point, axis));
+                high = std::max(high, glm::dot(point, axis));
+            }
+            return std::pair{low, high};
+        };
+        const auto [triangleLow, triangleHigh] = span(triangle);
+        const auto [boxLow, boxHigh] = span(corners);
+        return triangleHigh <= boxLow || boxHigh <= triangleLow;
+    });
+}
+
+/// Every arena that a story level is fought in, in windows of three shapes.
+class CoverFramingTest : public FramingTest, public testing::WithParamInterface<Vec2> {
+protected:
+    CoverFramingTest() {
+        options.application.width = static_cast<int>(GetParam().x);
+        options.application.height = static_cast<int>(GetParam().y);
+    }
+
+    static std::vector<std::string> Arenas() {
+        std::set<std::string> arenas;
+        game::CSVReader& levels = game::level::Instance();
+        for (const auto& row : levels.DataList()) arenas.insert(row.cells.at(row.columns->at("playscene")));
+        return {arenas.begin(), arenas.end()};
+    }
+
+    /// Until the hero has come to his cover and the camera to its shoulder.
+    void Settle() {
+        const engine::Node& hero = *Role().GetNode();
+        const engine::Node& camera = *engine::Camera::Main()->GetNode();
+        engine::Vec3 lastHero = hero.Position(), lastCamera = camera.LocalPosition();
+        float stillFor = 0;
+        ASSERT_TRUE(Until(
+            [&] {
+                const bool still = glm::distance(hero.Position(), lastHero) < 1e-3f &&
+                                   glm::distance(camera.LocalPosition(), lastCamera) < 1e-3f;
+                stillFor = still ? stillFor + engine::Time::Delta() : 0;
+                lastHero = hero.Position();
+                lastCamera = camera.LocalPosition();
+                return stillFor > 0.5f;
+            },
+            10));
+    }
+
+    /// How far into the switcher's room the hero reaches, in pixels, at the worst of his triangles.
+    static void ExpectClear(const std::string& where) {
+        // Its panel, and whatever of it stands out of the panel: the key's cap, the other guns' tabs.
+        Box switcher = BoxOf("wp_change");
+        for (const engine::Image* part : Part("wp_change").GetAllInChildren<engine::Image>()) {
+            if (!part->IsEnabled() || part->Opacity() < 0.05f) continue;
+            const Box box = *engine::Ui::ScreenBox(*part->GetNode());
+            switcher = {glm::min(switcher.min, box.min), glm::max(switcher.max, box.max)};
+        }
+        // What lies below the window is out of sight.
+        const Box room{glm::max(switcher.min - kRoom, Vec2(0)), switcher.max + kRoom};
+        const std::vector<std::array<Vec2, 3>> hero = HeroOnScreen(*Role().GetNode());
+        ASSERT_GT(hero.size(), 100u) << where;
+        int met = 0;
+        Box reach{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const auto& triangle : hero) {
+            if (!Meets(triangle, room)) continue;
+            ++met;
+            for (const Vec2 point : triangle) {
+                const Vec2 inside = glm::clamp(point, room.min, room.max);
+                reach = {glm::min(reach.min, inside), glm::max(reach.max, inside)};
+            }
+        }
+        EXPECT_EQ(met, 0) << where << ": " << met << " triangles of the hero meet the switcher's room "
+                          << fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", room.min.x, room.min.y, room.max.x, room.max.y)
+                          << fmt::format(", within {:.0f},{:.0f} {:.0f},{:.0f}", reach.min.x, reach.min.y, reach.max.x,
+                                         reach.max.y);
+    }
+};
+
+// The hero's hands and gun reach further towards the middle than his back: at no cover of any arena, over either
+// shoulder, does any part of him come near the switcher.
+TEST_P(CoverFramingTest, TheHeroKeepsClearOfTheSwitcherAtEveryCoverOfEveryArena) {
+    Game().UntilScene("TitleScene");
+    const std::vector<std::string> arenas = Arenas();
+    ASSERT_EQ(arenas.size(), 16u);
+    for (const std::string& arena : arenas) {
+        Begin({kLatecomer}, Mode::NORMAL, {{"playscene", arena}, {"player_move_point", "1|2|3"}});
+        ASSERT_TRUE(engine::Scene::Name().ends_with(arena)) << engine::Scene::Name();
+        // Right along the covers, which turns the camera to the other shoulder, and back to the middle one.
+        for (const auto& [key, where] : {std::pair{"", "cover 1"},
+                                         {"d", "cover 2 from the left"},
+                                         {"d", "cover 3 from the left"},
+                                         {"a", "cover 2 from the right"}}) {
+            if (*key) Key(key);
+            Settle();
+            ExpectClear(fmt::format("{} at {}", arena, where));
+            Picture(fmt::format("framing-{}-{}-{}", arena, where, engine::Screen::Size().x));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CoverFramingTest,
+                         testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)));
 
 }  // namespace

@@ -56,6 +56,12 @@ Vec2 Text::PreferredSize(float width) const {
     return LayOut(m_measured, style, {width, 0}).size;
 }
 
+Vec2 Text::PreferredSize(std::string_view text, float width) const {
+    TextStyle style = m_style;
+    style.minSize = 0;
+    return LayOutText(ParseRichText(text, m_readsTags), style, {width, 0}).size;
+}
+
 Box Text::InkBox(const Box& box) const {
     const Vec2 size = glm::min(LayOut(m_drawn, m_style, box.Size()).size, box.Size());
     const Vec2 min = box.min + (box.Size() - size) * m_style.alignment;

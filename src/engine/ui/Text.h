@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/text/TextLayout.h"
@@ -30,6 +31,9 @@ public:
 
     /// The room that the text takes at its full size, when it may wrap at `width`.
     Vec2 PreferredSize(float width) const;
+    /// The room that other words would take in its place, by the same measure. The text itself, its visible
+    /// characters and what it has laid out are left as they are.
+    Vec2 PreferredSize(std::string_view text, float width) const;
     /// The part of `box` that the letters take when they are drawn in it.
     Box InkBox(const Box& box) const;
 

@@ -70,6 +70,27 @@ TEST_F(LayoutTest, MasksClipAndGroupsFadeWhatIsDrawn) {
     EXPECT_VEC2(drawn.max, 50, 50);
 }
 
+// Measuring other words by putting them in and taking them out again would show the whole of a text that is being
+// typed, and lay it out afresh.
+TEST_F(LayoutTest, ATextMeasuresOtherWordsInItsStyleAndStaysAsItWas) {
+    Show(R"({"name": "typed", "Rect": {"size": [110, 500]},
+             "Text": {"text": "one <b>two</b> three", "size": 20, "wrap": true}})");
+    Text& text = *Find("typed").Require<Text>();
+    text.SetVisibleCharacters(3);
+    const auto drawn = [] { return BuildDrawLists({1280, 720}, [](Node&) { return false; }).at(0).vertices.size(); };
+    const std::size_t typed = drawn();
+    const Vec2 own = text.PreferredSize(110);
+
+    for (const std::string_view words : {"wrapping happens between words", "<b>bold</b> words", ""}) {
+        const TextLayout expected = LayOutText(ParseRichText(words), {.size = 20, .wrap = true}, {110, 0});
+        EXPECT_VEC2(text.PreferredSize(words, 110), expected.size.x, expected.size.y);
+    }
+    EXPECT_GT(text.PreferredSize("wrapping happens between words", 110).y, own.y);
+    EXPECT_EQ(text.GetText(), "one <b>two</b> three");
+    EXPECT_VEC2(text.PreferredSize(110), own.x, own.y);
+    EXPECT_EQ(drawn(), typed) << "the typed part is all that shows";
+}
+
 TEST(TextLayoutTest, LinesBreakWhereTheyMay) {
     const std::pair<const char*, int> cases[] = {
         {"one two", 1},          {"one\ntwo\n", 3}, {"wrapping happens between words", 4},

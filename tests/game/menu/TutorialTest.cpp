@@ -323,12 +323,9 @@ protected:
         return glm::length(glm::max(engine::Vec2(0), glm::max(one.min - other.max, other.min - one.max)));
     }
     /// How tall the words are without their last one.
-    static float WithoutLastWord(engine::Text& words, float width) {
-        const std::string whole = words.GetText();
-        words.SetText(whole.substr(0, whole.find_last_of(' ')));
-        const float height = words.PreferredSize(width).y;
-        words.SetText(whole);
-        return height;
+    static float WithoutLastWord(const engine::Text& words, float width) {
+        const std::string& whole = words.GetText();
+        return words.PreferredSize(std::string_view(whole).substr(0, whole.find_last_of(' ')), width).y;
     }
     /// A place for a box of `size` within `reach` of the target that covers no word, control or picture, and lies
     /// across the edge of no panel.
@@ -420,7 +417,7 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
             EXPECT_FALSE(tip.Overlaps(control)) << "step " << step << " covers a control at " << where(control);
         if (!overlay.Tip()->IsActive()) return false;
         // A board that fits its words leaves no word alone on its last line.
-        engine::Text& words = *const_cast<Node*>(overlay.Tip())->Require<engine::Text>("boardText");
+        const engine::Text& words = *overlay.Tip()->Require<engine::Text>("boardText");
         const std::string& whole = words.GetText();
         const float width = engine::Ui::ScreenBox(*words.GetNode())->Size().x / engine::Canvas::PixelsPerUnit();
         const std::string most = whole.substr(0, whole.find_last_of(' '));

@@ -59,21 +59,17 @@ enum Gesture { kTap = 1, kDrag = 2, kSwipeLeft = 3 };
 
 /// Whether the last line of the words, laid out `width` wide, is one word alone. Lines break where the words no longer
 /// fit, so the words without their last one take a line less exactly when that word stood alone.
-bool EndsInWidow(Text& words, float width) {
-    const std::string whole = words.GetText();
+bool EndsInWidow(const Text& words, float width) {
+    const std::string_view whole = words.GetText();
     const std::size_t lastBreak = whole.find_last_of(' ', whole.find_last_not_of(' '));
-    if (lastBreak == std::string::npos) return false;
-    const float height = words.PreferredSize(width).y;
-    words.SetText(whole.substr(0, lastBreak));
-    const float without = words.PreferredSize(width).y;
-    words.SetText(whole);
-    return without < height - 1;
+    if (lastBreak == std::string_view::npos) return false;
+    return words.PreferredSize(whole.substr(0, lastBreak), width).y < words.PreferredSize(width).y - 1;
 }
 
 /// The size of the words at most `width` wide, narrowed where that keeps the last line from being a lone word; but
 /// never taller than `tallest`. A board that fits its words whatever their lines keeps the width where no narrower one
 /// helps.
-Vec2 WidthWithoutWidow(Text& words, float width, float tallest) {
+Vec2 WidthWithoutWidow(const Text& words, float width, float tallest) {
     const Vec2 needs = words.PreferredSize(width);
     if (!EndsInWidow(words, needs.x)) return needs;
     for (float narrower = needs.x - kWidowStep; narrower > needs.x * kNarrowestForWidow; narrower -= kWidowStep) {

@@ -1,5 +1,8 @@
 // Where a tutorial tip goes among the boxes on a screen of 1280 by 720 pixels.
 
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Ui.h"
 #include "game/menu/tutorial/TipPlacement.h"
 #include "support/GameTest.h"
 
@@ -62,6 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Crowds, TipPlacementTest,
                                                .words = {{{0, 0}, {1280, 280}}, {{0, 480}, {1280, 720}}},
                                                .panels = {{{0, 280}, {1280, 480}}, {{0, 280}, {1280, 360}}},
                                                .at = Vec2(640, 390)},
+                                         Crowd{.name = "a strip just as tall as the tip, off the grid, is found",
+                                               .words = {{{0, 0}, {1280, 303}}, {{0, 379}, {1280, 720}}},
+                                               .at = Vec2(640, 341)},
+                                         Crowd{.name = "across an edge rather than on a picture",
+                                               .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
+                                               .pictures = {{{0, 300}, {740, 420}}},
+                                               .panels = {{{740, 300}, {1280, 420}}},
+                                               .at = Vec2(840, 360)},
                                          Crowd{.name = "kept inside the screen",
                                                .words = {{{8, 8}, {1272, 640}}},
                                                .at = Vec2(640, 720 - 8 - 30)}),
@@ -71,5 +82,50 @@ INSTANTIATE_TEST_SUITE_P(Crowds, TipPlacementTest,
                                  name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
+
+/// A screen of its own over the title: a card, a board over it and a glass over that.
+class TipLookTest : public GameTest {
+protected:
+    TipLookTest() { options.scene = "TitleScene"; }
+};
+
+TEST_F(TipLookTest, WhatAnOpaqueBoardHidesIsNotOnTheScreen) {
+    Game().UntilScene("TitleScene");
+    const char* screen = R"({"layer": "UI", "Rect": {"anchor": "stretch"}, "Canvas": {"order": 90}, "children": [
+        {"name": "card", "Rect": {"at": [-300, 0], "size": [200, 200]}, "Image": {"sprite": "ui/panel_light"},
+         "children": [{"Rect": {"size": [160, 40]}, "Text": {"text": "UNDER"}},
+                      {"Rect": {"at": [0, 60], "size": [48, 48]}, "Image": {"sprite": "items/grenade"}}]},
+        {"name": "board", "Rect": {"at": [-300, 0], "size": [300, 300]}, "Image": {"sprite": "ui/panel"},
+         "children": [{"Rect": {"at": [0, -100], "size": [160, 40]}, "Text": {"text": "ON"}}]},
+        {"name": "glassy", "Rect": {"at": [300, 0], "size": [300, 300]}, "Image": {"sprite": "ui/panel", "color": "#FFFFFF80"},
+         "children": [{"Rect": {"size": [160, 40]}, "Text": {"text": "BEHIND"}}]},
+        {"name": "glass", "Rect": {"at": [300, 0], "size": [320, 320]}, "Image": {"sprite": "ui/panel", "color": "#FFFFFF80"}}
+    ]})";
+    engine::Node* shown = engine::Instantiate(engine::Template::FromJson("shown", engine::Value::Parse(screen)));
+    Game().Step();
+    engine::Node* overlay = engine::Instantiate(engine::Template::FromJson("none", engine::Value::Parse("{}")));
+    const TipSurroundings around = TipSurroundings::Look(*overlay);
+    const auto boxOf = [&](std::string_view path) {
+        const engine::Node* node = shown->FindDescendant(path);
+        EXPECT_TRUE(node) << path;
+        const std::optional<Box> box = node ? engine::Ui::ScreenBox(*node) : std::nullopt;
+        EXPECT_TRUE(box) << path;
+        return box.value_or(Box{});
+    };
+    const auto within = [](const std::vector<Box>& boxes, const Box& area) {
+        return std::ranges::count_if(boxes,
+                                     [&](const Box& box) { return area.Contains(box.min) && area.Contains(box.max); });
+    };
+    const Box board = boxOf("board");
+    const Box glass = boxOf("glass");
+    EXPECT_EQ(within(around.keepClear, board), 1) << "ON shows; UNDER is hidden";
+    EXPECT_EQ(within(around.hidden, board), 1);
+    EXPECT_EQ(within(around.ratherClear, board), 0) << "the grenade is hidden";
+    EXPECT_EQ(within(around.panels, board), 1) << "the board, not the card under it";
+    EXPECT_EQ(within(around.keepClear, glass), 1) << "BEHIND shows through the glass";
+    EXPECT_EQ(within(around.panels, glass), 2);
+    shown->DestroyNow();
+    overlay->DestroyNow();
+}
 
 }  // namespace

@@ -330,7 +330,7 @@ protected:
     /// A place for a box of `size` within `reach` of the target that covers no word, control or picture, and lies
     /// across the edge of no panel.
     static std::optional<engine::Box> ClearPlaceNear(const TipSurroundings& around, engine::Vec2 size,
-                                                     const engine::Box& target, float reach) {
+                                                     const engine::Box& target, float reach, bool edges = true) {
         const auto clear = [&](const engine::Box& box) {
             const auto meets = [&](const std::vector<engine::Box>& boxes) {
                 return std::ranges::any_of(boxes, [&](const engine::Box& other) { return box.Overlaps(other); });
@@ -343,7 +343,7 @@ protected:
             const engine::Box spaced{box.min - gap, box.max + gap};
             const bool nearsAControl = std::ranges::any_of(
                 around.controls, [&](const engine::Box& control) { return spaced.Overlaps(control); });
-            return !around.IsCovering(box) && !nearsAControl && !meets(around.ratherClear) && !cutsAPanel;
+            return !around.IsCovering(box) && !nearsAControl && !meets(around.ratherClear) && !(edges && cutsAPanel);
         };
         for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
             for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
@@ -402,19 +402,54 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         const engine::Box tip = *engine::Ui::ScreenBox(*overlay.Tip());
         const engine::Box screen{engine::Vec2(0), engine::Screen::Size()};
         EXPECT_TRUE(screen.Contains(tip.min) && screen.Contains(tip.max)) << "step " << step << " is cut off";
+        const TipSurroundings around = overlay.Surroundings();
         for (const auto& [what, box] : ThingsToRead(overlay)) {
+            // A board, bar or card drawn over a word hides it (TipLookTest).
+            const bool hidden = std::ranges::any_of(around.hidden, [&](const engine::Box& word) {
+                return glm::distance(word.min, box.min) < 1 && glm::distance(word.max, box.max) < 1;
+            });
+            if (hidden) continue;
             EXPECT_FALSE(tip.Overlaps(box)) << "step " << step << " covers " << what << " at " << box.min.x << ","
                                             << box.min.y << " " << box.max.x << "," << box.max.y;
         }
         // A small tip, which can take another shape, also leaves every control whole and stands on a bar across the
         // window or off it; a large board has the one size.
         if (!overlay.Tip()->Name().starts_with("normalSmallBoard")) return false;
-        const TipSurroundings around = overlay.Surroundings();
         const auto where = [](const engine::Box& box) {
             return fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
         };
         for (const engine::Box& control : around.controls)
             EXPECT_FALSE(tip.Overlaps(control)) << "step " << step << " covers a control at " << where(control);
+        // On a menu, nor a picture, but for those of what it points at; and it lies wholly on or off each bar, board
+        // or card. In battle the field moves under the tips.
+        const Node* control = overlay.Highlighted();
+        const std::optional<engine::Box> target = control ? engine::Ui::ScreenBox(*control) : std::nullopt;
+        // Only a screen with no room anywhere for a board of its size may leave it no better place. That is judged by
+        // what the tip saw when it was placed: a picture that pulses or slides later does not move it.
+        const bool onMenu = Scene::Name() == "MenuScene";
+        const TipSurroundings& seen = overlay.PlacedAgainst();
+        // A box that touches it, to the rounding of a sum, is not under it.
+        const engine::Box inner{tip.min + 0.01f, tip.max - 0.01f};
+        const float anywhere = glm::length(screen.Size());
+        std::string covered, cut;
+        for (const engine::Box& picture : onMenu ? seen.ratherClear : std::vector<engine::Box>{}) {
+            if (target && target->Contains(picture.min) && target->Contains(picture.max)) continue;
+            if (inner.Overlaps(picture)) covered += " " + where(picture);
+        }
+        for (const engine::Box& panel : onMenu ? seen.panels : std::vector<engine::Box>{}) {
+            if (inner.Overlaps(panel) && !(panel.Contains(inner.min) && panel.Contains(inner.max)))
+                cut += " " + where(panel);
+        }
+        if (!covered.empty()) {
+            const auto room = ClearPlaceNear(seen, tip.Size(), target.value_or(tip), anywhere, false);
+            EXPECT_FALSE(room) << "step " << step << " covers pictures at" << covered << ", but "
+                               << where(room.value_or(tip)) << " covers none";
+        }
+        if (!cut.empty()) {
+            const auto room = ClearPlaceNear(seen, tip.Size(), target.value_or(tip), anywhere);
+            EXPECT_FALSE(room) << "step " << step << " lies across the edges of" << cut << ", but "
+                               << where(room.value_or(tip)) << " is clear of all";
+        }
         if (!overlay.Tip()->IsActive()) return false;
         // A board that fits its words leaves no word alone on its last line.
         const engine::Text& words = *overlay.Tip()->Require<engine::Text>("boardText");
@@ -426,20 +461,26 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         // On a menu, a tip that leaves its step's place stands by what it points at wherever there is room there,
         // clear of words, controls and pictures and on or off each panel. In battle the tips keep to their place over
         // the field.
-        const Node* control = overlay.Highlighted();
-        if (control && !overlay.IsTipAtHome() && Scene::Name() == "MenuScene") {
-            const engine::Box target = *engine::Ui::ScreenBox(*control);
+        if (target && !overlay.IsTipAtHome() && onMenu) {
             const float reach = screen.Size().y / 4;
-            if (Apart(tip, target) > reach) {
-                const std::optional<engine::Box> nearer = ClearPlaceNear(around, tip.Size(), target, reach);
-                EXPECT_FALSE(nearer) << "step " << step << " stands " << Apart(tip, target)
+            if (Apart(tip, *target) > reach) {
+                const std::optional<engine::Box> nearer = ClearPlaceNear(around, tip.Size(), *target, reach);
+                EXPECT_FALSE(nearer) << "step " << step << " stands " << Apart(tip, *target)
                                      << " pixels from its target, but there is room at " << where(*nearer);
+            }
+            // Wherever it stands, no clear place for a board of its size is much nearer what it points at.
+            const float slack = screen.Size().y / 20;
+            if (const std::optional<engine::Box> nearer =
+                    ClearPlaceNear(around, tip.Size(), *target, Apart(tip, *target) - slack)) {
+                ADD_FAILURE() << "step " << step << " stands " << Apart(tip, *target) << " pixels from its target at "
+                              << where(tip) << ", but there is room " << Apart(*nearer, *target)
+                              << " pixels from it at " << where(*nearer);
             }
         }
         for (const engine::Box& panel : around.panels) {
             const bool isBar = panel.Size().x >= screen.Size().x - 1;
-            const bool on = panel.Contains(tip.min) && panel.Contains(tip.max);
-            EXPECT_TRUE(!isBar || on || !tip.Overlaps(panel))
+            const bool on = panel.Contains(inner.min) && panel.Contains(inner.max);
+            EXPECT_TRUE(!isBar || on || !inner.Overlaps(panel))
                 << "step " << step << " lies across the edge of the bar at " << where(panel);
         }
         return false;

@@ -47,7 +47,8 @@ constexpr std::array kBoards{"guideTips/systemBoard", "guideTips/chatBoard", "no
 // A small board fits its words, in at most its shipped size; its words keep this far from its edges.
 constexpr Vec2 kSmallBoardPadding{28, 10};
 constexpr float kSmallBoardLowest = 52;
-constexpr std::array kSmallBoardWidths{1.f, 0.6f};
+/// Its shipped width; narrower and taller; or wider, for a strip such as a board's title bar.
+constexpr std::array kSmallBoardWidths{1.f, 0.6f, 1.6f};
 /// A narrower board may take more lines than the shipped one, up to this share of its height, to find more room.
 constexpr float kSmallBoardTallest = 1.6f;
 /// A board is narrowed by this much at a time, to at most this share of its width, to give a lone last word company.
@@ -139,14 +140,15 @@ void GuideEffectManager::showTipsBoard() {
     words.SetText(guide::Instance().getById(m_currentID, "guide_word"));
     m_tipShapes = {board.Require<Rect>()->Size()};
     if (kind >= kFirstSmallBoard) {
-        // Wide and low, or narrower and taller where that finds more room.
+        // As shipped, or narrower and taller, or wider and lower, where that finds more room.
         const Vec2 room = m_tipShapes.front() - 2.f * kSmallBoardPadding;
         m_tipShapes.clear();
         for (const float share : kSmallBoardWidths) {
             const Vec2 needs = WidthWithoutWidow(words, room.x * share, room.y * kSmallBoardTallest);
             if (needs.y > room.y * kSmallBoardTallest) continue;
-            m_tipShapes.push_back({std::min(needs.x, room.x) + 2 * kSmallBoardPadding.x,
-                                   std::max(kSmallBoardLowest, needs.y + 2 * kSmallBoardPadding.y)});
+            const Vec2 shape{std::min(needs.x, room.x * share) + 2 * kSmallBoardPadding.x,
+                             std::max(kSmallBoardLowest, needs.y + 2 * kSmallBoardPadding.y)};
+            if (std::ranges::find(m_tipShapes, shape) == m_tipShapes.end()) m_tipShapes.push_back(shape);
         }
         if (m_tipShapes.empty()) m_tipShapes.push_back(room + 2.f * kSmallBoardPadding);
         board.SetLocalPosition(Vec3(Cell("dialog_X"), Cell("dialog_Y"), 0));

@@ -45,6 +45,8 @@ public:
     bool IsTipAtHome() const;
     /// What the tip must leave in view, the control and the hand included.
     TipSurroundings Surroundings() const;
+    /// What it saw when it placed the tip last.
+    const TipSurroundings& PlacedAgainst() const { return m_placedAgainst; }
 
 private:
     void OnCreate() override;

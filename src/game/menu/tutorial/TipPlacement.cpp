@@ -6,10 +6,13 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <span>
 
 #include "engine/platform/Input.h"
+#include "engine/render/images/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -23,12 +26,17 @@ using namespace engine;
 namespace {
 
 constexpr float kFaint = 0.1f;
+/// Boxes that share less than this, in pixels, only touch.
+constexpr float kTouch = 0.01f;
+/// A surface at least this opaque hides what lies under it.
+constexpr float kOpaque = 0.99f;
 /// Room left between a tip and what it must not cover, and from the edges of the screen, in units of the canvas.
 constexpr float kGap = 8;
 /// A larger picture is a panel, which a tip had better stand on than a picture; a backdrop is larger still.
 constexpr float kLargestPicture = 1.f / 20;
-constexpr float kLargestPanel = 1.f / 3;
-constexpr float kPanelWeight = 0.25f;
+constexpr float kLargestPanel = 2.f / 3;
+/// Standing on a panel rather than beside it weighs little: only where the walk is as long either way.
+constexpr float kPanelWeight = 0.02f;
 /// Hiding a control is worse than hiding a picture by this much.
 constexpr float kControlWeight = 8;
 /// Meeting a control at all weighs as much as a walk of this share across the screen.
@@ -36,7 +44,11 @@ constexpr float kControlMet = 0.25f;
 /// Lying across the edge of a panel is as bad as hiding a picture by this much.
 constexpr float kEdgeWeight = 1;
 /// How much the way from the step's place counts against the way from the target.
-constexpr float kFromWanted = 0.25f;
+constexpr float kFromWanted = 0.05f;
+/// What a place that hides a picture or a control, or lies across an edge, costs beyond a clear one, in walks across
+/// the screen: more than any walk.
+constexpr float kHides = 4;
+constexpr float kCuts = 2;
 
 float Area(const Box& box) {
     const Vec2 size = glm::max(box.Size(), Vec2(0));
@@ -65,6 +77,12 @@ std::optional<Box> InkOnScreen(const Text& text) {
     return Box{screen->min + (ink.min - local.min) * scale, screen->min + (ink.max - local.min) * scale};
 }
 
+/// How much of one box another covers; boxes that only touch, to the rounding of a sum, do not meet.
+float Met(const Box& one, const Box& other) {
+    const Vec2 size = one.Intersection(other).Size();
+    return size.x > kTouch && size.y > kTouch ? size.x * size.y : 0;
+}
+
 /// How far apart two boxes are: none where they meet.
 float Apart(const Box& one, const Box& other) {
     return glm::length(glm::max(Vec2(0), glm::max(one.min - other.max, other.min - one.max)));
@@ -76,34 +94,81 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+/// A surface is drawn to any size, as a bar, a board or a card is: a plain colour or a sliced sprite. Anything else is
+/// a picture.
+bool IsSurface(const Image& image) {
+    const SpriteRef& sprite = image.ShownSprite();
+    return !sprite || sprite->Border() != Vec4(0);
+}
+
+/// What was drawn before a surface that lies wholly over it cannot be seen. The see-through pixels of a sprite are not
+/// known here, so a glass panel at its full tint hides as a board does.
+struct Seen {
+    Box box;
+    std::size_t drawn;
+};
+
+bool IsHiddenBy(const Seen& seen, std::span<const Seen> surfaces) {
+    return std::ranges::any_of(surfaces, [&](const Seen& surface) {
+        return surface.drawn > seen.drawn && surface.box.Contains(seen.box.min) && surface.box.Contains(seen.box.max);
+    });
+}
+
+}  // namespace
+
 TipSurroundings TipSurroundings::Look(const Node& overlay) {
     TipSurroundings around{.screen = {Vec2(0), Screen::Size()}};
     const float largest = Area(around.screen) * kLargestPicture;
     const auto onScreen = [&](const Box& box) { return Area(box.Intersection(around.screen)) > 0; };
 
-    for (const Canvas* canvas : Canvas::Shown()) {
-        const Node& root = *canvas->GetNode();
-        if (canvas->Mode() == CanvasMode::World || Canvas::RootOf(root) != canvas || root.IsUnder(&overlay)) continue;
-        for (const Text* text : root.GetAllInChildren<Text>()) {
-            if (!text->IsEnabled() || IsBlank(text->GetText()) || ShownOpacity(*text) < kFaint) continue;
-            if (const std::optional<Box> ink = InkOnScreen(*text); ink && onScreen(*ink))
-                around.keepClear.push_back(*ink);
-        }
-        for (const Image* image : root.GetAllInChildren<Image>()) {
-            if (!image->IsEnabled() || ShownOpacity(*image) < kFaint) continue;
-            const std::optional<Box> box = Ui::ScreenBox(*image->GetNode());
-            if (!box || !onScreen(*box)) continue;
-            if (Area(*box) < largest)
-                around.ratherClear.push_back(*box);
-            else if (Area(*box) < Area(around.screen) * kLargestPanel)
-                around.panels.push_back(*box);
-        }
-        for (const Button* button : root.GetAllInChildren<Button>()) {
-            const std::optional<Box> box = Ui::ScreenBox(*button->GetNode());
+    // Back to front, as they are drawn.
+    std::vector<Seen> words, pictures, controls, panels, surfaces;
+    std::size_t drawn = 0;
+    for (const CanvasLayer& layer : CollectCanvasLayers(CanvasUse::Drawing)) {
+        if (layer.root->Mode() == CanvasMode::World) continue;
+        for (const CanvasItem& item : layer.items) {
+            const Node& node = *item.node;
+            ++drawn;
+            if (node.IsUnder(&overlay) || &node == &overlay) continue;
+            if (const Text* text = node.Get<Text>();
+                text && text->IsEnabled() && !IsBlank(text->GetText()) && ShownOpacity(*text) >= kFaint) {
+                if (const std::optional<Box> ink = InkOnScreen(*text); ink && onScreen(*ink))
+                    words.push_back({*ink, drawn});
+            }
+            if (const Image* image = node.Get<Image>(); image && image->IsEnabled()) {
+                const float opacity = ShownOpacity(*image);
+                const std::optional<Box> box = Ui::ScreenBox(node);
+                if (opacity >= kFaint && box && onScreen(*box)) {
+                    // So is a large picture, such as a backdrop.
+                    if ((IsSurface(*image) || Area(*box) >= largest) && opacity >= kOpaque)
+                        surfaces.push_back({*box, drawn});
+                    if (Area(*box) < largest && !IsSurface(*image))
+                        pictures.push_back({*box, drawn});
+                    else if (Area(*box) < Area(around.screen) * kLargestPanel)
+                        panels.push_back({*box, drawn});
+                }
+            }
             // A larger one is a surface to drag on, such as the hero's stand.
-            if (button->IsEnabled() && box && onScreen(*box) && Area(*box) < largest) around.controls.push_back(*box);
+            if (const Button* button = node.Get<Button>(); button && button->IsEnabled()) {
+                if (const std::optional<Box> box = Ui::ScreenBox(node); box && onScreen(*box) && Area(*box) < largest)
+                    controls.push_back({*box, drawn});
+            }
         }
     }
+    const auto keepSeen = [&](const std::vector<Seen>& all, std::vector<Box>& into) {
+        for (const Seen& seen : all) {
+            if (!IsHiddenBy(seen, surfaces)) into.push_back(seen.box);
+        }
+    };
+    keepSeen(words, around.keepClear);
+    for (const Seen& word : words) {
+        if (IsHiddenBy(word, surfaces)) around.hidden.push_back(word.box);
+    }
+    keepSeen(pictures, around.ratherClear);
+    keepSeen(controls, around.controls);
+    keepSeen(panels, around.panels);
     return around;
 }
 
@@ -169,7 +234,7 @@ public:
                 for (std::uint64_t bits = rows[word] & columns[word]; bits; bits &= bits - 1) {
                     const std::ptrdiff_t i = word * 64 + std::countr_zero(bits);
                     if (i >= end) break;
-                    if (i >= first) take(Area(m_boxes[i].Intersection(tip)));
+                    if (i >= first) take(Met(m_boxes[i], tip));
                 }
             }
         };
@@ -193,9 +258,12 @@ public:
             onPanels = std::max(onPanels, met);
             cutOff += std::min(met, area - met);
         });
+        // A place that hides no picture nor control is better than any that hides a little, and one that lies across no
+        // edge either better still, however far the walk to it.
+        const float unclear = (hidden > 0 || covered > 0 ? kHides : 0) + (cutOff > 0 ? kCuts : 0);
         hidden += kPanelWeight * onPanels + kEdgeWeight * cutOff;
         // A whole tip's worth of pictures weighs as much as a walk across the screen.
-        return coveredCost + (hidden / area + kControlMet * controlsMet) * diagonal + distance;
+        return coveredCost + (unclear + hidden / area + kControlMet * controlsMet) * diagonal + distance;
     }
 
     /// How far a tip is from where it is wanted. The step's place suits one shape of window; a tip that has to leave
@@ -205,15 +273,17 @@ public:
         const float fromWanted = glm::distance(tip.Center(), wanted);
         return m_target ? kFromWanted * fromWanted + Apart(tip, *m_target) : fromWanted;
     }
-    /// Whether a tip there covers nothing at all, nor lies across the edge of a panel.
+    /// Whether a tip there covers nothing at all, nor lies across the edge of a panel; it may lie wholly on one.
     bool IsClear(const Box& tip) const {
         const Set all = All();
         const float diagonal = 1;
         const float distance = Distance(tip, tip.Center());
-        return Cost(tip, tip.Center(), diagonal, kNever, all, all) <= distance + 1e-3f;
+        return Cost(tip, tip.Center(), diagonal, kNever, all, all) <= distance + kPanelWeight + 1e-3f;
     }
     /// No tip whose centre is that far from the wanted place is nearer than this.
     float LeastDistance(float fromWanted) const { return m_target ? kFromWanted * fromWanted : fromWanted; }
+
+    const std::vector<Box>& Boxes() const { return m_boxes; }
 
 private:
     std::optional<Box> m_target;
@@ -249,10 +319,24 @@ Box TipSurroundings::Place(Vec2 size, Vec2 wanted) const {
     Box best = at(glm::clamp(wanted, lowest, highest));
     if (all.IsClear(best)) return best;
     float lowestCost = all.Cost(best, wanted, across, Weighed::kNever, all.All(), all.All());
+    // A grid, and the places where the tip just meets a box on either side, which a grid would pass over in a narrow
+    // strip between two.
     const float step = std::max(4.f, screen.Size().y / 90);
     std::vector<float> xs, ys;
     for (float y = lowest.y; y <= highest.y; y += step) ys.push_back(y);
     for (float x = lowest.x; x <= highest.x; x += step) xs.push_back(x);
+    for (const Box& box : all.Boxes()) {
+        for (const int axis : {0, 1}) {
+            std::vector<float>& along = axis == 0 ? xs : ys;
+            for (const float centre : {box.max[axis] + size[axis] / 2, box.min[axis] - size[axis] / 2}) {
+                if (centre >= lowest[axis] && centre <= highest[axis]) along.push_back(centre);
+            }
+        }
+    }
+    for (std::vector<float>* along : {&xs, &ys}) {
+        std::ranges::sort(*along);
+        along->erase(std::ranges::unique(*along, [](float a, float b) { return b - a < 0.5f; }).begin(), along->end());
+    }
     std::vector<Weighed::Set> columns(xs.size());
 
     // Rows from the nearest out, and in each row the columns from the nearest out on either side.

@@ -13,8 +13,8 @@ class Node;
 namespace game {
 
 /// Where a tutorial tip may stand. It never covers what it points at, the hand, or a word on the screen; it covers
-/// pictures only where there is no other room, and other controls only where it would have to cover many pictures.
-/// Boxes are window pixels.
+/// pictures, controls or the edge of a bar, board or card only where no place on the screen is clear of them all, and
+/// then as little as it can. What an opaque surface drawn over it hides is not on the screen. Boxes are window pixels.
 struct TipSurroundings {
     engine::Box screen;
     /// The tip's target and hand are added by its overlay.
@@ -22,6 +22,8 @@ struct TipSurroundings {
     std::vector<engine::Box> ratherClear;
     std::vector<engine::Box> controls;
     std::vector<engine::Box> panels;
+    /// The words that a bar, board or card drawn over them hides wholly, and that a tip may therefore cover.
+    std::vector<engine::Box> hidden;
     /// What the tip speaks of, when it points at a control: a tip far from it reads as if it spoke of something else.
     std::optional<engine::Box> target;
 

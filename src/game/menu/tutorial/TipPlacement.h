@@ -19,23 +19,26 @@ struct TipSurroundings {
     engine::Box screen;
     /// The tip's target and hand are added by its overlay.
     std::vector<engine::Box> keepClear;
+    /// Pictures: icons and other sprites that are not sliced to fit a box.
     std::vector<engine::Box> ratherClear;
     std::vector<engine::Box> controls;
+    /// Bars, boards and cards: plain or sliced surfaces, up to two thirds of the screen; a larger one is a backdrop.
     std::vector<engine::Box> panels;
     /// The words that a bar, board or card drawn over them hides wholly, and that a tip may therefore cover.
     std::vector<engine::Box> hidden;
     /// What the tip speaks of, when it points at a control: a tip far from it reads as if it spoke of something else.
     std::optional<engine::Box> target;
 
-    /// Every word, picture and control shown on the screen, but for those under `overlay`.
+    /// Every word, picture, control and panel shown on the screen and not hidden, but for those under `overlay`.
     static TipSurroundings Look(const engine::Node& overlay);
 
     /// Whether every box is where it is in `other`, to a pixel.
     bool IsLike(const TipSurroundings& other) const;
     /// Whether a tip there would cover something that must stay in view, or stand out of the screen.
     bool IsCovering(const engine::Box& tip) const;
-    /// The best place for a tip of `size`: clear of `keepClear`, then of as much of `controls` and `ratherClear` as can
-    /// be, then as near `wanted` and the target as can be.
+    /// The best place for a tip of `size`: clear of `keepClear`; then of every control and picture, and of the edges of
+    /// panels, where the screen has such room, and else of as much of them as can be; then as near the target as can
+    /// be, and `wanted` between places about as near.
     engine::Box Place(engine::Vec2 size, engine::Vec2 wanted) const;
     /// Whether a tip there covers nothing, words, pictures or controls, nor lies across the edge of a panel.
     bool IsClear(const engine::Box& tip) const;

@@ -92,10 +92,6 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\n") == std::string::npos;
 }
 
-}  // namespace
-
-namespace {
-
 /// A surface is drawn to any size, as a bar, a board or a card is: a plain colour or a sliced sprite. Anything else is
 /// a picture.
 bool IsSurface(const Image& image) {
@@ -162,10 +158,7 @@ TipSurroundings TipSurroundings::Look(const Node& overlay) {
             if (!IsHiddenBy(seen, surfaces)) into.push_back(seen.box);
         }
     };
-    keepSeen(words, around.keepClear);
-    for (const Seen& word : words) {
-        if (IsHiddenBy(word, surfaces)) around.hidden.push_back(word.box);
-    }
+    for (const Seen& word : words) (IsHiddenBy(word, surfaces) ? around.hidden : around.keepClear).push_back(word.box);
     keepSeen(pictures, around.ratherClear);
     keepSeen(controls, around.controls);
     keepSeen(panels, around.panels);

@@ -5,6 +5,15 @@
 #include "engine/ui/mesh/Shapes.h"
 
 namespace engine {
+namespace {
+
+/// A text measures as if it might not shrink to fit.
+TextStyle AtFullSize(TextStyle style) {
+    style.minSize = 0;
+    return style;
+}
+
+}  // namespace
 
 void Text::Describe(ComponentType<Text>& type) {
     const auto styleField = [&type](const char* name, auto member) {
@@ -51,15 +60,11 @@ int Text::CharacterCount() const {
 }
 
 Vec2 Text::PreferredSize(float width) const {
-    TextStyle style = m_style;
-    style.minSize = 0;
-    return LayOut(m_measured, style, {width, 0}).size;
+    return LayOut(m_measured, AtFullSize(m_style), {width, 0}).size;
 }
 
 Vec2 Text::PreferredSize(std::string_view text, float width) const {
-    TextStyle style = m_style;
-    style.minSize = 0;
-    return LayOutText(ParseRichText(text, m_readsTags), style, {width, 0}).size;
+    return LayOutText(ParseRichText(text, m_readsTags), AtFullSize(m_style), {width, 0}).size;
 }
 
 Box Text::InkBox(const Box& box) const {

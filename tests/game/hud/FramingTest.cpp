@@ -168,7 +168,7 @@ protected:
             10));
     }
 
-    /// How far into the switcher's room the hero reaches, in pixels, at the worst of his triangles.
+    /// That no triangle of the hero comes within `kRoom` of the switcher; when one does, says how far his reach goes.
     static void ExpectClear(const std::string& where) {
         // Its panel, and whatever of it stands out of the panel: the key's cap, the other guns' tabs.
         Box switcher = BoxOf("wp_change");

@@ -38,6 +38,7 @@ int Play(engine::ApplicationOptions options, bool fullscreen) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::KeepLargeBlocksApart();
     engine::ApplicationOptions options{.assetFolders = {engine::DefaultAssetFolder()},
                                        .seed = std::random_device()(),
                                        .preloadGame = game::PreloadGame,

@@ -17,6 +17,7 @@
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SettingsStore.h"
@@ -28,17 +29,6 @@
 
 namespace engine {
 namespace {
-
-/// Pictures on their way to the driver, backdrops and scenery come and go by the megabyte. Left to itself, the C
-/// library raises the size from which it maps blocks of their own to that of the largest block freed so far, so that
-/// all the smaller ones after it stay in the heap and the process never gives their memory back: 9 MB more at a
-/// battle's peak.
-void KeepLargeBlocksApart() {
-#ifdef __GLIBC__
-    constexpr int kMappedFrom = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
-#endif
-}
 
 void RegisterEngine() {
     FrameLoop::AddSystem(Phase::Input, Input::BeginFrame);
@@ -75,11 +65,11 @@ void PreloadAssets(Preload& preload) {
 }  // namespace
 
 Application::Application(const ApplicationOptions& options) {
-    KeepLargeBlocksApart();
     for (const std::string& folder : options.assetFolders) Resources::Mount(folder);
     if (!options.saveFolder.empty()) SettingsStore::Get().Open(options.saveFolder);
     if (options.clock) Platform::SetClock(*options.clock);
     Platform::SetAddresses(options.addresses);
+    UseHttpTransport(options.http);
     HostBridge::SetHost(options.host);
     Screen::SetSize(options.width, options.height);
     Random::Seed(options.seed);
@@ -111,6 +101,17 @@ void Application::SetFocus(bool focused) {
 bool Application::Quit() {
     if (std::exchange(m_running, false)) FrameLoop::Shutdown();
     return SettingsStore::Get().Close();
+}
+
+// Pictures on their way to the driver, backdrops and scenery come and go by the megabyte. Left to itself, the C
+// library raises the size from which it maps blocks of their own to that of the largest block freed so far, so that
+// all the smaller ones after it stay in the heap and the process never gives their memory back: 9 MB more at a
+// battle's peak.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kMappedFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
 }
 
 }  // namespace engine

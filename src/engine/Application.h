@@ -14,6 +14,7 @@
 namespace engine {
 
 class Host;
+class HttpTransport;
 
 /// Everything that a run takes from outside. The same options and the same input give the same run.
 struct ApplicationOptions {
@@ -24,6 +25,7 @@ struct ApplicationOptions {
     std::uint64_t seed = 1;
     std::optional<DateTime> clock;  ///< None: the device's.
     Platform::ServiceAddresses addresses;
+    std::shared_ptr<HttpTransport> http;  ///< None: the network.
     std::shared_ptr<Host> host;
     bool preload = true;  ///< Off, each asset is read at its first use: the same game, and quicker for a short test.
     std::function<void(Preload&)> preloadGame;  ///< Adds the steps that fill the game's own caches.
@@ -49,6 +51,10 @@ private:
     Preload m_preload;
     bool m_running = true;
 };
+
+/// Has the C library give each large block a mapping of its own, so that what a large picture or model frees goes back
+/// to the system at once. It sets the whole process: `main` calls it before the game starts.
+void KeepLargeBlocksApart();
 
 /// The assets that belong to this executable: installed beside it, or else those of its source tree.
 std::string DefaultAssetFolder();

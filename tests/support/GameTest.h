@@ -4,15 +4,16 @@
 
 #include "playtest/Session.h"
 #include "playtest/Shortcuts.h"
+#include "support/ScriptedNetwork.h"
 
 /// The real game on the real assets, with a save that lives in memory. Change `options` before the first use of
-/// Game(). A logged error fails the test unless it is counted in `expectedErrors`. A server that answers at all
-/// answers within a frame, however fast the frames go and however loaded the machine.
+/// Game(). A logged error fails the test unless it is counted in `expectedErrors`. The game's requests go to the
+/// servers that a test opens on `network`, which answer in step with the frames, never to the network.
 class GameTest : public testing::Test {
 protected:
     GameTest() {
         options.tutorial = false;
-        options.networkPatience = 10;
+        options.application.http = network;
         options.application.assetFolders.push_back(engine::DefaultAssetFolder() + "/../tests/assets");
     }
 
@@ -27,6 +28,7 @@ protected:
         EXPECT_EQ(errors, expectedErrors);
     }
 
+    std::shared_ptr<ScriptedNetwork> network = std::make_shared<ScriptedNetwork>();
     playtest::SessionOptions options;
     std::size_t expectedErrors = 0;
 

@@ -6,7 +6,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
@@ -25,10 +24,6 @@ namespace {
 
 /// Where on a control to try a finger, as shares of its size: the middle first.
 const Vec2 kTouchSpots[] = {{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
-
-std::chrono::milliseconds ToMilliseconds(float seconds) {
-    return std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
-}
 
 bool IsOnScreen(Vec2 point) {
     return point.x >= 0 && point.y >= 0 && point.x < Screen::Size().x && point.y < Screen::Size().y;
@@ -102,7 +97,6 @@ bool Session::Quit() {
 }
 
 void Session::Step() {
-    if (m_options.networkPatience > 0) HttpRequest::AwaitAll(ToMilliseconds(m_options.networkPatience));
     const auto start = std::chrono::steady_clock::now();
     m_application->Step();
     m_lastStepTime = std::chrono::steady_clock::now() - start;
@@ -121,11 +115,6 @@ bool Session::WaitFor(const std::function<bool()>& done, float seconds) {
         Step();
     }
     return true;
-}
-
-bool Session::AwaitNetwork(const std::function<bool()>& done, float seconds) {
-    HttpRequest::AwaitAll(ToMilliseconds(seconds), done);
-    return done();
 }
 
 void Session::UntilScene(std::string_view name, float seconds) {

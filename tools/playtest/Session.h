@@ -36,10 +36,6 @@ struct SessionOptions {
     bool render = false;   ///< Draws every frame, off screen. Screenshots work without it.
     bool verbose = false;  ///< Prints the game's information lines as well as its warnings and errors.
     std::string scene;     ///< Where to start, in place of the splash scene.
-    /// Real seconds each frame first gives the network to answer every request under way; 0 lets frames run on.
-    /// Frames here run far ahead of the clock a server answers by, so without it the game can give up on an answer
-    /// that a person would have had at once.
-    float networkPatience = 0;
 };
 
 /// One run of the real game, unthrottled, with fingers and keys to play it by. There is one per process.
@@ -60,11 +56,6 @@ public:
     void Wait(float seconds);
     /// Steps until `done`; false when the time runs out first.
     bool WaitFor(const std::function<bool()>& done, float seconds);
-    /// Lets the network work, with no frame passing, until `done`; false when no request is under way any more, or
-    /// after `seconds` of real time.
-    bool AwaitNetwork(const std::function<bool()>& done, float seconds = kPatience);
-    /// See SessionOptions::networkPatience. 0 while a server is meant to keep the game waiting.
-    void SetNetworkPatience(float seconds) { m_options.networkPatience = seconds; }
     void UntilScene(std::string_view name, float seconds = kPatience);
     engine::Node& UntilShown(std::string_view path, float seconds = kPatience);
 

@@ -159,6 +159,7 @@ void AddCheck(CLI::App& app, Command& chosen) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::KeepLargeBlocksApart();
     CLI::App app("Plays Parapet without a person.", "playtest");
     app.require_subcommand(1)->fallthrough();
     CommonFlags flags;

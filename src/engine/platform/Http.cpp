@@ -2,106 +2,91 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
-#include <optional>
-#include <vector>
-
 namespace engine {
+namespace {
 
-struct HttpRequest::Transfer {
-    explicit Transfer(const std::string& url) {
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Abandoning must not wait for a name lookup.
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-        curl_multi_add_handle(multi, easy);
-        Live().push_back(this);
+/// One transfer of the system's HTTP client, with a handle set of its own so that it moves on when it is polled.
+class NetworkExchange : public HttpTransport::Exchange {
+public:
+    explicit NetworkExchange(const std::string& url) {
+        curl_easy_setopt(m_easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(m_easy, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(m_easy, CURLOPT_QUICK_EXIT, 1L);  // Abandoning must not wait for a name lookup.
+        curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, Receive);
+        curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, &m_body);
+        curl_multi_add_handle(m_multi, m_easy);
     }
 
-    ~Transfer() {
-        std::erase(Live(), this);
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
+    ~NetworkExchange() override {
+        curl_multi_remove_handle(m_multi, m_easy);
+        curl_easy_cleanup(m_easy);
+        curl_multi_cleanup(m_multi);
     }
 
+    std::optional<HttpReply> Poll() override {
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        int left = 0;
+        const CURLMsg* message = curl_multi_info_read(m_multi, &left);
+        if (!message) return std::nullopt;
+        if (message->data.result != CURLE_OK)
+            return HttpReply{.text = {}, .error = curl_easy_strerror(message->data.result)};
+        return HttpReply{.text = std::move(m_body), .error = {}};
+    }
+
+private:
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* destination) {
         auto& body = *static_cast<std::string*>(destination);
-        if (body.size() + count > kMaxReplyBytes) return 0;
+        if (body.size() + count > HttpRequest::kMaxReplyBytes) return 0;
         body.append(bytes, count);
         return count;
     }
 
-    /// Every transfer not yet abandoned, finished or not; they all live on the frame loop's thread.
-    static std::vector<Transfer*>& Live() {
-        static std::vector<Transfer*> live;
-        return live;
-    }
-
-    /// True once it has finished. It waits for the network for up to `waitMs` when there is nothing to do yet.
-    bool Progress(int waitMs) {
-        if (result) return true;
-        int running = 0;
-        curl_multi_perform(multi, &running);
-        if (running > 0 && waitMs > 0) {
-            curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
-            curl_multi_perform(multi, &running);
-        }
-        int left = 0;
-        if (const CURLMsg* message = curl_multi_info_read(multi, &left)) result = message->data.result;
-        return result.has_value();
-    }
-
-    CURLM* multi = curl_multi_init();
-    CURL* easy = curl_easy_init();
-    std::string body;
-    std::optional<CURLcode> result;
+    CURLM* m_multi = curl_multi_init();
+    CURL* m_easy = curl_easy_init();
+    std::string m_body;
 };
+
+class NetworkTransport : public HttpTransport {
+public:
+    std::unique_ptr<Exchange> Send(const std::string& url) override { return std::make_unique<NetworkExchange>(url); }
+};
+
+NetworkTransport network;
+std::shared_ptr<HttpTransport> handedIn;
+
+}  // namespace
+
+void UseHttpTransport(std::shared_ptr<HttpTransport> transport) {
+    handedIn = std::move(transport);
+}
 
 HttpRequest::HttpRequest(const std::string& url) {
     if (url.starts_with("http://") || url.starts_with("https://")) {
-        m_transfer = std::make_unique<Transfer>(url);
+        m_exchange = handedIn ? handedIn->Send(url) : network.Send(url);
     } else {
-        m_error = "No service address";
+        m_reply.error = "No service address";
     }
 }
 
 HttpRequest::~HttpRequest() = default;
 
 std::unique_ptr<HttpRequest> HttpRequest::Answered(std::string text) {
-    auto request = std::make_unique<HttpRequest>("");
-    request->m_error.clear();
-    request->m_text = std::move(text);
+    std::unique_ptr<HttpRequest> request(new HttpRequest());
+    request->m_reply.text = std::move(text);
     return request;
 }
 
 bool HttpRequest::IsDone() {
-    if (!m_transfer) return true;
-    if (!m_transfer->Progress(0)) return false;
-    if (*m_transfer->result == CURLE_OK) {
-        m_text = std::move(m_transfer->body);
-    } else {
-        m_error = curl_easy_strerror(*m_transfer->result);
-    }
-    m_transfer.reset();
-    return true;
-}
-
-bool HttpRequest::AwaitAll(std::chrono::milliseconds patience, const std::function<bool()>& enough) {
-    constexpr int kPollMs = 5;
-    const auto end = std::chrono::steady_clock::now() + patience;
-    const auto isSettled = [&] {
-        const auto& live = Transfer::Live();
-        return (enough && enough()) ||
-               std::ranges::all_of(live, [](Transfer* each) { return each->result.has_value(); });
-    };
-    while (!isSettled()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        for (Transfer* each : std::vector(Transfer::Live())) each->Progress(kPollMs);
-    }
+    if (!m_exchange) return true;
+    std::optional<HttpReply> reply = m_exchange->Poll();
+    if (!reply) return false;
+    m_exchange.reset();
+    if (reply->error.empty() && reply->text.size() > kMaxReplyBytes)
+        reply = HttpReply{.text = {}, .error = "Reply too long"};
+    m_reply = std::move(*reply);
     return true;
 }
 

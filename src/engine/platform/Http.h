@@ -1,12 +1,38 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+/// What a request came to.
+struct HttpReply {
+    std::string text;
+    /// Empty on success. It never holds the address, whose query may be secret.
+    std::string error;
+};
+
+/// Carries GET requests. Unless the start-up hands in another, requests go over the network; a test hands in servers
+/// of its own, which answer in step with the frames.
+class HttpTransport {
+public:
+    /// One request on its way. Destroying it abandons the request.
+    class Exchange {
+    public:
+        virtual ~Exchange() = default;
+        /// The reply, once there is one. It never waits.
+        virtual std::optional<HttpReply> Poll() = 0;
+    };
+
+    virtual ~HttpTransport() = default;
+    /// `url` is an http or https address.
+    virtual std::unique_ptr<Exchange> Send(const std::string& url) = 0;
+};
+
+/// The transport of every request made from now on; null: the network.
+void UseHttpTransport(std::shared_ptr<HttpTransport> transport);
 
 /// A GET request that never blocks: ask IsDone() once a frame. Destroying it abandons the request.
 class HttpRequest {
@@ -21,20 +47,15 @@ public:
     static std::unique_ptr<HttpRequest> Answered(std::string text);
 
     bool IsDone();
-    /// Lets every request under way progress, with no frame passing, until none is under way or `enough` says so;
-    /// false when `patience` of real time runs out first. A run that goes faster than the clock gives a server only a
-    /// moment per frame, so without this a prompt answer can arrive after the game has stopped waiting for it.
-    static bool AwaitAll(std::chrono::milliseconds patience, const std::function<bool()>& enough = nullptr);
-    const std::string& Text() const { return m_text; }
+    const std::string& Text() const { return m_reply.text; }
     /// Empty on success. It never holds the address, whose query may be secret.
-    const std::string& ErrorText() const { return m_error; }
+    const std::string& ErrorText() const { return m_reply.error; }
 
 private:
-    struct Transfer;
+    HttpRequest() = default;
 
-    std::unique_ptr<Transfer> m_transfer;
-    std::string m_text;
-    std::string m_error;
+    std::unique_ptr<HttpTransport::Exchange> m_exchange;
+    HttpReply m_reply;
 };
 
 /// Percent-encodes everything but letters, digits and "-._~".

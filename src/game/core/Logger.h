@@ -23,36 +23,21 @@ public:
     using Where = std::source_location;
 
     template <class Message>
-    static void Log(const Message& message, Where where = Where::current()) {
-        Log(message, nullptr, true, where);
-    }
-    template <class Message>
-    static void Log(const Message& message, const engine::Node* context, bool isShowStack,
+    static void Log(const Message& message, const engine::Node* context = nullptr, bool isShowStack = true,
                     Where where = Where::current()) {
-        if (Writes(LogLevel::Info)) Write(LogLevel::Info, TextOf(message), context, isShowStack, where);
-    }
-
-    template <class Message>
-    static void LogWarning(const Message& message, Where where = Where::current()) {
-        LogWarning(message, nullptr, true, where);
+        Post(LogLevel::Info, message, context, isShowStack, where);
     }
     template <class Message>
-    static void LogWarning(const Message& message, const engine::Node* context, bool isShowStack,
+    static void LogWarning(const Message& message, const engine::Node* context = nullptr, bool isShowStack = true,
                            Where where = Where::current()) {
-        if (Writes(LogLevel::Warning)) Write(LogLevel::Warning, TextOf(message), context, isShowStack, where);
-    }
-
-    template <class Message>
-    static void LogError(const Message& message, Where where = Where::current()) {
-        LogError(message, nullptr, true, where);
+        Post(LogLevel::Warning, message, context, isShowStack, where);
     }
     /// While the log is off an error still reaches the engine's count, unprinted and as its bare text, so that
     /// automated plays of a release build see every one; no line is built for it.
     template <class Message>
-    static void LogError(const Message& message, const engine::Node* context, bool isShowStack,
+    static void LogError(const Message& message, const engine::Node* context = nullptr, bool isShowStack = true,
                          Where where = Where::current()) {
-        if (Writes(LogLevel::Error)) return Write(LogLevel::Error, TextOf(message), context, isShowStack, where);
-        if (!EnableLog) CountError(TextOf(message));
+        Post(LogLevel::Error, message, context, isShowStack, where);
     }
 
     static std::string FormatMessage(std::string_view text, bool isShowStack, const Where& where);
@@ -63,6 +48,14 @@ public:
 
 private:
     static bool Writes(LogLevel level) { return EnableLog && LogLv <= level; }
+
+    /// A message becomes text only when its line is written, or when an error is counted.
+    template <class Message>
+    static void Post(LogLevel level, const Message& message, const engine::Node* context, bool isShowStack,
+                     const Where& where) {
+        if (Writes(level)) return Write(level, TextOf(message), context, isShowStack, where);
+        if (level == LogLevel::Error && !EnableLog) CountError(TextOf(message));
+    }
 
     template <class Message>
     static std::string TextOf(const Message& message) {

@@ -1,4 +1,4 @@
-// Network time and redeem codes, against a server on the loopback address.
+// Network time and redeem codes, against a scripted server.
 
 #include "EconomyTest.h"
 #include "engine/scene/Template.h"
@@ -6,7 +6,6 @@
 #include "game/economy/platform/NetTimeManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/profile/energy/EnergyMgr.h"
-#include "support/LoopbackServer.h"
 
 using namespace game;
 using engine::DateTime;
@@ -25,21 +24,10 @@ protected:
         m_listener.Listen(EventName::GETNETTIMERESULT, [this](bool isSuccess) { answers.push_back(isSuccess); });
     }
 
-    /// Each frame starts once the server has answered, so a few frames are enough whatever the machine's load.
+    /// The server answers at the game's next look, so a few frames are enough.
     void Await(const std::function<bool()>& done) { ASSERT_TRUE(Game().WaitFor(done, 0.5f)); }
-    /// A server that keeps the game waiting must not keep the frames waiting too.
-    void Hold() {
-        server.isHeld = true;
-        Game().SetNetworkPatience(0);
-    }
-    /// From here on a late answer, if the game still took one, would arrive before the next frame.
-    void Release() {
-        server.isHeld = false;
-        Game().SetNetworkPatience(options.networkPatience);
-    }
-    void AwaitRequest() {
-        ASSERT_TRUE(Game().AwaitNetwork([&] { return !server.Requests().empty(); }));
-    }
+    /// A request reaches the server in the frame that sends it.
+    void AwaitRequest() { ASSERT_FALSE(server.Requests().empty()); }
     static bool IsMasked() { return IsShown("LoadingBoard(Clone)"); }
 
     void Submit(const std::string& code) {
@@ -55,7 +43,7 @@ protected:
         return Outcome();
     }
 
-    LoopbackServer server;
+    ScriptedServer server{*network};
     std::vector<bool> answers;
 
 private:
@@ -94,7 +82,7 @@ TEST_F(Network, TheTimeIsReadOrRefused) {
 TEST_F(Network, ALateTimeIsAnsweredOnceAndThenDiscarded) {
     const DateTime before = NetTimeManager::Instance().m_netTime;
     server.Reply("0");
-    Hold();
+    server.Hold();
     engine::EventBus::Send(EventName::GETNETTIME, true);
     engine::EventBus::Send(EventName::GETNETTIME, true);
     AwaitRequest();
@@ -103,7 +91,7 @@ TEST_F(Network, ALateTimeIsAnsweredOnceAndThenDiscarded) {
     Game().Wait(0.2f);
     EXPECT_FALSE(IsMasked());
 
-    Release();
+    server.Release();  // A late answer, if the game still took one, arrives at its next look.
     Game().Wait(9);
     EXPECT_EQ(answers, std::vector{false});
     EXPECT_EQ(server.Requests().size(), 1u);
@@ -141,7 +129,7 @@ TEST_F(Network, ACodePaysOnceAndIsReported) {
     EXPECT_TRUE(Packs().IsHavedByKindId(Kind::e_QBU));
     EXPECT_TRUE(Packs().IsHavedByKindId(Kind::e_VIPPre));
 
-    const std::vector<LoopbackServer::Request> requests = server.Requests();
+    const std::vector<ScriptedServer::Request> requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].path, "/cdkey_2/get_cdkey_award.php");
     EXPECT_EQ(requests[1].path, "/cdkey_2/report_cdkey_award.php");
@@ -196,7 +184,7 @@ TEST_F(Network, ACodeUnlocksItsGunsWhateverTheirCount) {
 
 TEST_F(Network, ASilentRedeemServiceTimesOut) {
     server.Reply("[0, [[4, 401, 1]]]");
-    Hold();
+    server.Hold();
     Submit("GIFT");
     engine::Scene::Find("CdKeyBoard(Clone)/CurUi")->CallOperation("UseCdKey");
     AwaitRequest();
@@ -205,7 +193,7 @@ TEST_F(Network, ASilentRedeemServiceTimesOut) {
     ASSERT_TRUE(Game().WaitFor([] { return !IsMasked(); }, 0.3f));
     EXPECT_EQ(Outcome(), kNetworkError);
 
-    Release();
+    server.Release();  // A late answer, if the game still took one, arrives at its next look.
     Game().Wait(1);
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(Held(401), 0);

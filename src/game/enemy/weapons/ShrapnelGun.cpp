@@ -104,10 +104,12 @@ void Shrapnel::FireShrapnel(Vec3 target) {
             turn(40, node.Right());
             break;
         case 2:
-            turn(10, node.Up()), turn(30, node.Right());
+            turn(10, node.Up());
+            turn(30, node.Right());
             break;
         default:
-            turn(-10, node.Up()), turn(30, node.Right());
+            turn(-10, node.Up());
+            turn(30, node.Right());
             break;
     }
     node.Translate(engine::kForward * 0.5f);

@@ -1,6 +1,5 @@
 #include "LiveTest.h"
 #include "game/economy/BuyManager.h"
-#include "support/LoopbackServer.h"
 
 using namespace game;
 using engine::DateTime;
@@ -23,7 +22,7 @@ protected:
 };
 
 TEST_F(SignInTest, TheServersDateIsSignedOnceAndOpensAnAward) {
-    LoopbackServer server;
+    ScriptedServer server(*network);
     EnterAsVip();
     server.Reply(std::to_string(DateTime(2026, 4, 20).ToUnix()));
     engine::Platform::SetAddresses({.time = server.address, .redeem = ""});
@@ -74,7 +73,7 @@ TEST_F(SignInTest, WithEveryAwardClaimedNoneIsOffered) {
 
 TEST_F(SignInTest, WithTheServerOffTheErrorShowsAndTheMenuStaysUsable) {
     EnterAsVip();
-    engine::Platform::SetAddresses({.time = LoopbackServer().address, .redeem = ""});
+    engine::Platform::SetAddresses({.time = ScriptedServer(*network).address, .redeem = ""});
     ReturnOn(kTuesday);
     Game().UntilShown("confirm");
     Game().Wait(0.5f);

@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Resources.h"
@@ -60,4 +65,33 @@ TEST_F(SoundTest, AHiddenSourceIsSilent) {
     EXPECT_FALSE(source->IsPlaying());
     source->PlayOnce(source->GetClip());
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(SoundTest, ADamagedFileIsReadAndNamedOnceAndSilencesOnlyItsSources) {
+    const auto folder = std::filesystem::temp_directory_path() / ("parapet-sound-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "sounds/test");
+    std::ofstream(folder / "sounds/test/broken.ogg") << std::string(3000, 'x');
+    Resources::Mount(folder.string());
+
+    const int reads = Resources::AccessCount();
+    std::vector<SoundSource*> broken;
+    for (int i = 0; i < 3; ++i) {
+        broken.push_back(Build(R"({"SoundSource": {"clip": "test/broken"}})")->Get<SoundSource>());
+        EXPECT_EQ(SoundClip::Load("TEST/Broken"), nullptr);
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(Resources::AccessCount(), reads + 1);
+    EXPECT_TRUE(SoundClip::IsDamaged("test/broken"));
+    EXPECT_EQ(engine::ErrorCount(), 1);
+
+    app.Step();
+    for (SoundSource* each : broken) each->Play();
+    source->Play();
+    EXPECT_TRUE(std::ranges::none_of(broken, &SoundSource::IsPlaying));
+    EXPECT_TRUE(source->IsPlaying());
+
+    // A sound that is not there at all is a fault of the template, and logged as such.
+    EXPECT_FALSE(SoundClip::IsDamaged("test/none"));
+    Build(R"({"SoundSource": {"clip": "test/none"}})");
+    expectedErrors = 2;
 }

@@ -6,9 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -78,28 +76,22 @@ std::optional<std::size_t> LastPage(std::string_view bytes) {
     }
 }
 
-/// Each damaged file is logged once, however often it is asked for.
-bool IsFirstReport(std::string_view path) {
-    static std::mutex mutex;
-    static std::set<std::string, std::less<>> reported;
-    const std::scoped_lock lock(mutex);
-    return reported.emplace(path).second;
+ResourceCache<SoundClip>& Cache() {
+    static ResourceCache<SoundClip> cache;
+    return cache;
 }
 
 }  // namespace
 
 std::shared_ptr<const SoundClip> SoundClip::Load(std::string_view path) {
-    static ResourceCache<SoundClip> cache;
-    return cache.Get(path, [path]() -> std::shared_ptr<const SoundClip> {
+    return Cache().GetOrReport(path, [path]() -> std::shared_ptr<const SoundClip> {
         auto bytes = Resources::Read(Resources::kSound, path);
-        if (!bytes) return nullptr;
-        try {
-            return std::make_shared<SoundClip>(Parse(std::move(*bytes), path));
-        } catch (const Error& error) {
-            if (IsFirstReport(path)) LogError(error.what());
-            return nullptr;
-        }
+        return bytes ? std::make_shared<SoundClip>(Parse(std::move(*bytes), path)) : nullptr;
     });
+}
+
+bool SoundClip::IsDamaged(std::string_view path) {
+    return Cache().IsDamaged(path);
 }
 
 SoundClip SoundClip::Parse(std::string bytes, std::string_view path) {

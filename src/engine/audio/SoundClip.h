@@ -12,8 +12,10 @@ namespace engine {
 /// file cut short up to the cut without a word, so that walk is what finds such a file.
 struct SoundClip {
     /// The sound at assets/sounds/<path>.ogg, cached; null when there is no such file, or when the file is damaged,
-    /// which is logged as an error, naming it, the first time only. A damaged sound costs only itself.
+    /// which is logged as an error, naming it, as it is first asked for. A damaged sound costs only itself.
     static std::shared_ptr<const SoundClip> Load(std::string_view path);
+    /// Whether Load found the file there but damaged.
+    static bool IsDamaged(std::string_view path);
 
     /// Reads the headers of an .ogg file's bytes and checks every page; `path` only names the result and any error.
     /// Throws `Error`, naming the file, when it is not whole, mono or stereo Ogg Vorbis.

@@ -2,7 +2,6 @@
 
 #include "engine/audio/SoundDevice.h"
 #include "engine/platform/ResourceField.h"
-#include "engine/platform/Resources.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/RunningList.h"
@@ -16,9 +15,7 @@ RunningList<SoundSource> sources;
 
 void SoundSource::Describe(ComponentType<SoundSource>& type) {
     type.Field("clip", [](SoundSource& self, const Value& json, const FieldContext&) {
-        // A file that is there but damaged has been named by its loader, and leaves the source silent.
-        const bool isThere = json.IsText() && Resources::Exists(Resources::kSound, json.AsText());
-        self.m_clip = isThere ? SoundClip::Load(json.AsText()) : ReadResource<SoundClip>(json, "sound");
+        self.m_clip = ReadResource<SoundClip>(json, "sound");
     });
     type.Field("volume", &SoundSource::m_volume);
     type.Field("pitch", &SoundSource::m_pitch);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,6 @@ std::map<std::string, Sound, std::less<>> audioList;
 engine::Handle<Source> m_audiosourceObj;
 std::vector<PooledEffect> playingEffectPool;
 std::vector<CountEffect> playingOnSpecifyTime;
-/// The ids played on the 3D path that had no clip, and have been reported; empty for a clip passed as none.
-std::set<std::string, std::less<>> unplayableSounds;
 
 bool IsSilenced() {
     return AudioMusicManager::IsEffectClose || AudioMusicManager::isPause;
@@ -74,8 +71,11 @@ void AudioMusicManager::OnCreate() {
     if (!audioList.empty()) return;
     const CSVReader& table = allAudio::Instance();
     for (int row = 0; row < table.num(); ++row) {
-        audioList.emplace(table.get(row, "name"),
-                          Sound{engine::SoundClip::Load(table.get(row, "path")), table.getFloat(row, "volume")});
+        const std::string& soundID = table.get(row, "name");
+        auto clip = engine::SoundClip::Load(table.get(row, "path"));
+        // Named here, once: the sound is asked for at every shot or hit, and the loader has named its file.
+        if (!clip) Logger::LogError("clip is null !!! " + soundID);
+        audioList.emplace(soundID, Sound{std::move(clip), table.getFloat(row, "volume")});
     }
 }
 
@@ -128,24 +128,24 @@ void AudioMusicManager::PlayEffectByID(std::string_view soundID, Source* emitter
 void AudioMusicManager::Play3DEffectByID(std::string_view soundID, Source* emitter) {
     if (IsSilenced()) return;
     const auto sound = audioList.find(soundID);
-    auto clip = sound == audioList.end() ? nullptr : sound->second.clip;
-    if (!clip && !unplayableSounds.contains(soundID)) WarnOfMissingSound(soundID);
-    Play3D(std::move(clip), emitter, soundID);
+    const bool isTableSound = sound != audioList.end();
+    if (!isTableSound) WarnOfMissingSound(soundID);
+    Play3D(isTableSound ? sound->second.clip : nullptr, emitter, soundID, isTableSound);
 }
 
 void AudioMusicManager::Play3DEffectByID(std::shared_ptr<const engine::SoundClip> clip, Source* emitter) {
-    Play3D(std::move(clip), emitter, {});
+    Play3D(std::move(clip), emitter, {}, false);
 }
 
-void AudioMusicManager::Play3D(std::shared_ptr<const engine::SoundClip> clip, Source* emitter,
-                               std::string_view soundID) {
+void AudioMusicManager::Play3D(std::shared_ptr<const engine::SoundClip> clip, Source* emitter, std::string_view soundID,
+                               bool isTableSound) {
     if (IsSilenced()) return;
     if (!emitter) emitter = m_audiosourceObj;
     if (!emitter) return Logger::LogError("source is null !!!");
     if (!emitter->GetNode()->IsActive()) return;
     if (!clip) {
-        // Named once: a sound without a clip is asked for at every shot or hit, and its file was named as it loaded.
-        if (unplayableSounds.emplace(soundID).second) Logger::LogError("clip is null !!! " + std::string(soundID));
+        // A row of the table without a clip was named as the table loaded.
+        if (!isTableSound) Logger::LogError("clip is null !!! " + std::string(soundID));
         return;
     }
 

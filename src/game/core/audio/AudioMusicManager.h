@@ -17,8 +17,8 @@ public:
 
     /// At the table's volume, slowed with game time. An unknown id replays the emitter's last clip.
     static void PlayEffectByID(std::string_view soundID, Source* emitter = nullptr, float delay = 0, bool loop = false);
-    /// Once, over whatever the emitter is playing and at its own volume and pitch. A sound without a clip is
-    /// reported the first time only.
+    /// Once, over whatever the emitter is playing and at its own volume and pitch. A row of the table whose clip did
+    /// not load is named once, as the table loads, and is silent here.
     static void Play3DEffectByID(std::string_view soundID, Source* emitter = nullptr);
     static void Play3DEffectByID(std::shared_ptr<const engine::SoundClip> clip, Source* emitter);
     /// Loops for `playTime` seconds. A source that is being timed already keeps the time it has left.
@@ -50,8 +50,10 @@ public:
     static inline bool isPause = false;  ///< While set, nothing new starts.
 
 private:
-    /// `soundID` names a missing clip in the log; empty when the caller passed the clip.
-    static void Play3D(std::shared_ptr<const engine::SoundClip> clip, Source* emitter, std::string_view soundID);
+    /// `soundID` names a missing clip in the log; empty when the caller passed the clip. `isTableSound`: the clip is
+    /// that of a row of the table, so a missing one has been named already.
+    static void Play3D(std::shared_ptr<const engine::SoundClip> clip, Source* emitter, std::string_view soundID,
+                       bool isTableSound);
 
     void OnCreate() override;
     void OnFirstFrame() override { LocalSoundSet(); }

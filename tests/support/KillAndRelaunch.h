@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -29,9 +30,14 @@ public:
     using Read = std::function<engine::Value()>;
 
     struct Kill {
+        unsigned seed;        ///< Draws this moment again: see `kSeedVariable`.
         int microseconds;     ///< From the start of the clock to the kill.
         engine::Value found;  ///< What the next life read.
     };
+
+    /// Set to a kill's seed, every kill of the test falls at that kill's moment, as a share of the rehearsal's time.
+    static constexpr const char* kSeedVariable = "KILL_SEED";
+    static constexpr const char* kKillsVariable = "KILLS";
 
     /// `name` tells the save folders of one test from another's.
     explicit KillAndRelaunch(std::string_view name)
@@ -57,17 +63,34 @@ public:
 
     /// Kills a life on the prepared save at a moment drawn evenly from 0 to `longest` microseconds after `play`
     /// started the clock; the game goes on running until then, also after `play` returns. Then starts it again on
-    /// what that life left, takes it to the main menu, where a logged error fails the test, and gives what `read`
-    /// found there.
-    Kill KillOnceAndRelaunch(int longest, const Play& play, const Read& read) {
-        const int moment = std::uniform_int_distribution(0, longest)(m_entropy);
-        EXPECT_EQ(KillAfter(moment, play), SIGKILL) << "the life was not killed";
-        return {moment, Run([&](playtest::Session& session) {
-                    playtest::Pilot(session).GoHome();
-                    if (!session.Errors().empty()) throw playtest::Failure(session.Errors().front());
-                    return read();
-                })};
+    /// what that life left and gives what `relaunch` returned.
+    Kill KillOnceAndRelaunch(int longest, const Play& play, const Life& relaunch) {
+        const unsigned seed = NextSeed();
+        // The same share of the way for a seed, however long the rehearsal took this time.
+        std::mt19937 draw(seed);
+        const int moment = static_cast<int>(std::uniform_real_distribution(0.0, 1.0)(draw) * longest);
+        EXPECT_EQ(KillAfter(moment, play), SIGKILL) << "the life was not killed; " << Replay(seed);
+        return {seed, moment, Run(relaunch)};
     }
+
+    /// As above, taking the relaunched game to the main menu, where a logged error fails the test, and giving what
+    /// `read` found there.
+    Kill KillOnceAndRelaunch(int longest, const Play& play, const Read& read) {
+        return KillOnceAndRelaunch(longest, play, [&](playtest::Session& session) {
+            playtest::Pilot(session).GoHome();
+            if (!session.Errors().empty()) throw playtest::Failure(session.Errors().front());
+            return read();
+        });
+    }
+
+    /// `fallback`, or the number of kills that the environment asks for, for a longer or shorter sweep.
+    static int Kills(int fallback) {
+        const char* kills = std::getenv(kKillsVariable);
+        return kills ? std::atoi(kills) : fallback;
+    }
+
+    /// How to kill at that moment again.
+    static std::string Replay(unsigned seed) { return std::string(kSeedVariable) + "=" + std::to_string(seed); }
 
     /// The folder that the game stores in.
     std::filesystem::path SaveFolder() const { return m_folder / kSave; }
@@ -104,6 +127,11 @@ private:
                    while (true) session.Step();
                })
             .Signal();
+    }
+
+    unsigned NextSeed() {
+        if (const char* fixed = std::getenv(kSeedVariable)) return static_cast<unsigned>(std::stoul(fixed));
+        return m_entropy();
     }
 
     void Copy(const char* from, const char* to) const {

@@ -49,6 +49,7 @@ void AddObjectManager::AddObjectByObjectInfo(const GameDefine::ObjectInfo& info)
             break;
         case ObjectItem:
             ItemManager::instance().AddItem(info.objectId, info.objectNum);
+            if (info.objectNum < 0) GuideManager::Instance().NoteSpent(info.objectId, -info.objectNum);
             break;
         case ObjectEnergy:
             EnergyMgr::Instance().AddEnergy(info.objectNum);

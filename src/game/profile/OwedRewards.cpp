@@ -57,12 +57,38 @@ void Grant(const GameDefine::ObjectInfo& object) {
 
 void Owe(std::string_view debt, const std::vector<GameDefine::ObjectInfo>& objects, float experience) {
     if (IsOwed(debt)) Pay(debt);
+    Restate(debt, objects, experience);
+}
+
+void Restate(std::string_view debt, const std::vector<GameDefine::ObjectInfo>& objects, float experience) {
+    Forgive(debt);
     std::vector<int> numbers;
     for (const GameDefine::ObjectInfo& object : objects) {
         numbers.insert(numbers.end(), {static_cast<int>(object.objectType), object.objectId, object.objectNum});
     }
     if (!numbers.empty()) SaveUtilty::SetIntArray(ObjectsKey(debt), numbers);
     if (experience > 0) Store().SetFloat(ExperienceKey(debt), experience);
+}
+
+void Add(std::string_view debt, const std::vector<GameDefine::ObjectInfo>& objects) {
+    std::vector<GameDefine::ObjectInfo> owed = StoredObjects(debt);
+    for (const GameDefine::ObjectInfo& object : objects) {
+        const auto same = std::ranges::find_if(owed, [&](const GameDefine::ObjectInfo& each) {
+            return each.objectType == object.objectType && each.objectId == object.objectId;
+        });
+        if (same == owed.end()) {
+            owed.push_back(object);
+        } else {
+            same->objectNum += object.objectNum;
+        }
+    }
+    const float experience = Store().GetFloat(ExperienceKey(debt));
+    Restate(debt, owed, experience);
+}
+
+void Forgive(std::string_view debt) {
+    Store().Remove(ObjectsKey(debt));
+    Store().Remove(ExperienceKey(debt));
 }
 
 bool IsOwed(std::string_view debt) {
@@ -111,7 +137,7 @@ void PayAll() {
         for (const std::string_view stem : {kObjectsStem, kExperienceStem}) {
             if (!key.starts_with(stem) || !Store().Has(key)) continue;
             const std::string debt = key.substr(stem.size());
-            engine::Log(engine::LogLevel::Info, "paying the rewards of an unfinished " + debt + " board");
+            engine::Log(engine::LogLevel::Info, "paying what an unfinished " + debt + " still owes");
             Pay(debt);
         }
     }

@@ -5,20 +5,30 @@
 
 #include "game/core/GameDefine.h"
 
-/// Rewards that have been earned but are handed out later, as a board counts them up. They are stored in the same
-/// frame as what earns them, so that a game that dies in between pays them as it next starts; each is paid once.
-/// Every payment of a part is stored in the frame that makes it, with what is still owed.
+/// Rewards that have been earned but are handed out later, as a board counts them up, and what a battle cut short gives
+/// back. They are stored in the same frame as what earns them, so that a game that dies in between pays them as it
+/// next starts; each is paid once. Every payment of a part is stored in the frame that makes it, with what is still
+/// owed.
 namespace game::OwedRewards {
 
 /// The boards that count up their rewards.
 inline constexpr std::string_view kVictory = "victory";
 inline constexpr std::string_view kEndless = "endless";
+/// What a tutorial battle has used up of the bag since its lesson began, given back if the game dies before the
+/// lesson is over, as the lesson then begins again.
+inline constexpr std::string_view kTutorial = "tutorial";
 /// Experience that a board pays takes the hero no higher: what is left over there is dropped.
 inline constexpr int kTopLevel = 40;
 
 /// Stores what `debt` owes: objects (a luck bag is an item with its own id) and the hero's experience. A debt of the
 /// same name that is still owed is paid first.
 void Owe(std::string_view debt, const std::vector<GameDefine::ObjectInfo>& objects, float experience = 0);
+/// Stores what `debt` owes now in place of what it owed: for a reward that grows while its battle goes on.
+void Restate(std::string_view debt, const std::vector<GameDefine::ObjectInfo>& objects, float experience = 0);
+/// Adds `objects` to what `debt` owes.
+void Add(std::string_view debt, const std::vector<GameDefine::ObjectInfo>& objects);
+/// Drops what `debt` owes, unpaid.
+void Forgive(std::string_view debt);
 bool IsOwed(std::string_view debt);
 
 /// Hands out the objects that `debt` owes.

@@ -9,10 +9,12 @@
 #include "game/economy/LuckBagManager.h"
 #include "game/economy/live/RankManager.h"
 #include "game/economy/live/signin/AttendanceManager.h"
+#include "game/profile/OwedRewards.h"
 #include "game/profile/VipManage.h"
 #include "game/profile/energy/EnergyMgr.h"
 #include "game/profile/gear/HeroData.h"
 #include "game/profile/items/ItemManager.h"
+#include "playtest/pilot/Closers.h"
 
 namespace {
 
@@ -230,6 +232,34 @@ TEST_F(VictoryTest, AnEndlessRunIgnoresTheLastStoryRuleAndIsScoredAndPaidWhichev
         EXPECT_EQ(Save().loadFailNum(), 0);
         Game().UntilScene("MenuScene");
     }
+}
+
+TEST_F(VictoryTest, AnEndlessRunOwesItsPayFromTheFallAndARevivalCarriesTheDebtOnToBePaidOnce) {
+    Begin({{Kind::Fugitive, 1, "41|45"}}, Mode::DARK_KILL);
+    BeginEndless();
+    mortal = false;
+    EndlessEnemy(1);
+    Drop(GameDefine::LUCKBAG_ID, 100);
+    const int luckBags = StoredLuckBags();
+
+    Die();
+    EXPECT_TRUE(OwedRewards::IsOwed(OwedRewards::kEndless)) << "owed as the hero falls, before the offer is answered";
+    TapWhenReady("ButtonFirstReborn");
+    ASSERT_TRUE(Game().WaitFor([] { return !Shows("ReBornPresent(Clone)"); }, 5));
+    EXPECT_TRUE(OwedRewards::IsOwed(OwedRewards::kEndless)) << "the revival carries the debt on";
+    EXPECT_EQ(StoredLuckBags(), luckBags);
+    // The purchase's own board.
+    for (int window = 0; window < 3; ++window) {
+        Game().Wait(0.5f);
+        if (const Node* closer = playtest::WindowCloser(Game())) Game().Tap(*closer);
+    }
+
+    Drop(GameDefine::LUCKBAG_ID, 50);
+    EventBus::Send(EventName::ENDLESS_BOARD);  // As the run's next end would.
+    TapWhenReady("resultSucessImage2/ok");
+    Game().UntilScene("loading");
+    EXPECT_EQ(StoredLuckBags(), luckBags + 150) << "the whole run, once";
+    EXPECT_FALSE(OwedRewards::IsOwed(OwedRewards::kEndless));
 }
 
 TEST_F(VictoryTest, ObjectivesAreJudgedByTheirOwnCounters) {

@@ -12,6 +12,7 @@
 #include "game/battle/rules/GameModeManager.h"
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
+#include "game/player/role/PlayerData.h"
 #include "game/profile/PlayerDataManager.h"
 #include "playtest/Gear.h"
 #include "playtest/Shortcuts.h"
@@ -29,6 +30,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLevel = 5;
 constexpr int kEndlessLevels = 3;
 constexpr int kKills = 30;
+/// For an ending that takes longer.
+constexpr int kFewerKills = 8;
+/// Real seconds that the player looks at the revival offer before giving up.
+constexpr auto kOfferSeconds = std::chrono::seconds(3);
 constexpr int kFramesAfterBoard = 30;
 constexpr int kFramesOfPatience = 3600;
 /// From the end of the battle the game runs at a player's pace, so that the moments of the kills fall across the
@@ -49,9 +54,11 @@ struct Ending {
     /// Whether a kill before the board has stored its rewards may leave the battle as if unfought: a story level is
     /// won only as its board opens, after the last enemy's fall, but an endless run that is over cannot be resumed.
     bool mayBeUndone;
+    /// The endless run ends with the hero's fall, and the revival offer, declined, stands before the board.
+    bool falls = false;
 };
 
-const Ending kEndings[] = {{"Victory", false, true}, {"EndlessRun", true, false}};
+const Ending kEndings[] = {{"Victory", false, true}, {"EndlessRun", true, false}, {"RevivalOffer", true, false, true}};
 
 /// Every life of the game is a process of its own, all on one save.
 class BoardKillTest : public testing::TestWithParam<Ending> {
@@ -87,8 +94,15 @@ protected:
             // The player gives up, as the revival board's clock would for them.
             fight.stopEarly = [] { return game::GlobalData::InfiniteLevelCount >= kEndlessLevels; };
             if (Fight(session, fight).outcome != Outcome::Won) throw Failure("the run did not get far");
-            engine::EventBus::Send(game::EventName::ENDLESS_BOARD);
-            decided();
+            if (GetParam().falls) {
+                game::PlayerData* hero = engine::EventBus::Ask(game::EventName::GETPLAYERDATA);
+                hero->ChangeHp(-hero->Hero_CurHP());
+                decided();
+                DeclineTheRevival(session);
+            } else {
+                engine::EventBus::Send(game::EventName::ENDLESS_BOARD);
+                decided();
+            }
         } else {
             pilot.ChooseLevel(kLevel);
             pilot.StartLevel();
@@ -115,6 +129,16 @@ protected:
             step();
         }
         for (int frame = 0; frame < kFramesAfterBoard; ++frame) step();
+    }
+
+    /// At a player's pace.
+    static void DeclineTheRevival(Session& session) {
+        session.UntilShown("ReBornPresent(Clone)");
+        for (const auto until = Clock::now() + kOfferSeconds; Clock::now() < until;) {
+            session.Step();
+            std::this_thread::sleep_for(kFrame);
+        }
+        session.Tap("ButtonGiveUp");
     }
 
     /// The store when the battle was decided and when the board was done, and the microseconds in between.
@@ -166,16 +190,21 @@ TEST_P(BoardKillTest, TheRewardsArePaidOnceOrTheBattleIsUndone) {
     ASSERT_FALSE(keys.empty());
 
     int paid = 0;
-    for (int kills = 0; kills < kKills; ++kills) {
-        const auto [moment, found] = lives.KillOnceAndRelaunch(rehearsal.At(2).AsInt(), Play, Stored);
+    const int kills = KillAndRelaunch::Kills(GetParam().falls ? kFewerKills : kKills);
+    for (int kill = 0; kill < kills; ++kill) {
+        const auto [seed, moment, found] = lives.KillOnceAndRelaunch(rehearsal.At(2).AsInt(), Play, Stored);
         const bool isPaid = Show(found, keys) == Show(after, keys);
         const bool mayBeUndone = GetParam().mayBeUndone || moment < kWriteMicroseconds;
         const bool isUndone = mayBeUndone && Show(found, keys) == Show(before, keys);
-        EXPECT_TRUE(isPaid || isUndone) << "killed after " << moment << " us: " << Show(found, keys);
+        EXPECT_TRUE(isPaid || isUndone) << "killed after " << moment << " us (" << KillAndRelaunch::Replay(seed)
+                                        << "): " << Show(found, keys);
         paid += isPaid;
-        std::printf("killed after %d us: %s\n", moment, isPaid ? "paid" : isUndone ? "undone" : "PARTLY PAID");
+        std::printf("killed after %d us (%s): %s\n", moment, KillAndRelaunch::Replay(seed).c_str(),
+                    isPaid     ? "paid"
+                    : isUndone ? "undone"
+                               : "PARTLY PAID");
     }
-    std::printf("%d of %d kills found the rewards paid\n", paid, kKills);
+    std::printf("%d of %d kills found the rewards paid\n", paid, kills);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, BoardKillTest, testing::ValuesIn(kEndings),

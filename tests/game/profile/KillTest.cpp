@@ -116,12 +116,14 @@ TEST_P(KillTest, ADealIsStoredWholeOrNotAtAll) {
     }
 
     for (int kills = 0; kills < 2; ++kills) {
-        const auto [moment, stored] =
+        const auto [seed, moment, stored] =
             lives.KillOnceAndRelaunch(rehearsal.At(1).AsInt(), MakeTheDeal, [] { return Value(Stored().Dump()); });
         const std::string found = stored.AsText();
-        EXPECT_TRUE(found == absent || found == whole) << found << " is neither " << absent << " nor " << whole;
+        EXPECT_TRUE(found == absent || found == whole)
+            << found << " is neither " << absent << " nor " << whole << "; " << KillAndRelaunch::Replay(seed);
         EXPECT_FALSE(std::filesystem::exists(lives.SaveFolder() / "save.damaged-1.db"));
-        std::printf("killed after %d us: %s\n", moment, found == whole ? "whole" : "absent");
+        std::printf("killed after %d us (%s): %s\n", moment, KillAndRelaunch::Replay(seed).c_str(),
+                    found == whole ? "whole" : "absent");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/Tables.h"
 #include "game/hud/BattleUIManager.h"
 #include "game/menu/tutorial/GuideManager.h"
+#include "game/profile/OwedRewards.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/energy/EnergyMgr.h"
 
@@ -122,6 +123,8 @@ void RsetScene::ReturnWeaponIntensify() {
 }
 
 void RsetScene::LeaveForMenu() {
+    // What a lesson's battle used up stands once it is left, whether or not the tutorial's step moves.
+    OwedRewards::Forgive(OwedRewards::kTutorial);
     GameStatistics::ResetData();
     GlobalData::m_nextScene = "MenuScene";
     LoadNextScene();

@@ -58,9 +58,10 @@ std::vector<GameDefine::ObjectInfo> SucessBoardManager2::RunRewards() {
         DropItemDataManger::Instance().GetItems());
 }
 
+// What the run owes is always its own: each run pays before it ends, and one killed is paid as the game next starts.
 void SucessBoardManager2::OweRun() {
     RankManager::Instance().SetPlayerScore(GetScore());
-    OwedRewards::Owe(OwedRewards::kEndless, RunRewards());
+    OwedRewards::Restate(OwedRewards::kEndless, RunRewards());
 }
 
 void SucessBoardManager2::LevelEnd() {

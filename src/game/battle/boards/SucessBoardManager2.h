@@ -19,14 +19,15 @@ public:
     static float GetCoin();
     /// Submits the score and pays at once: how a run ends that is left by the pause panel.
     static void LevelEnd();
+    /// Submits the score and stores all that the run has earned as owed, in place of what it owed before: as the hero
+    /// falls, and again as the board opens. A revival carries the run on, and what it owes with it.
+    static void OweRun();
 
     void ExitButton() {}
     void repeatButton() {}
 
 private:
     static std::vector<GameDefine::ObjectInfo> RunRewards();
-    /// Submits the score and stores the run's rewards as owed.
-    static void OweRun();
     void OnFirstFrame() override;
     void Settle() const;
     void OnQuit() override;

@@ -6,6 +6,7 @@
 #include "game/data/Tables.h"
 #include "game/economy/live/RankManager.h"
 #include "game/enemy/EnemyModel.h"
+#include "game/profile/OwedRewards.h"
 #include "game/profile/VipManage.h"
 
 namespace game {
@@ -21,6 +22,8 @@ constexpr int kPointsPerStreak = 20;
 
 void EndlessCalculation::OnCreate() {
     m_instance = this;
+    // A run restates what it owes as it goes on, so anything an earlier run still owes is paid before this one begins.
+    OwedRewards::Pay(OwedRewards::kEndless);
     Listen(EventName::ENEMYDEAD_SHOW2, &EndlessCalculation::EventEnemyDead);
     Listen(EventName::SETSCORE, &EndlessCalculation::SetScore);
 }

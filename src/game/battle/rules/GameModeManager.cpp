@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
+#include "game/battle/boards/SucessBoardManager2.h"
 #include "game/battle/damage/BodyPoint.h"
 #include "game/battle/damage/HitPoint.h"
 #include "game/battle/rules/EndModes.h"
@@ -72,6 +73,7 @@ void GameModeManager::OnCreate() {
     Listen(EventName::GAMESUCESS_MODE, &GameModeManager::EventGameSucessMode);
     Listen(EventName::DISABLE_BATTLEUI, &GameModeManager::DisableBattleUI);
     Listen(EventName::ENDLESS_BOARD, &GameModeManager::ShowEndLessBoard);
+    Listen(EventName::GAMEFAIL_ROLEDEAD, &GameModeManager::EventRoleDead);
 }
 
 void GameModeManager::Init() {
@@ -181,6 +183,12 @@ void GameModeManager::ShowSucessBoard() {
     GameEnd();
     Scheduler::After(this, "WaitShow", Time::Delta(), [] { ShowBoard("resultSucessImage"); });
     OfferGift();
+}
+
+// The fall ends an endless run unless the player buys a revival: what it has earned is stored at once, so that the
+// revival offer, which the game may not outlive, stands between nothing and the pay.
+void GameModeManager::EventRoleDead() {
+    if (GlobalData::CurModeType() == EN_MODETYPE::E_Infinite) SucessBoardManager2::OweRun();
 }
 
 void GameModeManager::ShowEndLessBoard() {

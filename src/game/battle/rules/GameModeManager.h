@@ -53,6 +53,7 @@ private:
     void StopFighting();
     void ShowSucessBoard();
     void ShowEndLessBoard();
+    void EventRoleDead();
     void ShowFailBoard();
 
     static inline engine::Handle<GameModeManager> m_instance;

@@ -13,9 +13,11 @@
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/data/Tables.h"
 #include "game/economy/BuyManager.h"
+#include "game/enemy/EnemyBornManager.h"
 #include "game/menu/map/ItemChooseManager.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"
+#include "game/profile/OwedRewards.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/save/SaveManager.h"
 #include "game/profile/save/SaveUtilty.h"
@@ -78,7 +80,7 @@ GuideManager& GuideManager::Instance() {
 
 GuideManager::GuideManager() {
     if (!FunctionSwitch::m_isGuide()) return;
-    if (is_guide_debug) SaveManager::Instance().saveGuide(kResumeEntry, kDebugStep);
+    if (is_guide_debug) StoreStep(kDebugStep);
     m_guideStep = SaveManager::Instance().loadGuide(kResumeEntry);
     m_guideOrder = Cell("guide_order");
     Listen(EventName::GUIDE_START, &GuideManager::GuideStart);
@@ -211,7 +213,7 @@ void GuideManager::GuideSkip(int skip) {
     const int mode = skip == 1 ? 2 : skip == 2 ? 1 : skip;
     if (!GetGuideModeStatus(mode)) return;
     SetCurrentID(GetNextOrderCurrentID());
-    SaveManager::Instance().saveGuide(kResumeEntry, m_guideStep);
+    StoreStep(m_guideStep);
 }
 
 bool GuideManager::GetIsShowGuide(int startType) {
@@ -290,12 +292,27 @@ void GuideManager::setNextLevelID() {
 void GuideManager::SaveGuide() {
     const int next = m_guideStep + 1;
     const int order = CellOf(next, "guide_order");
-    if (std::exchange(m_guideOrder, order) != order) SaveManager::Instance().saveGuide(kResumeEntry, next);
+    if (std::exchange(m_guideOrder, order) != order) StoreStep(next);
 }
 
 void GuideManager::SaveCurrentStep() {
     m_guideOrder = Cell("guide_order");
-    SaveManager::Instance().saveGuide(kResumeEntry, m_guideStep);
+    StoreStep(m_guideStep);
+}
+
+void GuideManager::StoreStep(int step) {
+    SaveManager::Instance().saveGuide(kResumeEntry, step);
+    // A restart no longer begins the group that used it up.
+    OwedRewards::Forgive(OwedRewards::kTutorial);
+}
+
+// A gift is given once, so a lesson begun again after a kill would otherwise find the player without the item that
+// the killed one used up. Only the lesson's own battle is counted: its every way out stores the step.
+void GuideManager::NoteSpent(int item, int count) {
+    const bool isLessonBattle = EnemyBornManager::Instance() && GlobalData::CurModeType() == EN_MODETYPE::E_Adventure &&
+                                Cell("level") != -1 && Cell("level") == GlobalData::levelNum();
+    if (!isLessonBattle || IsOver() || count <= 0) return;
+    OwedRewards::Add(OwedRewards::kTutorial, {{GameDefine::EN_ObjectType::ObjectItem, item, count}});
 }
 
 void GuideManager::returnGuide() {

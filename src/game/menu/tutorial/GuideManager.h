@@ -69,6 +69,10 @@ public:
     void HideGuide();
     void SendAward() {}
 
+    /// Told of every item spent. What a lesson's battle uses up is given back if the game dies before the lesson is
+    /// over, as its group then begins again; the part of the battle after that stands.
+    void NoteSpent(int item, int count);
+
     /// Whether the player has upgraded a gun (1), upgraded equipment (2), bought in the shop (3), owns the golden
     /// rifle's pack (4) or is a VIP (5).
     bool GetGuideModeStatus(int mode) const;
@@ -89,6 +93,8 @@ private:
     void PayRewards() const;
     bool IsSpentOffer() const;
     void EndGodState();
+    /// Where a restart resumes.
+    void StoreStep(int step);
 
     /// The current step's gift in `column`, named by the first step of its group that names the same one.
     std::string GiftOf(std::string_view column) const;

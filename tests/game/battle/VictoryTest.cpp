@@ -7,6 +7,7 @@
 #include "game/battle/rules/GameStatistics.h"
 #include "game/battle/rules/MissionInfo.h"
 #include "game/economy/LuckBagManager.h"
+#include "game/economy/PushManager.h"
 #include "game/economy/live/RankManager.h"
 #include "game/economy/live/signin/AttendanceManager.h"
 #include "game/profile/OwedRewards.h"
@@ -232,6 +233,21 @@ TEST_F(VictoryTest, AnEndlessRunIgnoresTheLastStoryRuleAndIsScoredAndPaidWhichev
         EXPECT_EQ(Save().loadFailNum(), 0);
         Game().UntilScene("MenuScene");
     }
+}
+
+TEST_F(VictoryTest, AGiftOfferAtTheWinOpensOverABoardThatHasStoredTheWin) {
+    Begin({kTarget});
+    Save().saveLevelStatus(level, LevelData::CurrentLevel);
+    PushManager::Instance().GetConfig(
+        Value::Parse(R"({"successPush": [{"missionid": "all", "rate": 1, "payPoint": [12]}]})"));
+    ASSERT_TRUE(UntilLoaded(Enemy(1)));
+    Hurt(Enemy(1), 1e6f, DamageType::EnemyFireGround);
+    ASSERT_TRUE(Game().WaitFor([] { return Shows("PresentModel(Clone)"); }, 30));
+    Game().Wait(0.1f);
+
+    EXPECT_TRUE(Shows("resultSucessImage"));
+    EXPECT_EQ(Save().loadLevelStatusForLevel(level), LevelData::FinishLevel) << "stored before the offer is answered";
+    EXPECT_TRUE(OwedRewards::IsOwed(OwedRewards::kVictory));
 }
 
 TEST_F(VictoryTest, AnEndlessRunOwesItsPayFromTheFallAndARevivalCarriesTheDebtOnToBePaidOnce) {

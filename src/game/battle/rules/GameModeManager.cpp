@@ -178,11 +178,14 @@ void GameModeManager::DisableBattleUI(bool disable) {
     if (EnemyBornManager* spawner = EnemyBornManager::Instance()) spawner->showLuckBagUi(!disable);
 }
 
-// The board counts the win, in the frame that stores it.
+// The board counts the win, in the frame that stores it. The gift offer pauses the game, and opened first it would
+// hold the board back, and with it the stored win, until it was answered: it opens over the board instead.
 void GameModeManager::ShowSucessBoard() {
     GameEnd();
-    Scheduler::After(this, "WaitShow", Time::Delta(), [] { ShowBoard("resultSucessImage"); });
-    OfferGift();
+    Scheduler::After(this, "WaitShow", Time::Delta(), [] {
+        ShowBoard("resultSucessImage");
+        OfferGift();
+    });
 }
 
 // The fall ends an endless run unless the player buys a revival: what it has earned is stored at once, so that the

@@ -36,6 +36,7 @@ constexpr int kLevelsWithTutorial = 30;
 constexpr int kStepAfterBasics = 15;
 constexpr int kSkipBasics = 50;
 constexpr int kDebugStep = 42;
+constexpr int kNeverStarts = 999;
 constexpr std::array kItemBoardPurchases{11, 42, 43, 44};
 constexpr const char* kGiftsKey = "guideGifts";
 
@@ -307,11 +308,12 @@ void GuideManager::StoreStep(int step) {
 }
 
 // A gift is given once, so a lesson begun again after a kill would otherwise find the player without the item that
-// the killed one used up. Only the lesson's own battle is counted: its every way out stores the step.
+// the killed one used up. Only the lesson's own battle is counted, whose every way out stores the step, and only while
+// a lesson is still to come: the battle's last step, which never shows, is begun again without one.
 void GuideManager::NoteSpent(int item, int count) {
     const bool isLessonBattle = EnemyBornManager::Instance() && GlobalData::CurModeType() == EN_MODETYPE::E_Adventure &&
                                 Cell("level") != -1 && Cell("level") == GlobalData::levelNum();
-    if (!isLessonBattle || IsOver() || count <= 0) return;
+    if (!isLessonBattle || IsOver() || Cell("conditions_start") == kNeverStarts || count <= 0) return;
     OwedRewards::Add(OwedRewards::kTutorial, {{GameDefine::EN_ObjectType::ObjectItem, item, count}});
 }
 

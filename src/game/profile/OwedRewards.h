@@ -13,8 +13,6 @@ namespace game::OwedRewards {
 /// The boards that count up their rewards.
 inline constexpr std::string_view kVictory = "victory";
 inline constexpr std::string_view kEndless = "endless";
-/// Experience that a board pays takes the hero no higher: what is left over there is dropped.
-inline constexpr int kTopLevel = 40;
 
 /// Stores what `debt` owes: objects (a luck bag is an item with its own id) and the hero's experience. A debt of the
 /// same name that is still owed is paid first.

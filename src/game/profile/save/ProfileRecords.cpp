@@ -123,8 +123,8 @@ void SaveManager::SaveGameData(const GameDefine::P_GameData& data) {
 }
 
 GameDefine::P_GameData SaveManager::LoadGameData() {
-    return {.m_KillNum = Store().GetInt("GameData_m_KillNum"),
-            .m_HeadShootNum = Store().GetInt("GameData_m_HeadShootNum"),
+    return {.m_KillNum = GetCount("GameData_m_KillNum"),
+            .m_HeadShootNum = GetCount("GameData_m_HeadShootNum"),
             .m_level_no_s = Store().GetInt("GameData_m_level_no_s"),
             .m_level_no_d = Store().GetInt("GameData_m_level_no_d")};
 }
@@ -150,7 +150,9 @@ void SaveManager::saveLuckBag() {
 }
 
 void SaveManager::loadLuckBag() {
-    LuckBagManager::setNumber(std::max(Store().GetInt("LuckBagNumber"), 0));
+    LuckBagManager::setNumber(GetCount("LuckBagNumber"));
+    // A count held to its limits is stored as held, as the profile's balances are.
+    if (Store().Has("LuckBagNumber")) saveLuckBag();
 }
 
 void SaveManager::loadWeaponData() {

@@ -138,7 +138,11 @@ bool BuyManager::IsHavedByKindId(EN_KindType kindId) const {
 }
 
 int BuyManager::DiamondPrice(float price) {
-    return static_cast<int>(price * VipManage::GetInstance().GetDiamondDiscount());
+    return static_cast<int>(ShownDiamondPrice(price));
+}
+
+float BuyManager::ShownDiamondPrice(float price) {
+    return price * VipManage::GetInstance().GetDiamondDiscount();
 }
 
 bool BuyManager::CanPay(const KindsInfo& info) {

@@ -29,8 +29,13 @@ WeaponDataManager::ST_SAVEPARTS LoadParts(int gunId) {
     gun.m_weaponUniteID = gunId;
     for (int partIndex = 0; partIndex < gun.m_count; ++partIndex) {
         const int firstLevel = gunId * 1000 + (partIndex + 1) * 100 + 1;
-        const int stored = Store().GetInt(PartKey(gun, partIndex), firstLevel);
+        const std::string key = PartKey(gun, partIndex);
+        const int stored = Store().GetInt(key, firstLevel);
         const bool isThisPart = stored / 100 == firstLevel / 100 && wpn_parts::Instance().Has(stored);
+        if (!isThisPart) {
+            engine::LogWarning(fmt::format("the stored {} is {}, which is no level of that part, so it is taken as {}",
+                                           key, stored, firstLevel));
+        }
         gun.m_level.push_back(isThisPart ? stored : firstLevel);
     }
     return gun;

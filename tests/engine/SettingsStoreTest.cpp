@@ -98,9 +98,15 @@ TEST_F(SettingsStoreTest, AValueOfAnotherTypeIsReadWhereItCanBeLoggedAndKeptAsFo
         EXPECT_NE(warnings[i].find(cases[i].logged), std::string::npos) << warnings[i];
     }
 
-    // The copy is made before what was read is written over what was found.
+    // The copy is made before what was read is written over what was found, and once.
     store.SetInt("gold", store.GetInt("gold"));
+    store.Commit();
+    for (int wait = 0; wait < 5000 && !fs::exists(folder / "save.unreadable-1.db"); ++wait) {
+        std::this_thread::sleep_for(1ms);
+    }
+    store.SetInt("lots", store.GetInt("lots"));
     EXPECT_TRUE(store.Close());
+    EXPECT_FALSE(fs::exists(folder / "save.unreadable-2.db"));
     EXPECT_NE(warnings.back().find("save.unreadable-1.db"), std::string::npos) << warnings.back();
     SettingsStore kept;
     kept.Open(folder / "kept");

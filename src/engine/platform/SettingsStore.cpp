@@ -110,7 +110,7 @@ private:
             last = m_finishing;
             if (m_queued.empty()) continue;
             SettingChanges changes = std::exchange(m_queued, {});
-            const bool keep = m_keepAsFound;
+            const bool keep = std::exchange(m_keepAsFound, false);
             lock.unlock();
             const auto kept = keep ? m_file->KeepAsFound() : std::nullopt;
             auto failure =
@@ -118,10 +118,8 @@ private:
                                     .reason = "a copy of the save as it was found cannot be made in " + m_file->Path()})
                               : m_file->Write(changes);
             lock.lock();
-            if (kept) {
-                m_keepAsFound = false;
-                m_keptAs = kept;
-            }
+            m_keepAsFound |= keep && !kept;
+            if (kept) m_keptAs = kept;
             if (failure) m_queued.merge(changes);
             m_failure = std::move(failure);
         }
@@ -155,8 +153,9 @@ struct SettingsStore::State {
 
     /// A value of another type than the one asked for: `read` is what it was read as, none when it could not be.
     void Note(std::string_view key, const Setting& stored, std::optional<std::string> read, std::string_view fallback) {
-        keepAsFound = true;
         if (!noted.emplace(key).second) return;
+        // One copy holds them all: each such value is read before it is written over.
+        if (noted.size() == 1) keepAsFound = true;
         const std::string shown = Describe(stored);
         LogWarning(
             read ? fmt::format("the stored {} is {}, which is read as {}", key, shown, *read)
@@ -180,7 +179,7 @@ struct SettingsStore::State {
     SettingChanges changes;
     std::unique_ptr<SaveWriter> writer;
     std::set<std::string, std::less<>> noted;  ///< Keys whose values have been logged as of another type.
-    bool keepAsFound = false;                  ///< Such a value has been read since the last commit.
+    bool keepAsFound = false;                  ///< The first such value has been read, and not yet committed.
 };
 
 SettingsStore& SettingsStore::Get() {

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(200, 16384))
         ->option_text("WxH");
     flags.add_option("--save-dir", options.saveFolder, "Where progress is kept ($XDG_DATA_HOME/parapet)")
+        ->check(
+            CLI::Validator([](const std::string& text) { return text.empty() ? "an empty folder name" : ""; }, "DIR"))
         ->option_text("DIR");
     flags.add_option("--assets", options.assetFolders.front(), "Where the assets are")->option_text("DIR");
     flags.add_option("--time-url", options.addresses.time, "A time service (none: the device's clock)")

@@ -1,9 +1,11 @@
 #include "engine/platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -49,9 +51,74 @@ TEST_F(SettingsStoreTest, ValuesKeepTheirTypesAndASecondCopyIsRefused) {
     second.Open(folder);
     EXPECT_EQ(second.GetFloat("speed"), 3);
     EXPECT_EQ(second.GetString("name"), "12");
-    EXPECT_EQ(second.GetInt("name", -1), -1);
+    EXPECT_EQ(second.TypeOf("name"), SettingType::Text);
     EXPECT_TRUE(second.Has("empty"));
     EXPECT_FALSE(second.Has("gone"));
+}
+
+TEST_F(SettingsStoreTest, AValueOfAnotherTypeIsReadWhereItCanBeLoggedAndKeptAsFound) {
+    Launch(1);
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database,
+                               "INSERT OR REPLACE INTO settings VALUES ('gold', 1234.5), ('text', '12'), "
+                               "('lots', 'lots'), ('blob', x'0102'), ('null', NULL), ('huge', 3e38), "
+                               "('name', 7), ('speed', '2.5')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(database);
+    }
+    std::vector<std::string> warnings;
+    SetLogObserver([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    SettingsStore store;
+    store.Open(folder);
+    const struct {
+        const char* key;
+        int read;
+        const char* logged;
+    } cases[] = {{"gold", 1234, "the number 1234.5, which is read as 1234"},
+                 {"text", 12, "the text \"12\", which is read as 12"},
+                 {"lots", -1, "the text \"lots\", which cannot be read, so it counts as -1"},
+                 {"blob", -1, "a blob of 2 bytes, which cannot be read"},
+                 {"null", -1, "NULL, which cannot be read"},
+                 {"huge", INT_MAX, "which is read as 2147483647"}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(store.GetInt(row.key, -1), row.read) << row.key;
+        EXPECT_EQ(store.GetInt(row.key, -1), row.read) << row.key;
+    }
+    EXPECT_EQ(store.GetString("name"), "7");
+    EXPECT_EQ(store.GetFloat("speed"), 2.5f);
+    EXPECT_EQ(store.GetString("blob", "none"), "none");
+    ASSERT_EQ(warnings.size(), std::size(cases) + 2) << "once for each key";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_NE(warnings[i].find(std::string(cases[i].key) + " is "), std::string::npos) << warnings[i];
+        EXPECT_NE(warnings[i].find(cases[i].logged), std::string::npos) << warnings[i];
+    }
+
+    // The copy is made before what was read is written over what was found, and once.
+    store.SetInt("gold", store.GetInt("gold"));
+    store.Commit();
+    for (int wait = 0; wait < 5000 && !fs::exists(folder / "save.unreadable-1.db"); ++wait) {
+        std::this_thread::sleep_for(1ms);
+    }
+    store.SetInt("lots", store.GetInt("lots"));
+    EXPECT_TRUE(store.Close());
+    EXPECT_FALSE(fs::exists(folder / "save.unreadable-2.db"));
+    EXPECT_NE(warnings.back().find("save.unreadable-1.db"), std::string::npos) << warnings.back();
+    SettingsStore kept;
+    kept.Open(folder / "kept");
+    fs::copy_file(folder / "save.unreadable-1.db", folder / "kept" / "save.db");
+    kept.Close();
+    kept.Open(folder / "kept");
+    EXPECT_EQ(kept.GetFloat("gold"), 1234.5f);
+    EXPECT_EQ(kept.TypeOf("blob"), SettingType::Other);
+    kept.Close();
+    SetLogObserver(nullptr);
+    EXPECT_EQ(Launch(2), 1234);
+    EXPECT_FALSE(fs::exists(folder / "save.unreadable-2.db")) << "nothing was of another type this time";
 }
 
 TEST_F(SettingsStoreTest, ADamagedSaveIsSetAsideForTheLastGoodCopy) {

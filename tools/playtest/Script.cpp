@@ -59,8 +59,8 @@ std::string Setting(const std::string& key) {
 /// A key that exists keeps its type; a new one takes the type that the value looks like.
 void SetSetting(const std::string& key, const std::string& value) {
     SettingsStore& store = SettingsStore::Get();
-    const bool isText = store.Has(key) && store.GetString(key, "\n") != "\n";
-    const bool isReal = store.Has(key) && !std::isnan(store.GetFloat(key, NAN));
+    const bool isText = store.TypeOf(key) == engine::SettingType::Text;
+    const bool isReal = store.TypeOf(key) == engine::SettingType::Float;
     if (!isText && !isReal && ParseInt(value)) return store.SetInt(key, *ParseInt(value));
     if (!isText && ParseFloat(value)) return store.SetFloat(key, *ParseFloat(value));
     store.SetString(key, value);

@@ -10,11 +10,24 @@ namespace {
 using engine::Value;
 using namespace playtest;
 
+/// A whole number of 1 or more.
+const CLI::Validator kOneOrMore(
+    [](const std::string& text) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        const bool isWhole = error == std::errc() && end == text.data() + text.size();
+        return isWhole && number >= 1 ? std::string() : text + " is not a whole number of 1 or more";
+    },
+    "N");
+
+/// The folder may not be left empty: that would be the default one, taken without a word.
+const CLI::Validator kFolder([](const std::string& text) { return text.empty() ? "an empty folder name" : ""; }, "DIR");
+
 /// The flags that every command takes.
 struct CommonFlags {
     void AddTo(CLI::App& app) {
         engine::ApplicationOptions& application = options.application;
-        app.add_option("--save-dir", application.saveFolder, "The save to use (a fresh temporary one)");
+        app.add_option("--save-dir", application.saveFolder, "The save to use (a fresh temporary one)")->check(kFolder);
         app.add_option("--seed", application.seed);
         app.add_option("--date", date, "The clock at launch, as \"2026-01-05 09:00:00\"");
         app.add_option("--size", size, "The window, as 1280x720")
@@ -106,7 +119,7 @@ void AddEndless(CLI::App& app, Command& chosen) {
     static std::string gear = "par";
     static FightOptions fight;
     CLI::App* command = app.add_subcommand("endless", "The bot plays up to N endless levels");
-    command->add_option("N", levels)->required()->check(CLI::PositiveNumber);
+    command->add_option("N", levels)->required()->check(kOneOrMore);
     command->add_option("--checkpoint", checkpoint, "Continue from this many levels, as a player who has come so far")
         ->check(CLI::Validator(
             [](const std::string& text) {
@@ -138,7 +151,7 @@ void AddCampaign(CLI::App& app, Command& chosen) {
 void AddMonkey(CLI::App& app, Command& chosen) {
     static MonkeyOptions run;
     CLI::App* command = app.add_subcommand("monkey", "Use the game at random, looking for faults and dead ends");
-    command->add_option("--taps", run.taps)->required()->check(CLI::PositiveNumber);
+    command->add_option("--taps", run.taps)->required()->check(kOneOrMore);
     command->add_option("--won", run.levelsWon, "Start with so many story levels won")->check(CLI::Range(0, 80));
     command->add_option("--shots", run.shots, "A folder for screenshots of dead ends");
     command->callback([&] { chosen = [](auto& options, Value& report) { return RunMonkey(options, run, report); }; });

@@ -48,6 +48,10 @@ std::optional<Settings> ReadRows(sqlite3* database) {
         if (type == SQLITE_INTEGER) settings[key] = sqlite3_column_int(row, 1);
         if (type == SQLITE_FLOAT) settings[key] = static_cast<float>(sqlite3_column_double(row, 1));
         if (type == SQLITE_TEXT) settings[key] = ColumnText(row, 1);
+        if (type == SQLITE_BLOB) {
+            settings[key] = UnreadableSetting{fmt::format("a blob of {} bytes", sqlite3_column_bytes(row, 1))};
+        }
+        if (type == SQLITE_NULL) settings[key] = UnreadableSetting{"NULL"};
     }
     return result == SQLITE_DONE ? std::optional(std::move(settings)) : std::nullopt;
 }
@@ -152,15 +156,27 @@ Settings SaveFile::Recover() {
     return good.value_or(Settings());
 }
 
-std::optional<std::string> SaveFile::SetAside(const std::string& path) const {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}/save.damaged-{}.db", m_folder, number);
+std::string SaveFile::FreeName(std::string_view kind) const {
+    std::string name;
+    for (int number = 1; name.empty() || fs::exists(name); ++number) {
+        name = fmt::format("{}/save.{}-{}.db", m_folder, kind, number);
     }
+    return name;
+}
+
+std::optional<std::string> SaveFile::SetAside(const std::string& path) const {
+    const std::string aside = FreeName("damaged");
     if (!CopyWhole(path, aside)) return std::nullopt;
     std::error_code error;
     fs::rename(path + "-journal", aside + "-journal", error);
     return aside;
+}
+
+std::optional<std::string> SaveFile::KeepAsFound() const {
+    // Every write is committed by now, so the file is whole.
+    if (!fs::exists(m_path)) return "";
+    const std::string kept = FreeName("unreadable");
+    return CopyWhole(m_path, kept) ? std::optional(kept) : std::nullopt;
 }
 
 std::optional<WriteTrouble> SaveFile::Write(const SettingChanges& changes) {

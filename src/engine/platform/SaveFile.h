@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/platform/SettingsStore.h"
@@ -13,7 +14,13 @@ struct sqlite3;
 
 namespace engine {
 
-using Setting = std::variant<int, float, std::string>;
+/// A value that the file holds in no form of the store (a blob, NULL); it is never written.
+struct UnreadableSetting {
+    std::string shown;  ///< What it is, for the log.
+    bool operator==(const UnreadableSetting&) const = default;
+};
+
+using Setting = std::variant<int, float, std::string, UnreadableSetting>;
 using Settings = std::map<std::string, Setting, std::less<>>;
 /// An absent value removes its key.
 using SettingChanges = std::map<std::string, std::optional<Setting>>;
@@ -32,6 +39,9 @@ public:
     Settings Load();
     /// Stores all of the changes durably, or none; then the result says why.
     std::optional<WriteTrouble> Write(const SettingChanges& changes);
+    /// Copies the save as it stands to the next free `save.unreadable-N.db`, and gives that; empty when there is no
+    /// save yet. None when the copy could not be made.
+    std::optional<std::string> KeepAsFound() const;
 
     const std::string& Path() const { return m_path; }
     /// What Load found wrong.
@@ -41,6 +51,8 @@ private:
     Settings Recover();
     /// Copies a damaged file to the next free `save.damaged-N.db`, and gives that.
     std::optional<std::string> SetAside(const std::string& path) const;
+    /// The first `save.` + `kind` + `-N.db` that does not exist.
+    std::string FreeName(std::string_view kind) const;
     void Disconnect();
 
     std::string m_folder;

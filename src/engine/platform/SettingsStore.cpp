@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -16,6 +20,35 @@ namespace {
 
 constexpr auto kRetryPause = std::chrono::milliseconds(500);
 
+/// A number, towards zero and within the range of an int.
+std::optional<int> WholeOf(double number) {
+    if (!std::isfinite(number)) return std::nullopt;
+    constexpr double kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(number), kLeast, kMost));
+}
+
+std::optional<int> WholeOf(const Setting& stored) {
+    if (const float* real = std::get_if<float>(&stored)) return WholeOf(*real);
+    const auto* text = std::get_if<std::string>(&stored);
+    if (!text) return std::nullopt;
+    if (const auto whole = ParseInt(*text)) return whole;
+    const auto real = ParseFloat(*text);
+    return real ? WholeOf(*real) : std::nullopt;
+}
+
+std::optional<float> RealOf(const Setting& stored) {
+    if (const int* whole = std::get_if<int>(&stored)) return static_cast<float>(*whole);
+    const auto* text = std::get_if<std::string>(&stored);
+    return text ? ParseFloat(*text) : std::nullopt;
+}
+
+std::optional<std::string> TextOf(const Setting& stored) {
+    if (const int* whole = std::get_if<int>(&stored)) return ToText(*whole);
+    if (const float* real = std::get_if<float>(&stored)) return ToText(*real);
+    if (const auto* text = std::get_if<std::string>(&stored)) return *text;
+    return std::nullopt;
+}
+
 /// Writes on a thread of its own. Frames that queue up are merged, so the file always holds the state after some
 /// whole frame.
 class SaveWriter {
@@ -23,14 +56,17 @@ public:
     explicit SaveWriter(std::unique_ptr<SaveFile> file) : m_file(std::move(file)), m_thread([this] { Work(); }) {}
     ~SaveWriter() { Finish(); }
 
-    void Submit(SettingChanges changes) {
+    /// With `keepAsFound`, the file is copied as it stands before these changes, or anything later, are written.
+    void Submit(SettingChanges changes, bool keepAsFound) {
         const std::lock_guard lock(m_mutex);
         changes.merge(m_queued);  // Keeps the newer value of a key that both have.
         m_queued = std::move(changes);
+        m_keepAsFound |= keepAsFound;
         m_wake.notify_one();
     }
 
-    /// Logs a failure once, when it begins. Called on the frame's thread, which owns the log.
+    /// Logs a failure once, when it begins, and where the save as it was found is kept. Called on the frame's
+    /// thread, which owns the log.
     void Report() {
         const std::lock_guard lock(m_mutex);
         if (m_failure && !m_reported) {
@@ -38,6 +74,10 @@ public:
                                  m_failure->reason));
         }
         m_reported = m_failure.has_value();
+        if (m_keptAs && !m_keptAs->empty()) {
+            LogWarning(fmt::format("the save as it was found is kept as {}", *m_keptAs));
+        }
+        m_keptAs.reset();
     }
 
     std::optional<WriteTrouble> Trouble() {
@@ -70,9 +110,16 @@ private:
             last = m_finishing;
             if (m_queued.empty()) continue;
             SettingChanges changes = std::exchange(m_queued, {});
+            const bool keep = std::exchange(m_keepAsFound, false);
             lock.unlock();
-            auto failure = m_file->Write(changes);
+            const auto kept = keep ? m_file->KeepAsFound() : std::nullopt;
+            auto failure =
+                keep && !kept ? std::optional(WriteTrouble{
+                                    .reason = "a copy of the save as it was found cannot be made in " + m_file->Path()})
+                              : m_file->Write(changes);
             lock.lock();
+            m_keepAsFound |= keep && !kept;
+            if (kept) m_keptAs = kept;
             if (failure) m_queued.merge(changes);
             m_failure = std::move(failure);
         }
@@ -84,6 +131,8 @@ private:
     SettingChanges m_queued;
     std::optional<WriteTrouble> m_failure;
     bool m_reported = false;
+    bool m_keepAsFound = false;
+    std::optional<std::string> m_keptAs;  ///< Not yet logged.
     bool m_finishing = false;
     std::thread m_thread;
 };
@@ -93,8 +142,31 @@ private:
 struct SettingsStore::State {
     template <class T>
     const T* Find(std::string_view key) const {
+        const Setting* setting = Found(key);
+        return setting ? std::get_if<T>(setting) : nullptr;
+    }
+
+    const Setting* Found(std::string_view key) const {
         const auto found = settings.find(key);
-        return found == settings.end() ? nullptr : std::get_if<T>(&found->second);
+        return found == settings.end() ? nullptr : &found->second;
+    }
+
+    /// A value of another type than the one asked for: `read` is what it was read as, none when it could not be.
+    void Note(std::string_view key, const Setting& stored, std::optional<std::string> read, std::string_view fallback) {
+        if (!noted.emplace(key).second) return;
+        // One copy holds them all: each such value is read before it is written over.
+        if (noted.size() == 1) keepAsFound = true;
+        const std::string shown = Describe(stored);
+        LogWarning(
+            read ? fmt::format("the stored {} is {}, which is read as {}", key, shown, *read)
+                 : fmt::format("the stored {} is {}, which cannot be read, so it counts as {}", key, shown, fallback));
+    }
+
+    static std::string Describe(const Setting& stored) {
+        if (const int* whole = std::get_if<int>(&stored)) return "the integer " + ToText(*whole);
+        if (const float* real = std::get_if<float>(&stored)) return "the number " + ToText(*real);
+        if (const auto* text = std::get_if<std::string>(&stored)) return fmt::format("the text \"{}\"", *text);
+        return std::get<UnreadableSetting>(stored).shown;
     }
 
     void Set(std::string_view key, Setting value) {
@@ -106,6 +178,8 @@ struct SettingsStore::State {
     Settings settings;
     SettingChanges changes;
     std::unique_ptr<SaveWriter> writer;
+    std::set<std::string, std::less<>> noted;  ///< Keys whose values have been logged as of another type.
+    bool keepAsFound = false;                  ///< The first such value has been read, and not yet committed.
 };
 
 SettingsStore& SettingsStore::Get() {
@@ -139,24 +213,44 @@ bool SettingsStore::Has(std::string_view key) const {
 }
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
-    const int* value = m_state->Find<int>(key);
-    return value ? *value : fallback;
+    const Setting* stored = m_state->Found(key);
+    if (!stored) return fallback;
+    if (const int* whole = std::get_if<int>(stored)) return *whole;
+    const auto read = WholeOf(*stored);
+    m_state->Note(key, *stored, read ? std::optional(ToText(*read)) : std::nullopt, ToText(fallback));
+    return read.value_or(fallback);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
-    const float* value = m_state->Find<float>(key);
-    return value ? *value : fallback;
+    const Setting* stored = m_state->Found(key);
+    if (!stored) return fallback;
+    if (const float* real = std::get_if<float>(stored)) return *real;
+    const auto read = RealOf(*stored);
+    m_state->Note(key, *stored, read ? std::optional(ToText(*read)) : std::nullopt, ToText(fallback));
+    return read.value_or(fallback);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
-    const std::string* value = m_state->Find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    const Setting* stored = m_state->Found(key);
+    if (!stored) return std::string(fallback);
+    if (const std::string* text = std::get_if<std::string>(stored)) return *text;
+    const auto read = TextOf(*stored);
+    m_state->Note(key, *stored, read ? std::optional(fmt::format("\"{}\"", *read)) : std::nullopt,
+                  fmt::format("\"{}\"", fallback));
+    return read.value_or(std::string(fallback));
 }
 
 std::optional<std::string> SettingsStore::Show(std::string_view key) const {
-    if (const int* whole = m_state->Find<int>(key)) return ToText(*whole);
-    if (const float* real = m_state->Find<float>(key)) return ToText(*real);
-    return Has(key) ? std::optional(GetString(key)) : std::nullopt;
+    const Setting* stored = m_state->Found(key);
+    if (!stored) return std::nullopt;
+    return TextOf(*stored).value_or(State::Describe(*stored));
+}
+
+std::optional<SettingType> SettingsStore::TypeOf(std::string_view key) const {
+    const Setting* stored = m_state->Found(key);
+    if (!stored) return std::nullopt;
+    constexpr SettingType kTypes[] = {SettingType::Int, SettingType::Float, SettingType::Text, SettingType::Other};
+    return kTypes[stored->index()];
 }
 
 std::vector<std::string> SettingsStore::Keys() const {
@@ -188,7 +282,7 @@ std::optional<WriteTrouble> SettingsStore::Trouble() const {
 void SettingsStore::Commit() {
     SettingChanges changes = std::exchange(m_state->changes, {});
     if (!m_state->writer) return;
-    if (!changes.empty()) m_state->writer->Submit(std::move(changes));
+    if (!changes.empty()) m_state->writer->Submit(std::move(changes), std::exchange(m_state->keepAsFound, false));
     m_state->writer->Report();
 }
 

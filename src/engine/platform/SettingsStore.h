@@ -22,8 +22,16 @@ struct SaveDamage {
     bool hadGoodCopy = false;    ///< A good copy was there, even if it was damaged too.
 };
 
+/// How a stored value is held.
+enum class SettingType { Int, Float, Text, Other };
+
 /// Typed values that survive restarts. Reads and writes touch only memory; the engine stores each frame's writes as
-/// one transaction, off the frame's thread and in order. A value of another type reads as absent.
+/// one transaction, off the frame's thread and in order.
+///
+/// A value of another type is read as the type asked for where it can be: the float 1234.5 as the integer 1234, the
+/// text "12" as 12, a number as its text. One that cannot be (the text "lots", a blob, NULL) reads as the fallback.
+/// Either is logged once with its key, and the save as it was found is kept as `save.unreadable-N.db` before the
+/// next write, which may put the value read over it.
 class SettingsStore {
 public:
     /// The application's store.
@@ -43,8 +51,9 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-    /// The value as text, whatever its type.
+    /// The value as text, whatever its type, without a word in the log.
     std::optional<std::string> Show(std::string_view key) const;
+    std::optional<SettingType> TypeOf(std::string_view key) const;
     std::vector<std::string> Keys() const;
 
     void SetInt(std::string_view key, int value);

@@ -22,6 +22,14 @@ inline constexpr int DIAMOND_ID = 8888;
 inline constexpr int GOLD_ID = 9999;
 
 inline constexpr int MONEY_UP_LINE = 9999999;  ///< The most gold, or diamonds, that a player can hold.
+/// The most of anything else that is counted: pieces of an item, luck bags, and the counts that missions and
+/// activities pay for. A grant past it leaves the count there, as the money cap does.
+inline constexpr int COUNT_UP_LINE = MONEY_UP_LINE;
+
+/// A count held to 0 to `COUNT_UP_LINE`, however far outside them `count` lies.
+inline constexpr int HeldCount(long long count) {
+    return count < 0 ? 0 : count > COUNT_UP_LINE ? COUNT_UP_LINE : static_cast<int>(count);
+}
 
 inline constexpr const char* ActionString = "State";               ///< Animator parameter of the whole body.
 inline constexpr const char* UpActionString = "UpState";           ///< Animator parameter of the upper body.

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"
+#include "game/core/startup/SaveNotice.h"
 #include "game/data/Tables.h"
 #include "game/economy/platform/SdkManager.h"
 #include "game/menu/PopUiManager.h"
@@ -56,6 +57,15 @@ int CountPurchase(EN_KindType kind) {
     SGood record = SaveManager::Instance().LoadSGoodById(static_cast<int>(kind));
     SaveManager::Instance().RecodeBuyCount(record, 1);
     return record.m_count;
+}
+
+/// True, with a dialog that gives the reason, while nothing can be stored: what is bought then is lost at quit.
+bool IsUnstorable() {
+    const auto trouble = engine::SettingsStore::Get().Trouble();
+    if (!trouble) return false;
+    PopUiManager::GetInstance().ShowPresentPopUI(
+        Pop::e_CustomDialog, SaveNotice::Reason(*trouble) + " Nothing can be bought until the game can save again.");
+    return true;
 }
 
 /// Null while the content fits under the limit.
@@ -128,7 +138,11 @@ bool BuyManager::IsHavedByKindId(EN_KindType kindId) const {
 }
 
 int BuyManager::DiamondPrice(float price) {
-    return static_cast<int>(price * VipManage::GetInstance().GetDiamondDiscount());
+    return static_cast<int>(ShownDiamondPrice(price));
+}
+
+float BuyManager::ShownDiamondPrice(float price) {
+    return price * VipManage::GetInstance().GetDiamondDiscount();
 }
 
 bool BuyManager::CanPay(const KindsInfo& info) {
@@ -140,7 +154,7 @@ void BuyManager::GoodBuy(EN_KindType kindId) {
     const KindsInfo pack = GetKindsById(kindId);
     if (pack.goodUnit == UnitRMB) {
         ShopBuy(kindId);
-    } else if (MoneyCheck(pack)) {
+    } else if (!IsUnstorable() && MoneyCheck(pack)) {
         ShopBuy(kindId, pack.goodUnit, pack.goodPrice);
     }
 }
@@ -151,7 +165,7 @@ void BuyManager::ShopBuy1(EN_KindType kindId, engine::Node* pre) {
     CurBuyKindType = kindId;
     if (kindId == e_OnceMaxLevel) m_boughtUpgrade = SelectedUpgrade();
     if (kindId == e_WEAPONALLMAX) m_boughtGun = WeaponDataManager::instance().getWeaponId();
-    if (IsOutUpLine(kindId)) return payments.FailPurchase();
+    if (IsUnstorable() || IsOutUpLine(kindId)) return payments.FailPurchase();
 
     const std::string id = GetBuyIdBuKindId(kindId);
     Logger::Log("KID" + KindName(kindId));

@@ -107,6 +107,8 @@ public:
     bool IsHavedByKindId(EN_KindType kindId) const;
     /// What this player pays for a price in diamonds: less for a VIP, and rounded down.
     static int DiamondPrice(float price);
+    /// The same as screens show it: less for a VIP, not rounded.
+    static float ShownDiamondPrice(float price);
     /// Whether the balance covers a price in gold or diamonds.
     static bool CanPay(const KindsInfo& info);
 

@@ -1,23 +1,33 @@
 #include "game/profile/OwedRewards.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/core/GlobalData.h"
+#include "game/data/Tables.h"
 #include "game/economy/LuckBagManager.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/PlayerDataManager.h"
+#include "game/profile/VipManage.h"
 #include "game/profile/energy/EnergyMgr.h"
 #include "game/profile/gear/HeroData.h"
 #include "game/profile/save/SaveManager.h"
 #include "game/profile/save/SaveUtilty.h"
+#include "game/profile/save/Stored.h"
 
 namespace game::OwedRewards {
 namespace {
 
 constexpr std::string_view kObjectsStem = "OwedObjects_";
 constexpr std::string_view kExperienceStem = "OwedExperience_";
+/// The battle boost that raises a victory's experience.
+constexpr int kExperienceBoost = 605;
 
 engine::SettingsStore& Store() {
     return engine::SettingsStore::Get();
@@ -31,14 +41,52 @@ std::string ExperienceKey(std::string_view debt) {
     return std::string(kExperienceStem).append(debt);
 }
 
-/// Three numbers for each object: its kind, id and amount.
+int EnergyLimit() {
+    const EnergyData* energy = EnergyMgr::Instance().m_myData.get();
+    return energy ? energy->m_saveLimit : 0;
+}
+
+/// Three numbers for each object: its kind, id and amount. An amount is held to the count cap, which is also the
+/// money cap, and energy to the store's limit.
 std::vector<GameDefine::ObjectInfo> StoredObjects(std::string_view debt) {
-    const std::vector<int> numbers = SaveUtilty::GetIntArray(ObjectsKey(debt));
+    const std::string key = ObjectsKey(debt);
+    const std::vector<int> numbers = SaveUtilty::GetIntArray(key);
     std::vector<GameDefine::ObjectInfo> objects;
     for (std::size_t i = 0; i + 2 < numbers.size(); i += 3) {
-        objects.push_back({static_cast<GameDefine::EN_ObjectType>(numbers[i]), numbers[i + 1], numbers[i + 2]});
+        const auto kind = static_cast<GameDefine::EN_ObjectType>(numbers[i]);
+        const bool isEnergy = kind == GameDefine::EN_ObjectType::ObjectEnergy;
+        const int most = isEnergy && EnergyLimit() > 0 ? EnergyLimit() : GameDefine::COUNT_UP_LINE;
+        objects.push_back({kind, numbers[i + 1], Stored::Held(key, numbers[i + 2], 0, most)});
     }
     return objects;
+}
+
+/// The most experience that one victory pays: the best-paid level's, with the strongest experience boost, the VIP
+/// bonus and the highest raise of a running or stored activity.
+float MostExperienceOwed() {
+    float most = 0;
+    for (int number = 1; number <= SaveManager::Instance().m_maxLevelCount; ++number) {
+        most = std::max(most, level::Instance().getFloatById(number, "reward_exp"));
+    }
+    float raise = std::max(GlobalData::m_expRatio, 1.f);
+    for (int position = 0; position < Store().GetInt("ActivityCount"); ++position) {
+        const int id = Store().GetInt("ActivityCount" + std::to_string(position));
+        raise = std::max(raise, Store().GetFloat(std::to_string(id) + "expRatio", 1));
+    }
+    const float boost = std::max(item_use::Instance().getFloatById(kExperienceBoost, "item_damage_upper"), 0.f);
+    return std::floor(most * (1 + boost) * (1 + VipManage::m_expAdd) * raise);
+}
+
+/// How much `debt` owes, held to what a board can owe.
+float OwedExperience(std::string_view debt) {
+    const std::string key = ExperienceKey(debt);
+    const float owed = Store().GetFloat(key);
+    const float held = std::clamp(owed, 0.f, MostExperienceOwed());
+    if (held != owed) {
+        engine::LogWarning(fmt::format("the stored {} is {}, more than a board pays, so it is taken as {}", key,
+                                       engine::ToText(owed), engine::ToText(held)));
+    }
+    return held;
 }
 
 void Grant(const GameDefine::ObjectInfo& object) {
@@ -103,7 +151,7 @@ void PayObjects(std::string_view debt) {
 
 float PayExperience(std::string_view debt, float amount) {
     const std::string key = ExperienceKey(debt);
-    const float owed = Store().GetFloat(key);
+    const float owed = OwedExperience(debt);
     const float paid = std::clamp(amount, 0.f, owed);
     if (paid < owed) {
         Store().SetFloat(key, owed - paid);
@@ -117,18 +165,13 @@ float PayExperience(std::string_view debt, float amount) {
 void Pay(std::string_view debt) {
     PayObjects(debt);
     PlayerDataManager& profile = PlayerDataManager::GetInstance();
-    const int level = profile.GetPlayerLevel();
     while (IsOwed(debt)) {
-        const HeroData& hero = *profile.m_playerData;
-        if (hero.hero_cur_level >= kTopLevel || hero.hero_MaxEXP < 0) {
+        // What is left over at the top level is dropped.
+        if (profile.IsAtTopLevel()) {
             Store().Remove(ExperienceKey(debt));
             break;
         }
-        PayExperience(debt, hero.ExpToNextLevel());
-    }
-    // The level-up pop-up does this as it opens, but a board that is cut short shows none.
-    if (profile.GetPlayerLevel() != level && profile.m_playerData) {
-        EnergyMgr::Instance().UpdateEnergyLimitUp(static_cast<int>(profile.m_playerData->hero_Energy_max));
+        PayExperience(debt, profile.m_playerData->ExpToNextLevel());
     }
 }
 

@@ -17,8 +17,6 @@ inline constexpr std::string_view kEndless = "endless";
 /// What a tutorial battle has used up of the bag since its lesson began, given back if the game dies before the
 /// lesson is over, as the lesson then begins again.
 inline constexpr std::string_view kTutorial = "tutorial";
-/// Experience that a board pays takes the hero no higher: what is left over there is dropped.
-inline constexpr int kTopLevel = 40;
 
 /// Stores what `debt` owes: objects (a luck bag is an item with its own id) and the hero's experience. A debt of the
 /// same name that is still owed is paid first.

@@ -1,6 +1,9 @@
 #include "game/profile/PlayerDataManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "engine/platform/Input.h"
@@ -12,7 +15,9 @@
 #include "game/hud/BattleUIManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/player/guns/HeroWeaponData.h"
+#include "game/profile/energy/EnergyMgr.h"
 #include "game/profile/save/SaveManager.h"
+#include "game/profile/save/Stored.h"
 
 namespace game {
 namespace {
@@ -46,24 +51,39 @@ int FirstHeroId() {
 
 // A stored id that its table does not know would leave the player without a hero, a gun or a piece of equipment.
 
+// Each repair is logged with its key.
+
+void Replace(std::string_view key, int& stored, int replacement) {
+    if (stored == replacement) return;
+    engine::LogWarning(fmt::format("the stored {} is {}, which the game does not know, so it is taken as {}", key,
+                                   stored, replacement));
+    stored = replacement;
+}
+
 void RepairRole(GameDefine::P_RoleData& role) {
     const int firstHero = Initial("hero_all_ID");
-    if (!hero::Instance().Has(role.m_roleID)) role.m_roleID = firstHero / 1000;
-    const bool levelExists =
-        role.m_level > 0 && role.m_level < 1000 && hero_up::Instance().Has(role.m_roleID * 1000 + role.m_level);
-    if (!levelExists) role.m_level = firstHero % 1000;
-    role.m_curExp = std::max(role.m_curExp, 0);
+    if (!hero::Instance().Has(role.m_roleID)) Replace("PlayerData_m_roleID", role.m_roleID, firstHero / 1000);
+    // A level beyond the top is taken as the top, one below the first as the first.
+    role.m_level = Stored::Held("PlayerData_m_level", role.m_level, 1, PlayerDataManager::kTopLevel);
+    if (!hero_up::Instance().Has(role.m_roleID * 1000 + role.m_level)) {
+        Replace("PlayerData_m_level", role.m_level, firstHero % 1000);
+    }
+    role.m_curExp = Stored::Held("PlayerData_m_curExp", role.m_curExp, 0, INT_MAX);
     for (int slot = 0; slot < std::ssize(role.m_equipID); ++slot) {
         const int first = Initial("equip_all_ID", slot);
         int& id = role.m_equipID[slot];
-        if (id / 1000 != first / 1000 || !equip_up::Instance().Has(id)) id = first;
+        if (id / 1000 != first / 1000 || !equip_up::Instance().Has(id)) {
+            Replace(fmt::format("PlayerData_m_equipID{}", slot), id, first);
+        }
     }
 }
 
 void RepairGuns(GameDefine::WeaponSlots& slots) {
     for (int slot = 0; slot < std::ssize(slots); ++slot) {
         int& id = slots[slot].m_weaponID;
-        if (wpnConfig::Instance().getIntById(id / 1000, "wpn_type") != slot + 1) id = Initial("wpn_all_ID", slot);
+        if (wpnConfig::Instance().getIntById(id / 1000, "wpn_type") != slot + 1) {
+            Replace(fmt::format("WeaponData_m_weaponID{}", slot), id, Initial("wpn_all_ID", slot));
+        }
     }
 }
 
@@ -128,8 +148,8 @@ void PlayerDataManager::LoadPlayerData() {
     P_itemData = save.LoadItemData();
     P_playerinfo = save.LoadPlayerInfo();
     SetIsPopBuyUI(P_playerinfo.m_IsPopBuyUI);
-    m_Diamonds = std::clamp(P_playerinfo.m_Diamonds, 0, GameDefine::MONEY_UP_LINE);
-    m_GoldMoney = std::clamp(P_playerinfo.m_GoldMoney, 0, GameDefine::MONEY_UP_LINE);
+    m_Diamonds = Stored::Held("PlayerInfo_m_Diamonds", P_playerinfo.m_Diamonds, 0, GameDefine::MONEY_UP_LINE);
+    m_GoldMoney = Stored::Held("PlayerInfo_m_GoldMoney", P_playerinfo.m_GoldMoney, 0, GameDefine::MONEY_UP_LINE);
     P_gameData = save.LoadGameData();
     save.loadLuckBag();
 }
@@ -197,14 +217,29 @@ bool PlayerDataManager::StrengthChange(int amount) {
 }
 
 bool PlayerDataManager::AddExp(float amount) {
-    if (amount < 0 || m_playerData->hero_MaxEXP < 0) return false;
+    if (amount < 0 || IsAtTopLevel()) return false;
     engine::EventBus::Send(EventName::PLAYERDATACHANGE);
-    const bool hasLevelledUp = m_playerData->HeroAddExp(amount);
+    bool hasLevelledUp = false;
+    // A level at a time, so that the top level stops it; a step that gains no level is the last.
+    for (float left = amount; left > 0 && !IsAtTopLevel();) {
+        const float step = std::min(left, m_playerData->ExpToNextLevel());
+        if (!m_playerData->HeroAddExp(step)) break;
+        hasLevelledUp = true;
+        left -= step;
+    }
+    if (hasLevelledUp && EnergyMgr::Instance().m_myData) {
+        // Before the energy is set up, it takes the limit from the hero as it is.
+        EnergyMgr::Instance().UpdateEnergyLimitUp(static_cast<int>(m_playerData->hero_Energy_max));
+    }
     P_playerData.m_curExp = m_playerData->hero_cur_EXP;
     P_playerData.m_level = m_playerData->hero_cur_level;
     if (P_playerData.m_level >= kAssistedLevel) SetIsAssistAim(true);
     SaveManager::Instance().SavePlayerData(P_playerData);
     return hasLevelledUp;
+}
+
+bool PlayerDataManager::IsAtTopLevel() const {
+    return GetPlayerLevel() >= kTopLevel || (m_playerData && m_playerData->hero_MaxEXP < 0);
 }
 
 int PlayerDataManager::GetPlayerLevel() const {

@@ -37,9 +37,15 @@ public:
     bool MoneyEnough(int price) const { return m_GoldMoney >= price; }
     bool StrengthChange(int amount);
 
-    /// True when at least one level was gained.
+    /// The highest level that experience takes the hero to.
+    static constexpr int kTopLevel = 40;
+
+    /// Adds experience up to the top level, where what is left over is dropped, and raises the energy's refill
+    /// limit with the level. True when at least one level was gained.
     bool AddExp(float amount);
     int GetPlayerLevel() const;
+    /// Whether experience can take the hero no higher.
+    bool IsAtTopLevel() const;
     /// A preview of the hero at another level; every call returns the same record.
     HeroData& GetHeroDataByLevel(int level);
 

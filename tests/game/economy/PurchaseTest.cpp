@@ -1,5 +1,13 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
 #include "EconomyTest.h"
 #include "engine/base/Time.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/core/startup/SaveNotice.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/navigation/MainFunc.h"
@@ -73,6 +81,51 @@ TEST_F(Purchase, APackThatWouldPassTheLimitIsRefused) {
     SetGold(room);
     Packs().ShopBuy(Kind::e_SmallGold);
     EXPECT_EQ(Profile().GoldMoney(), GameDefine::MONEY_UP_LINE);
+}
+
+/// With a save on the disk.
+class StoredPurchase : public EconomyTest {
+protected:
+    ~StoredPurchase() override { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("parapet-purchase-" + std::to_string(getpid()));
+};
+
+TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
+    options.application.saveFolder = folder;
+    Launch();
+    const auto untilTrouble = [&](bool failing) {
+        // The store writes on a thread of its own, so this waits in real time.
+        for (int frame = 0; frame < 1000 && engine::SettingsStore::Get().Trouble().has_value() != failing; ++frame) {
+            Game().Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return engine::SettingsStore::Get().Trouble().has_value() == failing;
+    };
+    // No file may grow: each write fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    SetDiamonds(10000);
+    ASSERT_TRUE(untilTrouble(true));
+
+    const int gold = Profile().GoldMoney();
+    Packs().ShopBuy(Kind::e_SmallGold);
+    Packs().GoodBuy(Kind::e_AntitankPre);
+    EXPECT_EQ(Profile().GoldMoney(), gold);
+    EXPECT_EQ(Profile().Diamonds(), 10000);
+    EXPECT_EQ(TimesBought(Kind::e_SmallGold) + TimesBought(Kind::e_AntitankPre), 0);
+    EXPECT_EQ(Game().TextOf("buySuccessText"), SaveNotice::Reason(*engine::SettingsStore::Get().Trouble()) +
+                                                   " Nothing can be bought until the game can save again.");
+
+    setrlimit(RLIMIT_FSIZE, &room);
+    ASSERT_TRUE(untilTrouble(false));
+    Packs().ShopBuy(Kind::e_SmallGold);
+    EXPECT_GT(Profile().GoldMoney(), gold);
+    expectedErrors = 1;  // The log says it once, as it begins.
 }
 
 TEST_F(Purchase, AQueuedPurchaseThatStaysUnaffordableReportsNothing) {

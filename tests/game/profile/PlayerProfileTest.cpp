@@ -8,6 +8,9 @@
 #include "game/menu/WeaponDataManager.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/profile/AddObjectManager.h"
+#include "game/profile/energy/EnergyMgr.h"
+#include "game/profile/items/ItemManager.h"
+#include "game/profile/save/SaveUtilty.h"
 #include "support/ProfileTest.h"
 
 namespace game {
@@ -36,7 +39,7 @@ TEST_F(PlayerProfileTest, StoredValuesThatCannotBeFallBackToANewPlayers) {
     const struct {
         const char* key;
         int stored, repaired;
-    } cases[] = {{"PlayerData_m_level", INT_MAX, 1},     {"PlayerData_m_equipID1", 201040, 202001},
+    } cases[] = {{"PlayerData_m_level", INT_MAX, 40},    {"PlayerData_m_equipID1", 201040, 202001},
                  {"WeaponData_m_weaponID0", 7, 1101001}, {"WeaponData_m_weaponID1", 1306001, -1},
                  {"PlayerInfo_m_GoldMoney", INT_MIN, 0}, {"110113", -5, 1101401}};
     Store().SetInt("Firstgame", 1);
@@ -49,6 +52,87 @@ TEST_F(PlayerProfileTest, StoredValuesThatCannotBeFallBackToANewPlayers) {
     EXPECT_EQ(Save().GetAllStarCount(), 3);
     EXPECT_EQ(LuckBagManager::getNumber(), 0);
 }
+
+/// Notes every warning that names a key.
+class Warnings {
+public:
+    Warnings() {
+        engine::SetLogObserver([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Warning) m_lines.emplace_back(text);
+        });
+    }
+    ~Warnings() { engine::SetLogObserver(nullptr); }
+
+    bool Name(std::string_view key) const {
+        return std::ranges::any_of(m_lines,
+                                   [&](const std::string& line) { return line.find(key) != std::string::npos; });
+    }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+TEST_F(PlayerProfileTest, StoredCountsAreHeldToWhatTheGameCanReach) {
+    Store().SetInt("Firstgame", 1);
+    Store().SetInt("tacticNum", 1);
+    SaveUtilty::SetIntArray("tacticId", {GameDefine::IntGRENADE_ID});
+    SaveUtilty::SetIntArray("tacticIdofNum", {INT_MAX});
+    Store().SetInt("LuckBagNumber", INT_MAX);
+    Store().SetInt("weaponUpNum", INT_MAX);
+    Store().SetString("gameSuccessNum", "2147483647");
+    Store().SetFloat("OwedExperience_victory", 3e38f);
+    SaveUtilty::SetIntArray("OwedObjects_victory", {int(GameDefine::EN_ObjectType::ObjectEnergy), 0, INT_MAX});
+    const Warnings warnings;
+    playtest::EnterMenu(Game());
+
+    // A grant on top of the count that was stored stops at the cap, rather than wrapping round and emptying it.
+    AddObjectManager::Instance().AddObjectByObjectInfo({GameDefine::EN_ObjectType::ObjectItem, 401, 1});
+    EXPECT_EQ(ItemManager::instance().getItemNumById(GameDefine::IntGRENADE_ID), GameDefine::COUNT_UP_LINE);
+    EXPECT_EQ(Store().GetString("tacticIdofNum"), std::to_string(GameDefine::COUNT_UP_LINE));
+    EXPECT_EQ(Store().GetInt("LuckBagNumber"), GameDefine::COUNT_UP_LINE);
+    Save().addWeaponUpNum(1);
+    EXPECT_EQ(Store().GetInt("weaponUpNum"), GameDefine::COUNT_UP_LINE);
+    Save().saveSuccessNum();
+    EXPECT_EQ(Save().loadSuccessNum(), GameDefine::COUNT_UP_LINE);
+
+    // No victory pays that much, so the owed experience cannot take a new hero to the top.
+    EXPECT_LT(Save().LoadPlayerData().m_level, PlayerDataManager::kTopLevel);
+    EXPECT_FALSE(Store().Has("OwedExperience_victory"));
+    const EnergyData& energy = *EnergyMgr::Instance().m_myData;
+    EXPECT_EQ(energy.m_curEnergy, energy.m_saveLimit);
+    for (const char* key : {"tacticIdofNum", "LuckBagNumber", "weaponUpNum", "gameSuccessNum", "OwedExperience_"}) {
+        EXPECT_TRUE(warnings.Name(key)) << key;
+    }
+}
+
+TEST_F(PlayerProfileTest, AStoredValueOfAnotherTypeIsReadAsANumberWhereItCanBe) {
+    Store().SetInt("Firstgame", 1);
+    Store().SetFloat("PlayerInfo_m_GoldMoney", 1234.5f);
+    Store().SetString("PlayerInfo_m_Diamonds", "lots");
+    const Warnings warnings;
+    playtest::EnterMenu(Game());
+    EXPECT_EQ(Profile().GoldMoney(), 1234);
+    EXPECT_EQ(Store().GetInt("PlayerInfo_m_GoldMoney"), 1234);
+    EXPECT_EQ(Profile().Diamonds(), 0);
+    EXPECT_TRUE(warnings.Name("PlayerInfo_m_GoldMoney"));
+    EXPECT_TRUE(warnings.Name("PlayerInfo_m_Diamonds"));
+}
+
+class StoredLevel : public ProfileTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StoredLevel, IsHeldToTheLevelsThatExperienceReachesAndLogged) {
+    const auto [stored, held] = GetParam();
+    Store().SetInt("Firstgame", 1);
+    Store().SetInt("PlayerData_m_level", stored);
+    const Warnings warnings;
+    Start();
+    EXPECT_EQ(Store().GetInt("PlayerData_m_level"), held);
+    EXPECT_EQ(Profile().GetPlayerLevel(), held);
+    EXPECT_TRUE(warnings.Name("PlayerData_m_level"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, StoredLevel,
+                         testing::Values(std::pair(99999, 40), std::pair(41, 40), std::pair(0, 1), std::pair(-3, 1)));
 
 TEST_F(PlayerProfileTest, GoldCannotBeOverspent) {
     Start();

@@ -31,6 +31,20 @@ TEST_F(SaveManagerTest, LevelProgressSurvivesAReload) {
     EXPECT_EQ(Save().ModeGroup[0].GetPassLevelStart(8), 2) << "the stars of a closed level do not count";
 }
 
+TEST_F(SaveManagerTest, StoredStatesAndScoresAreHeldToTheirRanges) {
+    Start();
+    Store().SetInt("Mode0LevelStates5", 9);
+    Store().SetInt("Chapter_1", -4);
+    Store().SetInt("RankData_m_weekScore", -5);
+    SaveUtilty::SetIntArray("RankAwards", {7});
+    SaveUtilty::SetIntArray("RankAwards_reward", {10100});
+    Save().LoadModeData();
+    EXPECT_EQ(Save().ModeGroup[0].LevelStates[5], LevelData::FinishLevel);
+    EXPECT_EQ(Save().GetChapterDimandFlag(1), 0);
+    EXPECT_EQ(Save().LoadRankData().m_weekScore, 0);
+    EXPECT_EQ(Save().LoadRankAward().at(0).m_state, e_Null);
+}
+
 TEST_F(SaveManagerTest, DailyCountersClearOnlyWhenTheDayMovesOn) {
     Start();
     const auto killsOn = [](engine::DateTime day) {

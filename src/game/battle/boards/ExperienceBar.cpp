@@ -7,7 +7,6 @@
 #include "game/battle/boards/BoardParts.h"
 #include "game/profile/OwedRewards.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/energy/EnergyMgr.h"
 #include "game/profile/gear/HeroData.h"
 
 namespace game {
@@ -37,7 +36,7 @@ void ExperienceBar::Show(Node& board) {
 }
 
 void ExperienceBar::Begin(std::string_view debt, float experience, std::function<void()> onLevelUp) {
-    m_debt = debt;
+    m_debt = std::string(debt);
     m_extraExp = experience;
     m_onLevelUp = std::move(onLevelUp);
     Progress();
@@ -47,13 +46,13 @@ void ExperienceBar::Progress() {
     HeroData& hero = Hero();
     const float needed = hero.ExpToNextLevel();
     m_curExpPercent = CurrentShare();
-    m_fillsBar = hero.hero_cur_level < kTopLevel && m_extraExp >= needed;
+    m_fillsBar = !PlayerDataManager::GetInstance().IsAtTopLevel() && m_extraExp >= needed;
     m_gainsLevel |= m_fillsBar;
 
     // Stored as paid in the frame that pays it.
     OwedRewards::PayExperience(m_debt, m_fillsBar ? needed : m_extraExp);
     // What is left over at the top level is dropped.
-    m_extraExp = m_fillsBar && hero.hero_cur_level < kTopLevel ? m_extraExp - needed : 0;
+    m_extraExp = m_fillsBar && !PlayerDataManager::GetInstance().IsAtTopLevel() ? m_extraExp - needed : 0;
     m_wiiExpPercent = m_fillsBar ? 1 : CurrentShare();
     m_lvPercentTime = 0;
     m_isStartLv = true;
@@ -80,8 +79,6 @@ void ExperienceBar::Step(float seconds) {
 void ExperienceBar::Finish() {
     while (m_extraExp > 0) Progress();
     m_isStartLv = false;
-    // The level-up pop-up does this too, but the player may leave before it opens.
-    if (m_gainsLevel) EnergyMgr::Instance().UpdateEnergyLimitUp(static_cast<int>(Hero().hero_Energy_max));
 }
 
 void ExperienceBar::ShowLevel() const {

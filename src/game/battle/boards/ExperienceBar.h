@@ -1,18 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
-#include "game/profile/OwedRewards.h"
 
 namespace game {
 
 /// The hero's level and experience on the victory board. It pays experience one level at a time, as the bar fills.
 class ExperienceBar {
 public:
-    static constexpr int kTopLevel = OwedRewards::kTopLevel;
-
     /// Shows the hero as they stand.
     void Show(engine::Node& board);
     /// Pays the experience that `debt` owes, up to `experience`. `onLevelUp` is called once, when the bar begins the
@@ -31,7 +29,7 @@ private:
     void ShowFill(float fill) const;
 
     engine::Handle<engine::Node> m_board;
-    std::string_view m_debt;
+    std::string m_debt;
     std::function<void()> m_onLevelUp;
     bool m_isStartLv = false;  ///< The bar is moving.
     bool m_fillsBar = false;   ///< This move ends in a new level.

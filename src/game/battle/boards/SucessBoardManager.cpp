@@ -96,7 +96,7 @@ void SucessBoardManager::Describe(ComponentType<SucessBoardManager>& type) {
 
 void SucessBoardManager::OnFirstFrame() {
     m_rewardExp = BuffedExperience();
-    if (PlayerDataManager::GetInstance().GetPlayerLevel() < ExperienceBar::kTopLevel) {
+    if (!PlayerDataManager::GetInstance().IsAtTopLevel()) {
         m_experienceDue = GlobalData::GetExpCount(m_rewardExp * (1 + VipManage::GetInstance().GetExpAdd()));
     }
     m_experience.Show(*GetNode());
@@ -162,7 +162,7 @@ void SucessBoardManager::ShowStar(std::size_t index) {
 
     if (index + 1 < m_missionArray.size()) {
         CallLater("ShowStar", kBetweenStars, [this, index] { ShowStar(index + 1); });
-    } else if (PlayerDataManager::GetInstance().GetPlayerLevel() < ExperienceBar::kTopLevel) {
+    } else if (!PlayerDataManager::GetInstance().IsAtTopLevel()) {
         CallLater("AddExperience", kStarToExperience, &SucessBoardManager::AddExperience);
     }
 }

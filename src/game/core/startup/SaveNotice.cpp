@@ -19,16 +19,18 @@ const engine::Color kGain = engine::Color::FromBytes(0x6B, 0xD1, 0x6B);
 
 std::string Explain(const engine::WriteTrouble& trouble) {
     using Kind = engine::WriteTrouble::Kind;
+    const std::string reason = SaveNotice::Reason(trouble);
     switch (trouble.kind) {
         case Kind::DiskFull:
-            return "The disk is full. Free some space and the game saves again by itself; what you win before then is "
-                   "lost if you quit.";
+            return reason +
+                   " Free some space and the game saves again by itself; what you win before then is lost if "
+                   "you quit.";
         case Kind::ReadOnly:
-            return "The save folder cannot be written to. Until it can, what you win is lost when you quit.";
+            return reason + " Until it can, what you win is lost when you quit.";
         case Kind::Other:
             break;
     }
-    return "The disk reports an error. The game keeps trying; until then, what you win is lost when you quit.";
+    return reason + " The game keeps trying; until then, what you win is lost when you quit.";
 }
 
 std::string Explain(const engine::SaveDamage& damage) {
@@ -43,6 +45,19 @@ std::string Explain(const engine::SaveDamage& damage) {
 }
 
 }  // namespace
+
+std::string SaveNotice::Reason(const engine::WriteTrouble& trouble) {
+    using Kind = engine::WriteTrouble::Kind;
+    switch (trouble.kind) {
+        case Kind::DiskFull:
+            return "The disk is full.";
+        case Kind::ReadOnly:
+            return "The save folder cannot be written to.";
+        case Kind::Other:
+            break;
+    }
+    return "The disk reports an error.";
+}
 
 void SaveNotice::OnCreate() {
     GetNode()->KeepAcrossScenes();

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Text;
-}
+struct WriteTrouble;
+}  // namespace engine
 
 namespace game {
 
@@ -14,6 +15,10 @@ namespace game {
 /// begin to fail and again as each new screen opens, for a while each time, and then says once that all is saved.
 /// A save that was found damaged at start is told the same way, on every screen up to the main menu.
 class SaveNotice : public engine::Component {
+public:
+    /// Why progress is not reaching the disk, in the player's words: one sentence, as the banner begins.
+    static std::string Reason(const engine::WriteTrouble& trouble);
+
 private:
     void OnCreate() override;
     void OnFrame() override;

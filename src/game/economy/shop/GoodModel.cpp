@@ -117,7 +117,7 @@ void GoodModel::ShowPrice(const KindsInfo& pack) {
     const bool isDiscounted = vip.GetIsBuyVip() && pack.goodUnit == GameDefine::EN_UnitType::UnitDiamond;
     for (const char* part : {"price/moneyNum/Image", "price/vipmoneyNum", "discount"})
         Show(GetNode(), part, isDiscounted);
-    Write(GetNode(), "price/vipmoneyNum", engine::ToText(pack.goodPrice * vip.GetDiamondDiscount()));
+    Write(GetNode(), "price/vipmoneyNum", engine::ToText(BuyManager::ShownDiamondPrice(pack.goodPrice)));
     Write(GetNode(), "discount/discountText", fmt::format("{0}{1}{2}", kVipPercentOff, "%", " OFF"));
 }
 

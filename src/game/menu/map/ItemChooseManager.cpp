@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/battle/effects/BufferEffect.h"
 #include "game/data/Tables.h"
+#include "game/economy/BuyManager.h"
 #include "game/menu/GuideCodes.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/Widgets.h"
@@ -16,7 +17,6 @@
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/VipManage.h"
 #include "game/profile/items/ItemManager.h"
 #include "game/profile/items/ItemUseData.h"
 #include "game/profile/save/SaveManager.h"
@@ -44,7 +44,7 @@ int TutorialGift() {
 }
 
 float PriceOf(int offer) {
-    return item_shop::Instance().getFloatById(offer, "out_price") * VipManage::GetInstance().GetDiamondDiscount();
+    return BuyManager::ShownDiamondPrice(item_shop::Instance().getFloatById(offer, "out_price"));
 }
 
 /// Short of diamonds, offers more and gives false.

@@ -39,8 +39,6 @@ void PlayLvUp::OnFirstFrame() {
     Widgets::Write(GetNode(), "lvUpBg/lvUpMatel/bmAfterLvup", ToText(after));
     ShowValues(before, "beforfText");
     ShowValues(after, "afterText");
-
-    EnergyMgr::Instance().UpdateEnergyLimitUp(static_cast<int>(profile.GetHeroDataByLevel(after).hero_Energy_max));
     m_lvupEffect->Require<engine::ParticleEmitter>()->Play();
 }
 

@@ -25,7 +25,6 @@
 #include "game/menu/views/GunView.h"
 #include "game/menu/weapons/GunFacts.h"
 #include "game/profile/PlayerDataManager.h"
-#include "game/profile/VipManage.h"
 
 namespace game {
 namespace {
@@ -168,7 +167,7 @@ void WeaponCanvasUI::ShowOwnership() const {
     Show(m_weaponInfoGo, "nohave/nohaveImage", !isOwned);
     Show(m_weaponInfoGo, "nohave/buyButton", !isOwned && source.empty());
     // As the shop does: the discounted price unrounded, although the purchase takes it rounded down.
-    const float shown = price * VipManage::GetInstance().GetDiamondDiscount();
+    const float shown = BuyManager::ShownDiamondPrice(price);
     Write(m_weaponInfoGo, "nohave/buyButton/diamond/numText", engine::ToText(shown));
     for (engine::Node* note : m_weaponInfoGo->Require("special")->Children()) {
         note->SetActive(!isOwned && note->Name() == source);

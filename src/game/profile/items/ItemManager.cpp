@@ -11,6 +11,7 @@
 #include "game/menu/bag/ItemSingleControl.h"
 #include "game/profile/AddObjectManager.h"
 #include "game/profile/save/SaveUtilty.h"
+#include "game/profile/save/Stored.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,8 @@ const GroupKind* FindKind(int type) {
 void ChangeCount(ItemManager::Group& group, int id, int num) {
     std::shared_ptr<ItemMember>& stack = group[id];
     if (!stack) stack = std::make_shared<ItemMember>(id, 0);
-    stack->addNum(num);
+    // Held at the cap, as money is.
+    stack->addNum(GameDefine::HeldCount(static_cast<long long>(stack->getNum()) + num) - stack->getNum());
     if (stack->getNum() <= 0) group.erase(id);
 }
 
@@ -50,7 +52,9 @@ std::vector<ItemMember> ReadStacks(const std::string& key) {
     const int size =
         std::min<int>(engine::SettingsStore::Get().GetInt(key + "Num"), std::min(ids.size(), counts.size()));
     std::vector<ItemMember> stacks;
-    for (int i = 0; i < size; ++i) stacks.emplace_back(ids[i], counts[i]);
+    for (int i = 0; i < size; ++i) {
+        stacks.emplace_back(ids[i], Stored::Held(key + "IdofNum", counts[i], 0, GameDefine::COUNT_UP_LINE));
+    }
     return stacks;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Platform.h"
 #include "game/economy/live/MissionManager.h"
@@ -33,7 +34,11 @@ std::string FirstPiece(std::string_view key) {
 }
 
 int GetCountText(std::string_view key) {
-    return engine::ParseInt(FirstPiece(key)).value_or(0);
+    const std::string piece = FirstPiece(key);
+    const auto count = engine::ParseInt64(piece);
+    if (!count && !piece.empty())
+        engine::LogWarning(fmt::format("the stored {} is not a count, so it counts as 0", key));
+    return Held(key, count.value_or(0), 0, GameDefine::COUNT_UP_LINE);
 }
 
 void SetCountText(std::string_view key, int count) {
@@ -61,7 +66,7 @@ int SaveManager::getTodayDayOfYear() {
 }
 
 int SaveManager::loadDailyDataByType(DailyDataType type) {
-    return Store().GetInt(DailyKey(type));
+    return GetCount(DailyKey(type));
 }
 
 void SaveManager::addDailyDataByType(DailyDataType type, int amount) {
@@ -75,7 +80,7 @@ void SaveManager::clearDailyData() {
 }
 
 int SaveManager::LoadTodayFaileNum() {
-    return Store().GetInt("TodayBattleFaile");
+    return GetCount("TodayBattleFaile");
 }
 
 void SaveManager::SaveTodayFaileNum(int amount) {
@@ -87,7 +92,7 @@ void SaveManager::ResetTodayFialeNum() {
 }
 
 int SaveManager::LoadGiftPopCount(int popId) {
-    return Store().GetInt(Key("GiftPopID", popId));
+    return GetCount(Key("GiftPopID", popId));
 }
 
 void SaveManager::SaveGiftPopCount(int popId, int amount) {
@@ -99,11 +104,11 @@ void SaveManager::ResetGiftPopCount(int popId) {
 }
 
 void SaveManager::saveFailNum() {
-    SetCountText("gameFailNum", loadFailNum() + 1);
+    SetCountText("gameFailNum", GameDefine::HeldCount(loadFailNum() + 1LL));
 }
 
 void SaveManager::saveSuccessNum() {
-    SetCountText("gameSuccessNum", loadSuccessNum() + 1);
+    SetCountText("gameSuccessNum", GameDefine::HeldCount(loadSuccessNum() + 1LL));
 }
 
 int SaveManager::loadFailNum() {
@@ -127,7 +132,7 @@ void SaveManager::addWeaponUpNum(int amount) {
 }
 
 int SaveManager::loadWeaponUpNum() {
-    return Store().GetInt("weaponUpNum");
+    return GetCount("weaponUpNum");
 }
 
 void SaveManager::addEquipUpNum(int amount) {
@@ -135,7 +140,7 @@ void SaveManager::addEquipUpNum(int amount) {
 }
 
 int SaveManager::loadEquipUpNum() {
-    return Store().GetInt("equipUpNum");
+    return GetCount("equipUpNum");
 }
 
 void SaveManager::SetEquipUpNum(int value) {
@@ -147,7 +152,7 @@ void SaveManager::SaveMaxInfinite(int wave) {
 }
 
 int SaveManager::GetMaxInfinite() {
-    return Store().GetInt("maxInfinite");
+    return GetCount("maxInfinite");
 }
 
 void SaveManager::saveMissionAwardDataById(int missionId, bool taken) {
@@ -171,7 +176,7 @@ void SaveManager::SavePayTime() {
 }
 
 int SaveManager::GetPayTime() {
-    return Store().GetInt("PayTime");
+    return GetCount("PayTime");
 }
 
 void SaveManager::saveLastGetVipAwardDate(const engine::DateTime& date) {
@@ -185,11 +190,11 @@ engine::DateTime SaveManager::getLastGetVipAwardDate() {
 }
 
 SGood SaveManager::LoadSGoodById(int kindId) {
-    return {kindId, Store().GetInt(Key("SGoodsCount", kindId))};
+    return {kindId, GetCount(Key("SGoodsCount", kindId))};
 }
 
 void SaveManager::RecodeBuyCount(SGood& good, int amount) {
-    good.m_count += amount;
+    good.m_count = GameDefine::HeldCount(static_cast<long long>(good.m_count) + amount);
     SaveSGood(good);
 }
 

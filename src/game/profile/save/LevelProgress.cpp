@@ -16,6 +16,8 @@ using namespace Stored;
 namespace {
 
 constexpr int kMostStars = 3;
+/// A chapter's star chest is 0 not earned, 1 claimable, 2 taken.
+constexpr int kChestTaken = 2;
 
 constexpr int kLevelsPerDifficulty = SaveManager::m_maxLevelCount / 2;
 constexpr std::size_t kGuideRecordSize = 2;
@@ -69,8 +71,9 @@ void SaveManager::LoadModeData() {
     for (int modeIndex = 0; modeIndex < ModeCount; ++modeIndex) {
         ModeData& data = ModeGroup[modeIndex];
         for (int i = 0; i < data.LevelCount; ++i) {
-            data.LevelStates[i] = Store().GetInt(StateKey(modeIndex, i));
-            data.LevelStars[i] = std::clamp(Store().GetInt(StarsKey(modeIndex, i)), 0, kMostStars);
+            const std::string state = StateKey(modeIndex, i), stars = StarsKey(modeIndex, i);
+            data.LevelStates[i] = Held(state, Store().GetInt(state), LevelData::UnfinishLevel, LevelData::FinishLevel);
+            data.LevelStars[i] = Held(stars, Store().GetInt(stars), 0, kMostStars);
         }
         if (OfLevel(data.LevelStates, 1) == LevelData::UnfinishLevel) {
             SetOfLevel(data.LevelStates, 1, LevelData::CurrentLevel);
@@ -141,7 +144,8 @@ int SaveManager::GetAllStarCount() {
 }
 
 int SaveManager::GetChapterDimandFlag(int chapter) {
-    return Store().GetInt(Key("Chapter_", chapter));
+    const std::string key = Key("Chapter_", chapter);
+    return Held(key, Store().GetInt(key), 0, kChestTaken);
 }
 
 void SaveManager::SetChapterDimandFlag(int chapter, int flag) {

@@ -24,7 +24,10 @@ void SaveManager::LoadOnlineData() {
         return;
     }
     OnlineTime = Store().GetFloat("OnlineCountDownTime");
-    for (int i = 0; i < count; ++i) OnlineStates[i] = Store().GetInt(Key("OnlineStates_", i));
+    for (int i = 0; i < count; ++i) {
+        const std::string key = Key("OnlineStates_", i);
+        OnlineStates[i] = Held(key, Store().GetInt(key), OnlineWaiting, OnlineTaken);
+    }
 }
 
 void SaveManager::SaveOnlineData() {

@@ -29,8 +29,13 @@ WeaponDataManager::ST_SAVEPARTS LoadParts(int gunId) {
     gun.m_weaponUniteID = gunId;
     for (int partIndex = 0; partIndex < gun.m_count; ++partIndex) {
         const int firstLevel = gunId * 1000 + (partIndex + 1) * 100 + 1;
-        const int stored = Store().GetInt(PartKey(gun, partIndex), firstLevel);
+        const std::string key = PartKey(gun, partIndex);
+        const int stored = Store().GetInt(key, firstLevel);
         const bool isThisPart = stored / 100 == firstLevel / 100 && wpn_parts::Instance().Has(stored);
+        if (!isThisPart) {
+            engine::LogWarning(fmt::format("the stored {} is {}, which is no level of that part, so it is taken as {}",
+                                           key, stored, firstLevel));
+        }
         gun.m_level.push_back(isThisPart ? stored : firstLevel);
     }
     return gun;
@@ -123,8 +128,8 @@ void SaveManager::SaveGameData(const GameDefine::P_GameData& data) {
 }
 
 GameDefine::P_GameData SaveManager::LoadGameData() {
-    return {.m_KillNum = Store().GetInt("GameData_m_KillNum"),
-            .m_HeadShootNum = Store().GetInt("GameData_m_HeadShootNum"),
+    return {.m_KillNum = GetCount("GameData_m_KillNum"),
+            .m_HeadShootNum = GetCount("GameData_m_HeadShootNum"),
             .m_level_no_s = Store().GetInt("GameData_m_level_no_s"),
             .m_level_no_d = Store().GetInt("GameData_m_level_no_d")};
 }
@@ -150,7 +155,9 @@ void SaveManager::saveLuckBag() {
 }
 
 void SaveManager::loadLuckBag() {
-    LuckBagManager::setNumber(std::max(Store().GetInt("LuckBagNumber"), 0));
+    LuckBagManager::setNumber(GetCount("LuckBagNumber"));
+    // A count held to its limits is stored as held, as the profile's balances are.
+    if (Store().Has("LuckBagNumber")) saveLuckBag();
 }
 
 void SaveManager::loadWeaponData() {

@@ -37,14 +37,18 @@ int DrawReward(const CSVReader& table, int id) {
 /// The states and rewards of a list of awards, stored as two arrays.
 class StoredAwards {
 public:
-    explicit StoredAwards(const std::string& key)
-        : m_states(SaveUtilty::GetIntArray(key)), m_rewards(SaveUtilty::GetIntArray(key + "_reward")) {}
+    /// The states run from 0 to `lastState`.
+    StoredAwards(const std::string& key, int lastState)
+        : m_key(key),
+          m_lastState(lastState),
+          m_states(SaveUtilty::GetIntArray(key)),
+          m_rewards(SaveUtilty::GetIntArray(key + "_reward")) {}
 
     /// False when either array ends before `index`.
     template <class Award>
     bool Restore(std::size_t index, Award& award) const {
         if (index >= m_states.size() || index >= m_rewards.size()) return false;
-        award.m_state = m_states[index];
+        award.m_state = Held(m_key, m_states[index], 0, m_lastState);
         award.m_rewardID = m_rewards[index];
         return true;
     }
@@ -61,6 +65,8 @@ public:
     }
 
 private:
+    std::string m_key;
+    int m_lastState;
     std::vector<int> m_states;
     std::vector<int> m_rewards;
 };
@@ -70,9 +76,9 @@ private:
 RankData SaveManager::LoadRankData() {
     return {.m_id = Store().GetInt("RankData_m_id"),
             .m_nikeName = RankData::UnescapeName(Store().GetString("RankData_m_nikeName")),
-            .m_weekScore = Store().GetInt("RankData_m_weekScore"),
-            .m_recodeScore = Store().GetInt("RankData_m_recodeScore"),
-            .m_rank = Store().GetInt("RankData_m_rank")};
+            .m_weekScore = GetCount("RankData_m_weekScore"),
+            .m_recodeScore = GetCount("RankData_m_recodeScore"),
+            .m_rank = GetCount("RankData_m_rank")};
 }
 
 void SaveManager::SaveRankData(const RankData& player) {
@@ -104,7 +110,7 @@ ST_POWERSTAGE SaveManager::FreshPowerStage(int id) {
 }
 
 std::vector<ST_POWERSTAGE> SaveManager::LoadPowerStage() {
-    const StoredAwards stored("PowerStages");
+    const StoredAwards stored("PowerStages", e_GetAward);
     std::vector<ST_POWERSTAGE> stages;
     for (int id = 1; id <= endless_reward::Instance().num(); ++id) {
         stored.Restore(id - 1, stages.emplace_back(FreshPowerStage(id)));
@@ -127,7 +133,7 @@ ST_RANKAWARD SaveManager::FreshRankAward(int rank) {
 }
 
 std::vector<ST_RANKAWARD> SaveManager::LoadRankAward() {
-    const StoredAwards stored("RankAwards");
+    const StoredAwards stored("RankAwards", e_Null);
     std::vector<ST_RANKAWARD> awards;
     for (int rank = 1; rank <= ranking_list::Instance().num(); ++rank) {
         ST_RANKAWARD& award = awards.emplace_back(FreshRankAward(rank));

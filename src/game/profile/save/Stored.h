@@ -1,11 +1,15 @@
 #pragma once
 
-// Shorthands for the files that implement SaveManager.
+// Shorthands for reading and writing the save.
+
+#include <fmt/format.h>
 
 #include <string>
 #include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/core/GameDefine.h"
 
 namespace game::Stored {
 
@@ -25,8 +29,23 @@ inline void SetFlag(std::string_view key, bool value) {
     Store().SetInt(key, value ? 1 : 0);
 }
 
+/// `stored`, read under `key`, held to `least` to `most`; a value outside them is logged.
+inline int Held(std::string_view key, long long stored, int least, int most) {
+    const int held = stored < least ? least : stored > most ? most : static_cast<int>(stored);
+    if (held != stored) {
+        engine::LogWarning(
+            fmt::format("the stored {} is {}, which the game cannot reach, so it is taken as {}", key, stored, held));
+    }
+    return held;
+}
+
+/// A count, held to 0 to the count cap.
+inline int GetCount(std::string_view key) {
+    return Held(key, Store().GetInt(key), 0, GameDefine::COUNT_UP_LINE);
+}
+
 inline void AddTo(std::string_view key, int amount) {
-    Store().SetInt(key, Store().GetInt(key) + amount);
+    Store().SetInt(key, GameDefine::HeldCount(static_cast<long long>(GetCount(key)) + amount));
 }
 
 }  // namespace game::Stored

@@ -372,6 +372,11 @@ std::vector<std::string> KeysOf(const CSVReader& table, const Column& column) {
     return keys;
 }
 
+/// A file cut after its heading has an empty line where the key line was.
+bool HasKeyLine(const CSVReader& table) {
+    return !table.Keys().empty() && table.Keys() != std::vector<std::string>{""};
+}
+
 bool IsNone(std::string_view cell) {
     return cell.empty() || cell == "-1";
 }
@@ -440,14 +445,14 @@ bool IsObject(const std::string& id) {
            number == ObjectIds::kGold || items::Instance().Has(id);
 }
 
-bool Exists(const Column& column, const std::string& id) {
+bool Exists(const Column& column, const std::string& id, const std::set<std::string, std::less<>>& broken) {
     switch (column.target) {
         case Target::None:
             return true;
         case Target::Row:
-            return ConfigManager::GetCsvData(column.table).Has(id);
+            return broken.contains(column.table) || ConfigManager::GetCsvData(column.table).Has(id);
         case Target::Object:
-            return IsObject(id);
+            return broken.contains(items::NAME) || IsObject(id);
         case Target::File:
             return Resources::Exists(*column.file, std::string(column.prefix) + id);
     }
@@ -506,7 +511,7 @@ CSVReader Load(std::string_view name) {
 std::vector<std::string> CheckCells(const CSVReader& table) {
     const Rule* rule = FindRule(table.FileName());
     if (!rule) return {};
-    if (table.Keys().empty()) return {fmt::format("tables/{}.csv has no key line", table.FileName())};
+    if (!HasKeyLine(table)) return {fmt::format("tables/{}.csv has no key line", table.FileName())};
     std::vector<std::string> problems;
     const bool isReadByIndex = std::ranges::any_of(rule->columns, &Column::byIndex);
     if (isReadByIndex && !rule->filledInPlay && table.num() == 0) {
@@ -536,7 +541,7 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
 
 std::vector<std::string> CheckColumns(const CSVReader& table) {
     const Rule* rule = FindRule(table.FileName());
-    if (!rule || table.Keys().empty()) return {};
+    if (!rule || !HasKeyLine(table)) return {};
     std::vector<std::string> problems;
     for (const Column& column : rule->columns) {
         if (!KeysOf(table, column).empty()) continue;
@@ -551,7 +556,7 @@ std::vector<std::string> CheckColumns(const CSVReader& table) {
     return problems;
 }
 
-std::vector<std::string> CheckReferences(const CSVReader& table) {
+std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
     const Rule* rule = FindRule(table.FileName());
     if (!rule) return {};
     std::vector<std::string> problems;
@@ -561,7 +566,7 @@ std::vector<std::string> CheckReferences(const CSVReader& table) {
             std::set<std::string> reported;
             for (int row = 0; row < table.num(); ++row) {
                 for (const std::string& id : engine::Split(table.get(row, key), '|')) {
-                    if (IsNone(id) || Exists(column, id) || !reported.insert(id).second) continue;
+                    if (IsNone(id) || Exists(column, id, broken) || !reported.insert(id).second) continue;
                     problems.push_back(fmt::format("{}: there is no \"{}\"", Where(table, row, key), id));
                 }
             }

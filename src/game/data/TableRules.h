@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,9 @@ std::vector<std::string> CheckCells(const CSVReader& table);
 /// shipped table must have them all; one made for a test may leave out what it does not need, since a missing column
 /// reads as none.
 std::vector<std::string> CheckColumns(const CSVReader& table);
-/// The cells that name a row of another table, or a file, that is not there. Loads the tables that they name.
-std::vector<std::string> CheckReferences(const CSVReader& table);
+/// The cells that name a row of another table, or a file, that is not there. Loads the tables that they name, but for
+/// those that `broken` names: they stopped the game as they loaded, and their rows are not looked for.
+std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<std::string, std::less<>>& broken = {});
 
 /// What is wrong with that read of `column`, by the table's rules: a column that they do not declare, or
 /// declare as what this read cannot take. None for a table made from a text, which has no name.

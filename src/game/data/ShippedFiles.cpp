@@ -87,6 +87,7 @@ std::vector<std::string> Check(Depth depth) {
     return problems;
 }
 
+// See docs/decisions.md: a table cut at a line break reads as a well-formed shorter one, which only this can tell.
 void CheckAtStart() {
     const std::vector<std::string> problems = Check(Depth::Start);
     if (problems.empty()) return;

@@ -158,9 +158,9 @@ const std::vector<Rule>& Rules() {
         {defense::NAME,
          {Int("ID"), Num("def_head"), Num("def_body"), Num("def_limbs")}},
         {drop::NAME,
-         {Int("drop_ID"), Num("drop_weight").Each(), Int("drop_ID").Each(), Int("drop_nub").Each()}},
+         {Int("drop_ID"), Num("drop_weight").Each(), Int("drop_ID").Each().NamesObject(), Int("drop_nub").Each()}},
         {drop_bless::NAME,
-         {Int("ID"), Int("drop_ID1"), Int("drop_nub1")}},
+         {Int("ID"), Int("drop_ID1").NamesObject(), Int("drop_nub1")}},
         {effectConfig::NAME,
          {Int("ID"), Int("ResourceID"), Text("name"), Text("path").NamesFile(Resources::kTemplate), Int("delay"),
           Int("relyon"), Int("positionType"), Vec("position"), Int("directionType"), Vec("direction"), Int("time"),
@@ -187,7 +187,7 @@ const std::vector<Rule>& Rules() {
           Int("wpn_all_ID").Names(wpn_up::NAME), Int("item_ID").Names(item_use::NAME), Num("item_power"),
           Int("drop_ID").Names(drop::NAME), Int("enemy_points")}},
         {enemy_endless::NAME,
-         {Int("enemy_ID"), Int("enemy_nub").ByIndex()}},
+         {Int("enemy_ID").Names(enemy::NAME), Int("enemy_nub").ByIndex()}},
         {enemyAI::NAME,
          {Int("enemyAI_ID"), Num("aim_lowerlimit"), Num("aim_upperlimit"), Num("aim_crouch"),
           Num("aim_delay_lowerlimit"), Num("aim_delay_upperlimit"), Num("shot_lowerlimit"), Num("shot_upperlimit"),
@@ -346,6 +346,31 @@ const std::vector<Rule>& Rules() {
     return rules;
 }
 // clang-format on
+
+/// Rows that the code asks for by fixed ids, from the first to the last, where nothing stands in for a missing one.
+struct AskedRows {
+    std::string_view table;
+    int first;
+    int last;
+};
+
+const AskedRows kAsked[] = {
+    {level::NAME, 1, 80},           // the campaign's levels, which the map and the progress count
+    {initial_info::NAME, 1, 1},     // a new player's level
+    {defense::NAME, 1, 1},          // the hero's armour by body part
+    {item_use::NAME, 901, 901},     // the airstrike
+    {wpnConfig::NAME, 1106, 1106},  // the gun lent in the boss tutorial
+};
+
+/// Tables that the code reads at a fixed index: they need at least that many rows.
+struct IndexedRows {
+    std::string_view table;
+    int rows;
+};
+
+const IndexedRows kIndexed[] = {
+    {language::NAME, 65},  // row 64 is the word on an empty gun slot
+};
 
 bool IsNumbered(std::string_view name, std::string_view stem) {
     return name.size() > stem.size() && name.starts_with(stem) &&
@@ -536,6 +561,22 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
             if (const auto fault = Fault(*column, *cell)) problems.push_back(Where(table, row, key) + ": " + *fault);
         }
     }
+    for (const AskedRows& asked : kAsked) {
+        if (asked.table != table.FileName()) continue;
+        std::vector<int> missing;
+        for (int id = asked.first; id <= asked.last; ++id) {
+            if (!table.Has(id)) missing.push_back(id);
+        }
+        if (missing.empty()) continue;
+        problems.push_back(fmt::format("tables/{}.csv has no row {}{}, which the game asks for", table.FileName(),
+                                       missing.front(),
+                                       missing.size() > 1 ? fmt::format(" (nor {} more)", missing.size() - 1) : ""));
+    }
+    for (const IndexedRows& indexed : kIndexed) {
+        if (indexed.table != table.FileName() || table.num() >= indexed.rows) continue;
+        problems.push_back(fmt::format("tables/{}.csv has {} rows, where the game reads row index {}", table.FileName(),
+                                       table.num(), indexed.rows - 1));
+    }
     return problems;
 }
 
@@ -565,6 +606,8 @@ std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<
         for (const std::string& key : KeysOf(table, column)) {
             std::set<std::string> reported;
             for (int row = 0; row < table.num(); ++row) {
+                // A cell that is not even the kind of number its column holds is a fault of its own.
+                if (Fault(column, table.get(row, key))) continue;
                 for (const std::string& id : engine::Split(table.get(row, key), '|')) {
                     if (IsNone(id) || Exists(column, id, broken) || !reported.insert(id).second) continue;
                     problems.push_back(fmt::format("{}: there is no \"{}\"", Where(table, row, key), id));

@@ -169,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "keys.json, key Space: there is no control \"fireButon\""},
         DamagedCopy{"KeyOfANumber", "keys.json", Replace("\"fireButton\"", "5"),
                     "keys.json, key Space: not a control nor a list of them"},
+        DamagedCopy{"LevelsCutAtALineBreak", "tables/level.csv", HalfTheRows,
+                    "tables/level.csv has no row 41 (nor 39 more), which the game asks for"},
+        DamagedCopy{"WordsCutAtALineBreak", "tables/language.csv", HalfTheRows,
+                    "tables/language.csv has 32 rows, where the game reads row index 64"},
         DamagedCopy{"StateChangesCutAtALineBreak", "tables/StateTranslate.csv", HalfTheRows,
                     "tables/StateTranslate.csv is 1509 bytes where 3105 were shipped", kInPlace},
         DamagedCopy{"KeysCutShortInPlace", "keys.json", CutTo(40), "keys.json is 40 bytes where 293 were shipped",
@@ -182,7 +186,7 @@ std::vector<DamagedCopy> HalvedTables() {
     const std::pair<const char*, int> tables[] = {
         {"hero_up", 1},        {"equip_up", 1},       {"level_5", 1},    {"item_shop", 1},    {"gifts", 1},
         {"endless_reward", 1}, {"active", 1},         {"guide", 1},      {"effectConfig", 1}, {"equip", 1},
-        {"GAME_CONFIG", 1},    {"active_mission", 1}, {"drop_bless", 1}, {"language", 1}};
+        {"GAME_CONFIG", 1},    {"active_mission", 1}, {"drop_bless", 1}, {"language", 2}};
     std::vector<DamagedCopy> copies;
     for (const auto& [table, problems] : tables) {
         const std::string file = fmt::format("tables/{}.csv", table);

@@ -26,7 +26,7 @@ constexpr double kLargest = 99'999'999;
 /// What a cell that names something must name.
 enum class Target { None, Row, Object, File };
 
-/// One column that the code reads, and what its cells must be. "-1" and an empty cell read as none, and pass.
+/// One column of a table, and what its cells must be. "-1" and an empty cell read as none, and pass.
 struct Column {
     std::string_view name;
     Cells cells = Cells::Text;

@@ -11,6 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
+#include "game/data/ShippedFiles.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ int Play(engine::ApplicationOptions options, bool fullscreen) {
     if (options.saveFolder.empty()) options.saveFolder = engine::DefaultSaveFolder();
     engine::Application application(options);
     if (!engine::Scene::Exists("SplashScene")) throw engine::Error("no game assets in " + options.assetFolders.front());
+    game::ShippedFiles::CheckAtStart();
     engine::Window window({.title = "Parapet",
                            .width = options.width,
                            .height = options.height,

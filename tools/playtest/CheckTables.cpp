@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/base/Log.h"
 #include "engine/platform/Resources.h"
 #include "game/data/ConfigManager.h"
@@ -44,15 +46,17 @@ int CheckTables() {
     const std::vector<std::string_view> names = game::ConfigManager::TableNames();
     // Loading tests each table's cells; a broken table that the game needs has said so by stopping it.
     std::vector<const CSVReader*> loaded;
+    std::set<std::string, std::less<>> broken;
     for (std::string_view name : names) {
         try {
             loaded.push_back(&game::ConfigManager::GetCsvData(name));
         } catch (const game::TableError&) {
+            broken.emplace(name);
         }
     }
     for (const CSVReader* table : loaded) {
         LogEach(game::TableRules::CheckColumns(*table));
-        LogEach(game::TableRules::CheckReferences(*table));
+        LogEach(game::TableRules::CheckReferences(*table, broken));
     }
     for (const char* build : {"BUILD_CONFIG", "GAME_CONFIG"}) {
         const CSVReader table(build);

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <unordered_set>
-
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
@@ -37,19 +35,6 @@ bool IsOnScreen(Vec2 point) {
     throw Failure(control.Path() + (cover ? " is covered by " + cover->Path() : " takes no touches"));
 }
 
-/// Each kind of read of a table's column must be one that the table's declared rules cover, so that the check and the
-/// start-up test the cells as the code reads them. Tables are read on the main thread only.
-void HoldReadToRules(const game::CSVReader& table, std::string_view column, game::CSVReader::ReadKind kind) {
-    static std::unordered_set<std::string> seen;
-    static std::string key;
-    key.assign(table.FileName())
-        .append(1, '\n')
-        .append(column)
-        .append(1, static_cast<char>('0' + static_cast<int>(kind)));
-    if (!seen.insert(key).second) return;
-    if (const auto problem = game::TableRules::CheckRead(table, column, kind)) LogError(*problem);
-}
-
 }  // namespace
 
 std::vector<Node*> FindAll(std::string_view path) {
@@ -70,8 +55,18 @@ SessionOptions::SessionOptions()
                   .preloadGame = game::PreloadGame,
                   .registerGame = game::RegisterGame} {}
 
+void Session::ReadsToRules::OnRead(const game::CSVReader& table, std::string_view column,
+                                   game::CSVReader::Reading read) {
+    m_key.assign(table.FileName())
+        .append(1, '\n')
+        .append(column)
+        .append(1, static_cast<char>('0' + static_cast<int>(read.cells)))
+        .append(1, read.byIndex ? '!' : ' ');
+    if (!m_seen.insert(m_key).second) return;
+    if (const auto problem = game::TableRules::CheckRead(table, column, read)) LogError(*problem);
+}
+
 Session::Session(const SessionOptions& options) : m_options(options) {
-    game::CSVReader::SetReadObserver(HoldReadToRules);
     SetLogObserver([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error) m_errors.emplace_back(text);
         if (level == LogLevel::Info && !m_options.verbose) return;

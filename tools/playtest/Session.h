@@ -8,11 +8,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/base/Math.h"
 #include "engine/render/FrameStats.h"
+#include "game/data/CSVReader.h"
 
 namespace engine {
 class Node;
@@ -96,8 +98,20 @@ private:
         engine::Vec2 point;
     };
 
+    /// Each kind of read of a table's column must be one that the table's declared rules cover, so that the check and
+    /// the start-up test the cells as the code reads them. Each is judged once. Tables are read on the main thread.
+    class ReadsToRules : public game::CSVReader::ReadWatch {
+    public:
+        void OnRead(const game::CSVReader& table, std::string_view column, game::CSVReader::Reading read) override;
+
+    private:
+        std::unordered_set<std::string> m_seen;
+        std::string m_key;
+    };
+
     engine::Window& Window();
 
+    ReadsToRules m_reads;
     SessionOptions m_options;
     std::vector<std::string> m_errors;
     std::unique_ptr<engine::Application> m_application;

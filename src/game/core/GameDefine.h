@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "game/data/ObjectIds.h"
+
 /// The game's shared vocabulary: fixed ids, enumerations and the records in which the profile is stored.
 namespace game::GameDefine {
 
@@ -15,11 +17,10 @@ inline constexpr int IntRPG_ID = 402;
 inline constexpr int IntCURE_ID = 403;
 inline constexpr int IntAVATARBOMB_ID = 901;  ///< The airstrike.
 
-// Stand for things that are not bag items wherever an item id picks an icon or names a drop.
-inline constexpr int LUCKBAG_ID = 1234;
-inline constexpr int ENERGY_ID = 7777;
-inline constexpr int DIAMOND_ID = 8888;
-inline constexpr int GOLD_ID = 9999;
+inline constexpr int LUCKBAG_ID = ObjectIds::kLuckBag;
+inline constexpr int ENERGY_ID = ObjectIds::kEnergy;
+inline constexpr int DIAMOND_ID = ObjectIds::kDiamonds;
+inline constexpr int GOLD_ID = ObjectIds::kGold;
 
 inline constexpr int MONEY_UP_LINE = 9999999;  ///< The most gold, or diamonds, that a player can hold.
 /// The most of anything else that is counted: pieces of an item, luck bags, and the counts that missions and

@@ -45,6 +45,15 @@ std::vector<std::string> SplitCells(std::string_view line) {
 
 }  // namespace
 
+CSVReader::ReadWatch::ReadWatch() {
+    if (s_watch) throw std::logic_error("a second watch of table reads");
+    s_watch = this;
+}
+
+CSVReader::ReadWatch::~ReadWatch() {
+    s_watch = nullptr;
+}
+
 RowId::RowId(int number) : m_text(m_digits, std::to_chars(m_digits, std::end(m_digits), number).ptr) {}
 
 const std::string* CSVReader::Row::Find(std::string_view column) const {
@@ -91,7 +100,7 @@ void CSVReader::Parse(std::string_view text) {
 
     for (std::size_t i = 2; i < lines.size(); ++i) {
         std::vector<std::string> cells = SplitCells(lines[i]);
-        if (!cells.front().empty()) m_dataList.push_back({columns, std::move(cells), repeats});
+        if (!cells.front().empty()) m_dataList.push_back({columns, std::move(cells), repeats, static_cast<int>(i) + 1});
     }
 }
 
@@ -100,9 +109,13 @@ void CSVReader::RefreshDataDic() {
     if (m_keys.empty()) return;
     for (std::size_t i = 0; i < m_dataList.size(); ++i) {
         const std::string& id = get(static_cast<int>(i), m_keys.front());
-        if (!m_datadic.emplace(id, i).second) {
-            engine::LogError(fmt::format("{} {}   {}  have added", m_fileName, m_keys.front(), id));
-        }
+        const auto [first, isNew] = m_datadic.emplace(id, i);
+        if (isNew) continue;
+        // See docs/decisions.md: the place of both rows, where the bare id left the reader to search every table.
+        engine::LogError(
+            fmt::format("tables/{}.csv, line {}, column {}: the id \"{}\" is taken by line {}, "
+                        "which is kept",
+                        m_fileName, m_dataList[i].line, m_keys.front(), id, m_dataList[first->second].line));
     }
 }
 
@@ -112,7 +125,7 @@ const CSVReader::Row* CSVReader::FindRow(const RowId& id) const {
 }
 
 const std::string& CSVReader::getById(const RowId& id, std::string_view column) const {
-    Observe(column, ReadKind::Text);
+    Observe(column, Cells::Text);
     const Row* row = FindRow(id);
     if (!row) return kNone;
     const std::string* cell = row->Find(column);
@@ -121,26 +134,26 @@ const std::string& CSVReader::getById(const RowId& id, std::string_view column) 
 }
 
 int CSVReader::getIntById(const RowId& id, std::string_view column) const {
-    Observe(column, ReadKind::Whole);
+    Observe(column, Cells::Whole);
     return engine::ParseInt(getById(id, column)).value_or(-1);
 }
 
 float CSVReader::getFloatById(const RowId& id, std::string_view column) const {
-    Observe(column, ReadKind::Number);
+    Observe(column, Cells::Number);
     if (const auto value = engine::ParseFloat(getById(id, column))) return *value;
     engine::Log(engine::LogLevel::Info, fmt::format("{} {} -1", id.Text(), column));
     return -1;
 }
 
 std::vector<std::string> CSVReader::getArrayById(const RowId& id, std::string_view column) const {
-    Observe(column, ReadKind::List);
+    Observe(column, Cells::Text);
     const std::string& cell = getById(id, column);
     if (cell == kNone || cell.empty()) return {};
     return engine::Split(cell, '|');
 }
 
 engine::Vec3 CSVReader::GetVect3ById(const RowId& id, std::string_view column) const {
-    Observe(column, ReadKind::Vector);
+    Observe(column, Cells::Vector);
     const std::vector<std::string> pieces = getArrayById(id, column);
     engine::Vec3 vector{0};
     if (pieces.size() != 3) return vector;
@@ -153,20 +166,20 @@ engine::Vec3 CSVReader::GetVect3ById(const RowId& id, std::string_view column) c
 }
 
 const std::string& CSVReader::get(int dataIdx, std::string_view column) const {
-    Observe(column, ReadKind::Text);
+    Observe(column, Cells::Text);
     const std::string* cell = dataIdx >= 0 && dataIdx < num() ? m_dataList[dataIdx].Find(column) : nullptr;
     return cell ? *cell : kEmpty;
 }
 
 int CSVReader::getInt(int dataIdx, std::string_view column) const {
-    Observe(column, ReadKind::StrictWhole);
+    Observe(column, Cells::Whole, true);
     const std::string& cell = get(dataIdx, column);
     if (const auto value = engine::ParseInt(cell)) return *value;
     FailToParse(dataIdx, column, cell);
 }
 
 float CSVReader::getFloat(int dataIdx, std::string_view column) const {
-    Observe(column, ReadKind::StrictNumber);
+    Observe(column, Cells::Number, true);
     const std::string& cell = get(dataIdx, column);
     if (const auto value = engine::ParseFloat(cell)) return *value;
     FailToParse(dataIdx, column, cell);

@@ -59,6 +59,8 @@ public:
         std::vector<std::string> cells;
         /// None when no column name is repeated.
         std::shared_ptr<const Repeats> repeats;
+        /// Where it is in its file, counting from 1; 0 for a row made in code.
+        int line = 0;
 
         /// None when the table lacks the column or the line ended before it. A name that the key line repeats
         /// reads the last of its cells that the line reaches.
@@ -101,21 +103,35 @@ public:
     /// The position in `DataList` of the first row of each id.
     const Index& Datadic() const { return m_datadic; }
 
-    /// How a column is read, for a `ReadObserver`. The strict reads by index take no empty cell for a number.
-    enum class ReadKind { Text, Whole, Number, List, Vector, StrictWhole, StrictNumber };
-    /// Sees every read of a column. Nothing observes them in play; the tools hold them against the declared rules.
-    using ReadObserver = void (*)(const CSVReader& table, std::string_view column, ReadKind kind);
-    static void SetReadObserver(ReadObserver observer) { s_readObserver = observer; }
+    /// What the cells of a column hold: as a read takes them, and as a table's rules declare them.
+    enum class Cells { Text, Whole, Number, Wholes, Vector };
+    /// One kind of read of a column. A read by index is strict, and takes no empty cell for a number.
+    struct Reading {
+        Cells cells = Cells::Text;
+        bool byIndex = false;
+    };
+
+    /// Sees every read of every table while it lives; there is one at a time. Nothing watches in play: the tools hold
+    /// each read against the declared rules.
+    class ReadWatch {
+    public:
+        ReadWatch();
+        virtual ~ReadWatch();
+        ReadWatch(const ReadWatch&) = delete;
+        ReadWatch& operator=(const ReadWatch&) = delete;
+
+        virtual void OnRead(const CSVReader& table, std::string_view column, Reading read) = 0;
+    };
 
     /// The table as shipped is broken and the game cannot go on with it: stops the game after this frame, naming the
     /// file, and throws `TableError` to whatever needed it.
     [[noreturn]] static void StopOnBrokenTable(const std::string& reason);
 
 private:
-    static inline ReadObserver s_readObserver = nullptr;
+    static inline ReadWatch* s_watch = nullptr;
 
-    void Observe(std::string_view column, ReadKind kind) const {
-        if (s_readObserver) s_readObserver(*this, column, kind);
+    void Observe(std::string_view column, Cells cells, bool byIndex = false) const {
+        if (s_watch) s_watch->OnRead(*this, column, {cells, byIndex});
     }
 
     /// A row that is there but holds no number stops the game; a row that is not there is the caller's fault.

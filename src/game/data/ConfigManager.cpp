@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/core/Logger.h"
+#include "engine/base/Log.h"
 #include "game/data/Tables.h"
 
 namespace game::ConfigManager {
@@ -16,7 +16,7 @@ const std::map<std::string_view, CSVReader& (*)()> kTables = {PARAPET_TABLES(PAR
 
 CSVReader& GetCsvData(std::string_view csvfile) {
     if (const auto found = kTables.find(csvfile); found != kTables.end()) return found->second();
-    Logger::LogError("there is no table " + std::string(csvfile));
+    engine::LogError("there is no table " + std::string(csvfile));
     static CSVReader none;
     return none;
 }

@@ -3,236 +3,387 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
-#include "game/core/GameDefine.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/ObjectIds.h"
+#include "game/data/Tables.h"
 
 namespace game::TableRules {
 namespace {
 
-constexpr bool kNeeded = true;
+namespace Resources = engine::Resources;
+using Cells = CSVReader::Cells;
 
-struct Rule {
-    std::string_view table;  ///< "#" stands for any number: "level_#" is every level's waves.
-    /// The columns that the code reads, each a name and what its cells must be:
-    /// - `name` text, `name:int` a whole number, `name:num` a number, `name:ints` whole numbers joined by "|",
-    ///   `name:vec` three numbers joined by "|". An empty cell and "-1" read as none, and pass.
-    /// - `!` after the kind: read by index, where an empty cell is no number either.
-    /// - `>table`: names a row of that table, or, for `>object`, an item or one of the ids that stand for gold,
-    ///   diamonds, energy and the luck bag. `@kind` or `@kind:prefix`: names a file. A list names one in each piece.
-    /// - "#" at the end of a name stands for the numbered columns of that stem ("obj_ID_#" for "obj_ID_1"...).
-    /// - `[ids]` after a name: the rule holds only in those rows, ids joined by "|" or a range "801-816" of numbers.
-    ///   A column may have a rule for all rows and others for a few that the code reads otherwise.
-    std::string_view columns;
-    bool needed = false;  ///< The game cannot run without it: a broken cell stops the game as the table loads.
-};
+/// The most that a number cell may hold unless its column says otherwise: eight digits, the longest id (a gun of an
+/// enemy's level). Anything bigger is a slip of the keyboard, and would overflow wherever it is added up.
+constexpr double kLargest = 99'999'999;
 
-// Every column that the code reads, with the kind of read that it gets: getIntById int, getFloatById num,
-// getArrayById of numbers ints, GetVect3ById vec, getInt int!. playtest holds each read of its runs against these, so a
-// read of a column that is not declared here, or not as that kind, fails every test that makes it.
-// clang-format off
-const Rule kRules[] = {
-    {"active", "ID reward_nub:int!"},
-    {"active_mission",
-     "id active_mode:int! active_days:int active_mission_type:int active_mission_describe mission_complete_type:int "
-     "active_mission_complete:int active_mission_complete_number:int"},
-    {"allAudio", "name path@sound volume:num!"},
-    {"boss_skill", "skill_ID skill_type:int param_1:num param_2:num param_3:num param_4:num param_5:num param_6:num"},
-    {"BUILD_CONFIG", "ID isGuide:int! sdk:int!"},
-    {"CameraConfig",
-     "ID Enable:int targetObj:int moveSpeed:num moveType:int moveDelay:num TargetFOV:num ChangeTime:num "
-     "ChangeType:int ChangeDelay:num rotateType:int rotateSpeed:num rotateDelay:num FadeIn:num FadeOut:num "
-     "disenableTime:num"},
-    {"cost", "cost_ID cost_type:int obj_ID_#:int>items obj_nub_#:int", kNeeded},
-    {"defense", "ID def_head:num def_body:num def_limbs:num"},
-    {"drop", "drop_ID drop_weight#:num drop_ID#:int drop_nub#:int"},
-    {"drop_bless", "ID"},
-    {"effectConfig",
-     "ID ResourceID:int name path@template delay:int relyon:int positionType:int position:vec directionType:int "
-     "direction:vec time:int loop:int effectVoice>allAudio"},
-    {"endless_level",
-     "ID reward_coin:num player_move_point:ints player_blindageHP:num enemy_blindageHP:num cannon_points:ints "
-     "cannon_ID>item_use items_multiply:num BattleGroundCenter:num"},
-    {"endless_level_all", "ID enemy_ID>enemy pm_ID>enemy"},
-    {"endless_level_all2",
-     "ID enemy_ID>enemy pm_ID>enemy wave:int! enemy_number:int! spawn_pos:int attack_pos:ints spawn_delay:int"},
-    {"endless_point", "endless_level:int! level_point:int"},
-    {"endless_reward", "ID points:int reward_ID#:int>reward"},
-    {"enemy",
-     "enemy_ID enemy_name enemy_LV enemy_type:int enemy_model enemy_HP:num enemy_def:num enemy_speed:num "
-     "enemy_atk:num enemyAI_ID>enemyAI wpn_all_ID>wpn_up item_ID:int>item_use item_power:num drop_ID>drop "
-     "enemy_points:int"},
-    {"enemy_endless", "enemy_ID enemy_nub:int!"},
-    {"enemyAI",
-     "enemyAI_ID aim_lowerlimit:num aim_upperlimit:num aim_crouch:num aim_delay_lowerlimit:num "
-     "aim_delay_upperlimit:num shot_lowerlimit:num shot_upperlimit:num shot_crouch:num reload_yes:num shot_move:num "
-     "hurt_dodge:num gap_lowerlimit:num gap_upperlimit:num idle_lowerlimit:num idle_upperlimit:num atk_distance:num "
-     "skill_#>boss_skill"},
-    {"equip",
-     "equip_ID:int equip_type:int equip_name equip_pic@sprite equip_combat:int hero_HP_add:int hero_def_add:num "
-     "hero_crit_add:num hero_reload_speed_add:num hero_item_cool_add:num hero_speed_add:num hero_item_power_add:num "
-     "hero_wpn_add:num", kNeeded},
-    {"equip_up",
-     "equip_all_ID equip_ID:int! equip_LV:int! equip_combat_add:int hero_HP_add:int hero_def_add:num "
-     "hero_crit_add:num hero_reload_speed_add:num hero_item_cool_add:num hero_speed_add:num hero_item_power_add:num "
-     "equip_gold:int equip_diamond:int equip_success:num cost_ID:int>cost", kNeeded},
-    {"GAME_CONFIG", "ID gameversion"},
-    {"gifts", "ID:int! name pic_popo_up describe script goods_ID:int!>goods"},
-    {"goods",
-     "goods_ID:int show_type:int rebuy:int pre_name@sprite:presentUI/ describe word_describe unit:int price:num "
-     "object_type_#:int object_ID_#:int>object object_nub_#:int Sdk_buy_# reward_ID>reward", kNeeded},
-    {"guide",
-     "ID level:int level_out:int guide_order:int guide_step:int together conditions_start:int conditions_finish:int "
-     "skip:int skipNext:int musicId>allAudio god_state start_UI:int pause:int masking:int button:int finger:int "
-     "finger_X:int finger_Y:int finger_ctrl:int dialog:int dialog_X:int dialog_Y:int guide_word camera:int "
-     "camera_object:int camera_word wpn_ID:int send_diamond:int goods_ID:int>goods BUFF:int unlock_UI:int "
-     "ingore:int"},
-    {"hero",
-     "hero_ID:int! hero_name hero_model:num hero_HP:int hero_speed:num hero_crit:num hero_wpn:num hero_def:num",
-     kNeeded},
-    {"hero_up",
-     "hero_all_ID hero_ID:int hero_LV:int! hero_MaxEXP:num hero_TotalEXP:num hero_HP_add:int hero_speed_add:num "
-     "hero_crit_add:num hero_wpn_add:num hero_def_add:num hero_renew_max:num", kNeeded},
-    {"initial_info",
-     "ID hero_all_ID:int! hero_EXP:int! diamond_nub:int! gold_nub:int! sensitivity:int! music:int! "
-     "sound_effect:int! equip_all_ID#:int! wpn_all_ID#:int! wpn_lv#:int! item_ID#:int! item_nub#:int! level_no:int! "
-     "aim_assist:int!", kNeeded},
-    {"item_shop",
-     "ID item_name item_describe unlock_word out_price:int out_unit:int item_ID:int>items item_number:int"},
-    {"item_special_bullet",
-     "item_ID:int!>items wpn_ID:int!>wpnConfig item_type:int item_name item_word items_pic@sprite fixed_damage:int "
-     "Percent_damage:num item_number:int item_price:num"},
-    {"item_use",
-     "item_ID item_type:int item_name item_describe item_range:num item_damage_lower:num item_damage_upper:num "
-     "item_cool:num item_HP:num shot_gap:num shot_time:int item_nub:int item_price:int atk_angle:num "
-     "shot_wpn>wpn_up item_range[901]:int item_damage_lower[901]:int item_damage_upper[901]:int "
-     "shot_gap[801-816]:int"},
-    {"items",
-     "items_ID:int! items_type:int items_value:int items_name items_describe items_pic@sprite items_sell:int "
-     "items_use:int items_buy:int items_get>level items_get_word", kNeeded},
-    {"language", "ID word"},
-    {"level",
-     "ID name playscene@scene:PlayScene_ level_mode:int energy:int time:int! obj_1_type:int obj_1_param:int "
-     "obj_2_type:int obj_2_param:int obj_3_type:int obj_3_param:int reward_coin:num reward_exp:num "
-     "unlock_1_type:int unlock_1_param:int unlock_2_type:int unlock_3_type:int condition_2_type:int "
-     "condition_2_param:int condition_3_type:int condition_3_param:int condition_4_type:int condition_4_param:int "
-     "image:int@sprite:chapter/chapter_ player_move_point:ints player_blindageHP:num enemy_blindageHP:num "
-     "cannon_points:ints cannon_ID>item_use items_multiply:num BattleGroundCenter:num briefing", kNeeded},
-    {"level_#",
-     "ID enemy_ID>enemy pm_ID>enemy wave:int! enemy_number:int! spawn_pos:int attack_pos:ints spawn_delay:int "
-     "pm_spawn:int pm_delay:int pm_move:ints kidnap_ID:int"},
-    {"level_title", "ID level_name level_unlock reward_number1:int"},
-    {"levelGuide", "ID enemyname arrived killed fire blood1:int blood1_guide:int guideKilled:int"},
-    {"mission",
-     "mission_ID:int mission_type:int mission_main_type:int mission_name mission_describe mission_complete:int "
-     "mission_complete_type:int mission_complete_number:int mission_reward_type#:int mission_reward_ID#:int>object "
-     "mission_reward_number#:int"},
-    {"mode", "ID:int ModeName LevelCount:int LockState:int"},
-    {"name", "ID surname_single name_man name_woman"},
-    {"online_time_reward", "ID online_time_seconds:num reward_ID:int>reward"},
-    {"physical_strength", "ID cost_diamond:int buy_strength:int", kNeeded},
-    {"physical_strength_renew", "ID store_max:int! renew_max:int! renew_time:num!", kNeeded},
-    {"PREFEB_CONFIG", "name path count:int!"},
-    {"ranking_list",
-     "ID player_points1:int player_points2:int points_ranking2:int ranking_points:int reward_ID#:int>reward"},
-    {"reward", "ID reward_nub:int reward_type#:int reward_ID#:int>object reward_number#:int", kNeeded},
-    {"Sample", "ID Sample"},
-    {"shop", "ID:int! type:int! name describe pic@sprite wpn_type_describe discount_nub:int goods_ID:int>goods"},
-    {"sign_in_#", "ID items_type:int items_ID:int>object items_nub:int VIP_level:int"},
-    {"sign_in_total", "ID day:int items_nub:int items_type#:int items_ID#:int items_name# items_nub#:int"},
-    {"StateTranslate", "ID BehaveID:int! EventID:int! EndBehaveID:int! ConditionID:int!"},
-    {"tips", "ID tips_word"},
-    {"wpn_parts",
-     "ID wpn_parts_type:int wpn_parts_lv:int wpn_combat_add:int fire_power_add:int penetrate_add:num "
-     "magazine_size_add:num crit_add:num recoil_add:num accuracy_add:num fire_rate_add:num reload_speed_add:num "
-     "wpn_up_gold:int wpn_up_diamond:int wpn_success:num cost_ID>cost", kNeeded},
-    {"wpn_up",
-     "wpn_all_ID:int! wpn_ID:int>wpnConfig wpn_lv:int wpn_money:int wpn_combat_add:num fire_power_add:num "
-     "penetrate_add:num magazine_size_add:num crit_add:num recoil_add:num accuracy_add:num fire_rate_add:num "
-     "reload_speed_add:num", kNeeded},
-    {"wpnConfig",
-     "wpn_ID:int! wpn_type:int type_name wpn_name wpn_config@sprite wpn_introduce wpn_model@template:items/ "
-     "wpn_texture wpn_shop_ID:int>goods highest_star:int highest_level:int wpn_combat:int fire_power:int "
-     "penetrate:num crit:num fire_rate:num magazine_size:num reload_speed:num accuracy:num recoil:num "
-     "crit_damage:num headshot_damage:num wpn_penetrate:num bullet_nub:num accuracy_angle:num stability_angle:num "
-     "max_value:num up_value:num down_value:num shake_value:num back_speed:num aim_fov:num aim_angle:num para_1:num "
-     "para_2:num is_ballistic:int spark_rate:num increase_spped:num decrease_speed:num spark_type:num "
-     "sound_fire>allAudio sound_reload>allAudio fire_effect wpn_parts_#@sprite", kNeeded},
-};
-// clang-format on
+/// What a cell that names something must name.
+enum class Target { None, Row, Object, File };
 
-enum class Kind { Text, Whole, Number, Wholes, Vector };
-
+/// One column of a table, and what its cells must be. "-1" and an empty cell read as none, and pass.
 struct Column {
-    std::string name;
-    bool isNumbered = false;
-    Kind kind = Kind::Text;
-    bool filled = false;
-    std::string target;  ///< ">table", ">object", "@kind:prefix" or empty.
-    std::string rows;    ///< The ids of the rows where it holds; all when empty.
+    std::string_view name;
+    Cells cells = Cells::Text;
+    /// Read by index, where an empty cell is no number either.
+    bool byIndex = false;
+    /// The name is a stem that stands for its numbered columns: "obj_ID_" for "obj_ID_1", "obj_ID_2"...
+    bool numbered = false;
+    /// What a number, or each of a list of whole numbers, may be.
+    double low = -1;
+    double high = kLargest;
+    Target target = Target::None;
+    std::string_view table;                      ///< The table whose rows it names.
+    const engine::ResourceKind* file = nullptr;  ///< The kind of file that it names...
+    std::string_view prefix;                     ///< ...by this prefix and the cell.
+    std::optional<std::pair<int, int>> onlyIn;   ///< The ids of the rows where it holds; all when none.
+
+    constexpr Column Each() const { return With(&Column::numbered, true); }
+    constexpr Column ByIndex() const { return With(&Column::byIndex, true); }
+    constexpr Column Within(double least, double most) const {
+        Column column = *this;
+        column.low = least;
+        column.high = most;
+        return column;
+    }
+    /// A rule for a few rows that the code reads otherwise; a column may have one for all rows beside it.
+    constexpr Column OnlyIn(int first, int last) const {
+        Column column = *this;
+        column.onlyIn = std::pair(first, last);
+        return column;
+    }
+    constexpr Column Names(std::string_view other) const {
+        Column column = With(&Column::target, Target::Row);
+        column.table = other;
+        return column;
+    }
+    /// An item, or one of the ids that stand for gold, diamonds, energy and the luck bag.
+    constexpr Column NamesObject() const { return With(&Column::target, Target::Object); }
+    /// A list names one in each piece.
+    constexpr Column NamesFile(const engine::ResourceKind& kind, std::string_view before = {}) const {
+        Column column = With(&Column::target, Target::File);
+        column.file = &kind;
+        column.prefix = before;
+        return column;
+    }
 
     bool Covers(std::string_view id) const {
-        if (rows.empty()) return true;
-        for (const std::string& range : engine::Split(rows, '|')) {
-            const auto dash = range.find('-', 1);
-            if (dash == std::string::npos) {
-                if (range == id) return true;
-                continue;
-            }
-            const auto number = engine::ParseInt(id);
-            const auto low = engine::ParseInt(std::string_view(range).substr(0, dash));
-            const auto high = engine::ParseInt(std::string_view(range).substr(dash + 1));
-            if (number && low && high && *number >= *low && *number <= *high) return true;
-        }
-        return false;
+        if (!onlyIn) return true;
+        const auto number = engine::ParseInt(id);
+        return number && *number >= onlyIn->first && *number <= onlyIn->second;
+    }
+    bool IsNumber() const { return cells == Cells::Whole || cells == Cells::Number; }
+
+private:
+    template <class Field>
+    constexpr Column With(Field Column::*field, Field value) const {
+        Column column = *this;
+        column.*field = value;
+        return column;
     }
 };
 
-std::vector<Column> ReadColumns(std::string_view declaration) {
-    static const std::map<std::string, Kind, std::less<>> kinds = {
-        {"int", Kind::Whole}, {"num", Kind::Number}, {"ints", Kind::Wholes}, {"vec", Kind::Vector}};
-    std::vector<Column> columns;
-    for (std::string word : engine::Split(declaration, ' ')) {
-        Column column;
-        if (const auto target = word.find_first_of(">@"); target != std::string::npos) {
-            column.target = word.substr(target);
-            word.resize(target);
-        }
-        if (word.ends_with('!')) {
-            column.filled = true;
-            word.pop_back();
-        }
-        if (const auto colon = word.find(':'); colon != std::string::npos) {
-            column.kind = kinds.at(word.substr(colon + 1));
-            word.resize(colon);
-        }
-        if (const auto bracket = word.find('['); bracket != std::string::npos) {
-            column.rows = word.substr(bracket + 1, word.size() - bracket - 2);
-            word.resize(bracket);
-        }
-        column.isNumbered = word.ends_with('#');
-        if (column.isNumbered) word.pop_back();
-        column.name = std::move(word);
-        columns.push_back(std::move(column));
-    }
-    return columns;
+constexpr Column Text(std::string_view name) {
+    return {.name = name};
 }
+constexpr Column Int(std::string_view name) {
+    return {.name = name, .cells = Cells::Whole};
+}
+constexpr Column Num(std::string_view name) {
+    return {.name = name, .cells = Cells::Number};
+}
+/// Whole numbers joined by "|".
+constexpr Column Ints(std::string_view name) {
+    return {.name = name, .cells = Cells::Wholes};
+}
+/// Three numbers joined by "|".
+constexpr Column Vec(std::string_view name) {
+    return {.name = name, .cells = Cells::Vector};
+}
+
+/// A table's name, or the stem of a family of numbered tables ("level_" for "level_1" to "level_80").
+struct TableName {
+    TableName(const char* name) : name(name) {}
+    TableName(std::string_view name, bool numbered) : name(name), numbered(numbered) {}
+
+    std::string_view name;
+    bool numbered = false;
+};
+
+TableName Numbered(std::string_view stem) {
+    return {stem, true};
+}
+
+constexpr bool kNeeded = true;
+constexpr bool kFilledInPlay = true;
+
+struct Rule {
+    TableName table;
+    /// Every column of the shipped table, with the kind of read that the code gives it: getIntById a whole number,
+    /// getFloatById a number, getArrayById of numbers whole numbers, GetVect3ById a vector, getInt a whole number by
+    /// index. playtest holds each read of its runs against these, so a read of a column that is not declared here,
+    /// or not as that kind, fails every test that makes it; and the check holds each shipped table to them.
+    std::vector<Column> columns;
+    bool needed = false;        ///< The game cannot run without it: a broken cell stops the game as the table loads.
+    bool filledInPlay = false;  ///< A working table: it ships empty, and the game fills it with rows of others.
+};
+
+// clang-format off
+const std::vector<Rule>& Rules() {
+    static const std::vector<Rule> rules = {
+        {active::NAME,
+         {Int("ID"), Int("reward_nub").ByIndex()}},
+        {active_mission::NAME,
+         {Int("id"), Int("active_mode").ByIndex(), Int("active_days"), Int("active_mission_type"),
+          Text("active_mission_describe"), Int("mission_complete_type"), Int("active_mission_complete"),
+          Int("active_mission_complete_number")}},
+        {allAudio::NAME,
+         {Text("name"), Text("path").NamesFile(Resources::kSound), Num("volume").ByIndex()}},
+        {boss_skill::NAME,
+         {Int("skill_ID"), Int("skill_type"), Num("param_1"), Num("param_2"), Num("param_3"), Num("param_4"),
+          Num("param_5"), Num("param_6")}},
+        {"BUILD_CONFIG",
+         {Int("ID"), Int("isGuide").ByIndex(), Int("sdk").ByIndex()}},
+        {CameraConfig::NAME,
+         {Int("ID"), Int("Enable"), Int("targetObj"), Num("moveSpeed"), Int("moveType"), Num("moveDelay"),
+          Num("TargetFOV"), Num("ChangeTime"), Int("ChangeType"), Num("ChangeDelay"), Int("rotateType"),
+          Num("rotateSpeed"), Num("rotateDelay"), Num("FadeIn"), Num("FadeOut"), Num("disenableTime")}},
+        {cost::NAME,
+         {Int("cost_ID"), Int("cost_type"), Int("obj_ID_").Each().Names(items::NAME), Int("obj_nub_").Each()}, kNeeded},
+        {defense::NAME,
+         {Int("ID"), Num("def_head"), Num("def_body"), Num("def_limbs")}},
+        {drop::NAME,
+         {Int("drop_ID"), Num("drop_weight").Each(), Int("drop_ID").Each().NamesObject(), Int("drop_nub").Each()}},
+        {drop_bless::NAME,
+         {Int("ID"), Int("drop_ID1").NamesObject(), Int("drop_nub1")}},
+        {effectConfig::NAME,
+         {Int("ID"), Int("ResourceID"), Text("name"), Text("path").NamesFile(Resources::kTemplate), Int("delay"),
+          Int("relyon"), Int("positionType"), Vec("position"), Int("directionType"), Vec("direction"), Int("time"),
+          Int("loop"), Text("effectVoice").Names(allAudio::NAME)}},
+        {endless_level::NAME,
+         {Int("ID"), Num("reward_coin"), Ints("player_move_point"), Num("player_blindageHP"), Num("enemy_blindageHP"),
+          Ints("cannon_points"), Int("cannon_ID").Names(item_use::NAME), Num("items_multiply"),
+          Num("BattleGroundCenter")}},
+        {endless_level_all::NAME,
+         {Text("ID"), Int("enemy_ID").Names(enemy::NAME), Text("pm_ID").Names(enemy::NAME), Int("wave"),
+          Int("enemy_number"), Int("spawn_pos"), Ints("attack_pos"), Int("spawn_delay"), Int("pm_spawn"),
+          Int("pm_delay"), Ints("pm_move"), Int("kidnap_ID")}},
+        {endless_level_all2::NAME,
+         {Text("ID"), Text("enemy_ID").Names(enemy::NAME), Text("pm_ID").Names(enemy::NAME), Int("wave").ByIndex(),
+          Int("enemy_number").ByIndex(), Int("spawn_pos"), Ints("attack_pos"), Int("spawn_delay"), Int("pm_spawn"),
+          Int("pm_delay"), Ints("pm_move"), Int("kidnap_ID")}, !kNeeded, kFilledInPlay},
+        {endless_point::NAME,
+         {Int("endless_level").ByIndex(), Int("level_point")}},
+        {endless_reward::NAME,
+         {Int("ID"), Int("points"), Int("reward_ID").Each().Names(reward::NAME)}},
+        {enemy::NAME,
+         {Int("enemy_ID"), Text("enemy_name"), Int("enemy_LV"), Int("enemy_type"), Int("enemy_model"), Num("enemy_HP"),
+          Num("enemy_def"), Num("enemy_speed"), Num("enemy_atk"), Int("enemyAI_ID").Names(enemyAI::NAME),
+          Int("wpn_all_ID").Names(wpn_up::NAME), Int("item_ID").Names(item_use::NAME), Num("item_power"),
+          Int("drop_ID").Names(drop::NAME), Int("enemy_points")}},
+        {enemy_endless::NAME,
+         {Int("enemy_ID").Names(enemy::NAME), Int("enemy_nub").ByIndex()}},
+        {enemyAI::NAME,
+         {Int("enemyAI_ID"), Num("aim_lowerlimit"), Num("aim_upperlimit"), Num("aim_crouch"),
+          Num("aim_delay_lowerlimit"), Num("aim_delay_upperlimit"), Num("shot_lowerlimit"), Num("shot_upperlimit"),
+          Num("shot_crouch"), Num("reload_yes"), Num("shot_move"), Num("hurt_dodge"), Num("gap_lowerlimit"),
+          Num("gap_upperlimit"), Num("idle_lowerlimit"), Num("idle_upperlimit"), Num("atk_distance"),
+          Int("skill_").Each().Names(boss_skill::NAME), Int("aim_reload"), Int("aim_move"), Int("reload_no"),
+          Int("shot_stay"), Int("shot_fire"), Int("shot_other"), Int("move_idle"), Int("aim_idle")}},
+        {equip::NAME,
+         {Int("equip_ID"), Int("equip_type"), Text("equip_name"), Text("equip_pic").NamesFile(Resources::kSprite),
+          Int("equip_combat"), Int("hero_HP_add"), Num("hero_def_add"), Num("hero_crit_add"),
+          Num("hero_reload_speed_add"), Num("hero_item_cool_add"), Num("hero_speed_add"), Num("hero_item_power_add"),
+          Num("hero_wpn_add")}, kNeeded},
+        {equip_up::NAME,
+         {Int("equip_all_ID"), Int("equip_ID").ByIndex(), Int("equip_LV").ByIndex(), Int("equip_combat_add"),
+          Int("hero_HP_add"), Num("hero_def_add"), Num("hero_crit_add"), Num("hero_reload_speed_add"),
+          Num("hero_item_cool_add").Within(-100, 100), Num("hero_speed_add"), Num("hero_item_power_add"),
+          Int("equip_gold"), Int("equip_diamond"), Num("equip_success"), Int("cost_ID").Names(cost::NAME)}, kNeeded},
+        {"GAME_CONFIG",
+         {Int("ID"), Text("gameversion")}},
+        {gifts::NAME,
+         {Int("ID").ByIndex(), Text("name"), Text("pic_popo_up"), Text("describe"), Text("script"),
+          Int("goods_ID").ByIndex().Names(goods::NAME)}},
+        {goods::NAME,
+         {Int("goods_ID"), Int("show_type"), Int("rebuy"), Text("pre_name").NamesFile(Resources::kSprite, "presentUI/"),
+          Text("describe"), Text("word_describe"), Int("unit"), Num("price"), Int("object_type_").Each(),
+          Int("object_ID_").Each().NamesObject(), Int("object_nub_").Each(), Text("Sdk_buy_").Each(),
+          Text("reward_ID").Names(reward::NAME)}, kNeeded},
+        {guide::NAME,
+         {Int("ID"), Int("level"), Int("level_out"), Int("guide_order"), Int("guide_step"), Text("together"),
+          Int("conditions_start"), Int("conditions_finish"), Int("skip"), Int("skipNext"),
+          Text("musicId").Names(allAudio::NAME), Int("god_state"), Int("start_UI"), Int("pause"), Int("masking"),
+          Int("button"), Int("finger"), Int("finger_X").Within(-2000, 2000), Int("finger_Y").Within(-2000, 2000),
+          Int("finger_ctrl"), Int("dialog"), Int("dialog_X").Within(-2000, 2000), Int("dialog_Y").Within(-2000, 2000),
+          Text("guide_word"), Int("camera"), Int("camera_object"), Text("camera_word"), Int("wpn_ID"),
+          Int("send_diamond"), Int("goods_ID").Names(goods::NAME), Int("BUFF"), Int("unlock_UI"), Int("ingore")}},
+        {hero::NAME,
+         {Int("hero_ID").ByIndex(), Text("hero_name"), Num("hero_model"), Int("hero_HP"), Num("hero_speed"),
+          Num("hero_crit"), Num("hero_wpn"), Num("hero_def")}, kNeeded},
+        {hero_up::NAME,
+         {Int("hero_all_ID"), Int("hero_ID"), Int("hero_LV").ByIndex(), Num("hero_MaxEXP"), Num("hero_TotalEXP"),
+          Int("hero_HP_add"), Num("hero_speed_add"), Num("hero_crit_add"), Num("hero_wpn_add"), Num("hero_def_add"),
+          Num("hero_renew_max")}, kNeeded},
+        {initial_info::NAME,
+         {Int("ID"), Int("hero_all_ID").ByIndex(), Int("hero_EXP").ByIndex(), Int("diamond_nub").ByIndex(),
+          Int("gold_nub").ByIndex(), Int("sensitivity").ByIndex(), Int("music").ByIndex(),
+          Int("sound_effect").ByIndex(), Int("equip_all_ID").Each().ByIndex(), Int("wpn_all_ID").Each().ByIndex(),
+          Int("wpn_lv").Each().ByIndex(), Int("item_ID").Each().ByIndex(), Int("item_nub").Each().ByIndex(),
+          Int("level_no").ByIndex(), Int("aim_assist").ByIndex()}, kNeeded},
+        {item_shop::NAME,
+         {Int("ID"), Text("item_name"), Text("item_describe"), Text("unlock_word"), Int("out_price"), Int("out_unit"),
+          Int("item_ID").Names(items::NAME), Int("item_number")}},
+        {item_special_bullet::NAME,
+         {Int("item_ID").ByIndex().Names(items::NAME), Int("wpn_ID").ByIndex().Names(wpnConfig::NAME), Int("item_type"),
+          Text("item_name"), Text("item_word"), Text("items_pic").NamesFile(Resources::kSprite), Int("fixed_damage"),
+          Num("Percent_damage"), Int("item_number"), Num("item_price")}},
+        {item_use::NAME,
+         {Int("item_ID"), Int("item_type"), Text("item_name"), Text("item_describe"), Num("item_range"),
+          Num("item_damage_lower"), Num("item_damage_upper"), Num("item_cool"), Num("item_HP"), Num("shot_gap"),
+          Int("shot_time"), Int("item_nub"), Int("item_price"), Num("atk_angle"), Int("shot_wpn").Names(wpn_up::NAME),
+          Int("item_range").OnlyIn(901, 901), Int("item_damage_lower").OnlyIn(901, 901),
+          Int("item_damage_upper").OnlyIn(901, 901), Int("shot_gap").OnlyIn(801, 816)}},
+        {items::NAME,
+         {Int("items_ID").ByIndex(), Int("items_type"), Int("items_value"), Text("items_name"), Text("items_describe"),
+          Text("items_pic").NamesFile(Resources::kSprite), Int("items_sell"), Int("items_use"), Int("items_buy"),
+          Text("items_get").Names(level::NAME), Text("items_get_word")}, kNeeded},
+        {language::NAME,
+         {Int("ID"), Text("word")}},
+        {level::NAME,
+         {Int("ID"), Text("name"), Text("playscene").NamesFile(Resources::kScene, "PlayScene_"), Int("level_mode"),
+          Int("energy"), Int("time").ByIndex(), Int("obj_1_type"), Int("obj_1_param"), Int("obj_2_type"),
+          Int("obj_2_param"), Int("obj_3_type"), Int("obj_3_param"), Num("reward_coin"), Num("reward_exp"),
+          Int("unlock_1_type"), Int("unlock_1_param"), Int("unlock_2_type"), Int("unlock_3_type"),
+          Int("condition_2_type"), Int("condition_2_param"), Int("condition_3_type"), Int("condition_3_param"),
+          Int("condition_4_type"), Int("condition_4_param"),
+          Int("image").NamesFile(Resources::kSprite, "chapter/chapter_"), Ints("player_move_point"),
+          Num("player_blindageHP"), Num("enemy_blindageHP"), Ints("cannon_points"),
+          Int("cannon_ID").Names(item_use::NAME), Num("items_multiply"), Num("BattleGroundCenter"), Text("briefing"),
+          Text("unlock_2_param"), Text("unlock_3_param")}, kNeeded},
+        {Numbered("level_"),
+         {Int("ID"), Int("enemy_ID").Names(enemy::NAME), Int("pm_ID").Names(enemy::NAME), Int("wave").ByIndex(),
+          Int("enemy_number").ByIndex(), Int("spawn_pos"), Ints("attack_pos"), Int("spawn_delay"), Int("pm_spawn"),
+          Int("pm_delay"), Ints("pm_move"), Int("kidnap_ID")}},
+        {level_title::NAME,
+         {Int("ID"), Text("level_name"), Text("level_unlock"), Int("reward_number1")}},
+        {levelGuide::NAME,
+         {Text("ID"), Text("enemyname"), Int("arrived"), Int("killed"), Int("fire"), Int("blood1"), Int("blood1_guide"),
+          Int("guideKilled")}},
+        {mission::NAME,
+         {Int("mission_ID"), Int("mission_type"), Int("mission_main_type"), Text("mission_name"),
+          Text("mission_describe"), Int("mission_complete"), Int("mission_complete_type"),
+          Int("mission_complete_number"), Int("mission_reward_type").Each(),
+          Int("mission_reward_ID").Each().NamesObject(), Int("mission_reward_number").Each()}},
+        {mode::NAME,
+         {Int("ID"), Text("ModeName"), Int("LevelCount"), Int("LockState")}},
+        {name::NAME,
+         {Int("ID"), Text("surname_single"), Text("name_man"), Text("name_woman")}},
+        {online_time_reward::NAME,
+         {Int("ID"), Num("online_time_seconds"), Int("reward_ID").Names(reward::NAME)}},
+        {physical_strength::NAME,
+         {Int("ID"), Int("cost_diamond"), Int("buy_strength")}, kNeeded},
+        {physical_strength_renew::NAME,
+         {Int("ID"), Int("store_max").ByIndex(), Int("renew_max").ByIndex(), Num("renew_time").ByIndex()}, kNeeded},
+        {"PREFEB_CONFIG",
+         {Text("name"), Text("path"), Int("count").ByIndex()}},
+        {ranking_list::NAME,
+         {Int("ID"), Int("player_points1"), Int("player_points2"), Int("points_ranking2"), Int("ranking_points"),
+          Int("reward_ID").Each().Names(reward::NAME)}},
+        {reward::NAME,
+         {Int("ID"), Int("reward_nub"), Int("reward_type").Each(), Int("reward_ID").Each().NamesObject(),
+          Int("reward_number").Each()}, kNeeded},
+        {Sample::NAME,
+         {Int("ID"), Text("Sample")}},
+        {shop::NAME,
+         {Int("ID").ByIndex(), Int("type").ByIndex(), Text("name"), Text("describe"),
+          Text("pic").NamesFile(Resources::kSprite), Text("wpn_type_describe"), Int("discount_nub"),
+          Int("goods_ID").Names(goods::NAME), Text("sell_icon"), Text("sell_describe")}},
+        {Numbered("sign_in_"),
+         {Int("ID"), Int("items_type"), Int("items_ID").NamesObject(), Int("items_nub"), Int("VIP_level")}},
+        {sign_in_total::NAME,
+         {Int("ID"), Int("day"), Int("items_nub"), Int("items_type").Each(), Int("items_ID").Each(),
+          Text("items_name").Each(), Int("items_nub").Each()}},
+        {StateTranslate::NAME,
+         {Int("ID"), Int("BehaveID").ByIndex().Within(-10, 1000), Int("EventID").ByIndex().Within(-10, 1000),
+          Int("EndBehaveID").ByIndex().Within(-10, 1000), Int("ConditionID").ByIndex().Within(-10, 1000),
+          Text("note")}},
+        {tips::NAME,
+         {Int("ID"), Text("tips_word")}},
+        {wpn_parts::NAME,
+         {Int("ID"), Int("wpn_parts_type"), Int("wpn_parts_lv"), Int("wpn_combat_add"), Int("fire_power_add"),
+          Num("penetrate_add"), Num("magazine_size_add"), Num("crit_add"), Num("recoil_add"), Num("accuracy_add"),
+          Num("fire_rate_add"), Num("reload_speed_add"), Int("wpn_up_gold"), Int("wpn_up_diamond"), Num("wpn_success"),
+          Int("cost_ID").Names(cost::NAME)}, kNeeded},
+        {wpn_up::NAME,
+         {Int("wpn_all_ID").ByIndex(), Int("wpn_ID").Names(wpnConfig::NAME), Int("wpn_lv"), Int("wpn_money"),
+          Num("wpn_combat_add"), Num("fire_power_add"), Num("penetrate_add"), Num("magazine_size_add"), Num("crit_add"),
+          Num("recoil_add"), Num("accuracy_add"), Num("fire_rate_add"), Num("reload_speed_add")}, kNeeded},
+        {wpnConfig::NAME,
+         {Int("wpn_ID").ByIndex(), Int("wpn_type"), Text("type_name"), Text("wpn_name"),
+          Text("wpn_config").NamesFile(Resources::kSprite), Text("wpn_introduce"),
+          Text("wpn_model").NamesFile(Resources::kTemplate, "items/"), Text("wpn_texture"),
+          Int("wpn_shop_ID").Names(goods::NAME), Int("highest_star"), Int("highest_level"), Int("wpn_combat"),
+          Int("fire_power"), Num("penetrate"), Num("crit"), Num("fire_rate"), Num("magazine_size"), Num("reload_speed"),
+          Num("accuracy"), Num("recoil"), Num("crit_damage"), Num("headshot_damage"), Num("wpn_penetrate"),
+          Num("bullet_nub"), Num("accuracy_angle"), Num("stability_angle"), Num("max_value"), Num("up_value"),
+          Num("down_value"), Num("shake_value"), Num("back_speed"), Num("aim_fov"), Num("aim_angle"), Num("para_1"),
+          Num("para_2"), Int("is_ballistic"), Num("spark_rate"), Num("increase_spped"), Num("decrease_speed"),
+          Num("spark_type"), Text("sound_fire").Names(allAudio::NAME), Text("sound_reload").Names(allAudio::NAME),
+          Text("fire_effect"), Text("wpn_parts_").Each().NamesFile(Resources::kSprite)}, kNeeded},
+        {guide_skip::NAME,
+         {Text("ID")}},
+        {levelEnd::NAME,
+         {Text("ID")}},
+        {Factory_7::NAME,
+         {Text("ID")}},
+    };
+    return rules;
+}
+// clang-format on
+
+/// Rows that the code asks for by fixed ids, from the first to the last, where nothing stands in for a missing one.
+struct AskedRows {
+    std::string_view table;
+    int first;
+    int last;
+};
+
+const AskedRows kAsked[] = {
+    {level::NAME, 1, 80},           // the campaign's levels, which the map and the progress count
+    {initial_info::NAME, 1, 1},     // a new player's level
+    {defense::NAME, 1, 1},          // the hero's armour by body part
+    {item_use::NAME, 901, 901},     // the airstrike
+    {wpnConfig::NAME, 1106, 1106},  // the gun lent in the boss tutorial
+};
+
+/// Tables that the code reads at a fixed index: they need at least that many rows.
+struct IndexedRows {
+    std::string_view table;
+    int rows;
+};
+
+const IndexedRows kIndexed[] = {
+    {language::NAME, 65},  // row 64 is the word on an empty gun slot
+};
 
 bool IsNumbered(std::string_view name, std::string_view stem) {
     return name.size() > stem.size() && name.starts_with(stem) &&
            name.substr(stem.size()).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+bool Matches(const Column& column, std::string_view key) {
+    return column.numbered ? IsNumbered(key, column.name) : key == column.name;
+}
+
 const Rule* FindRule(std::string_view table) {
-    for (const Rule& rule : kRules) {
-        if (rule.table == table) return &rule;
-        if (rule.table.ends_with('#') && IsNumbered(table, rule.table.substr(0, rule.table.size() - 1))) return &rule;
+    for (const Rule& rule : Rules()) {
+        if (rule.table.numbered ? IsNumbered(table, rule.table.name) : rule.table.name == table) return &rule;
     }
     return nullptr;
 }
@@ -241,50 +392,68 @@ const Rule* FindRule(std::string_view table) {
 std::vector<std::string> KeysOf(const CSVReader& table, const Column& column) {
     std::vector<std::string> keys;
     for (const std::string& key : table.Keys()) {
-        const bool matches = column.isNumbered ? IsNumbered(key, column.name) : key == column.name;
-        if (matches && std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+        if (Matches(column, key) && std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
     }
     return keys;
+}
+
+/// A file cut after its heading has an empty line where the key line was.
+bool HasKeyLine(const CSVReader& table) {
+    return !table.Keys().empty() && table.Keys() != std::vector<std::string>{""};
 }
 
 bool IsNone(std::string_view cell) {
     return cell.empty() || cell == "-1";
 }
 
-bool AreAll(std::string_view cell, bool (*isNumber)(std::string_view)) {
-    const std::vector<std::string> pieces = engine::Split(cell, '|');
-    return std::ranges::all_of(pieces, [&](const std::string& piece) { return isNumber(piece); });
+std::string Range(const Column& column) {
+    return fmt::format("{} to {}", column.low, column.high);
 }
 
-bool IsWhole(std::string_view cell) {
-    return engine::ParseInt(cell).has_value();
-}
-
-bool IsNumber(std::string_view cell) {
-    return engine::ParseFloat(cell).has_value();
+/// What is wrong with one number of a cell; none when it is one, and in the column's range.
+std::optional<std::string> NumberFault(const Column& column, std::string_view piece, bool isWhole) {
+    std::optional<double> value;
+    if (const auto whole = engine::ParseInt(piece); isWhole && whole) value = *whole;
+    if (const auto number = engine::ParseFloat(piece); !isWhole && number) value = *number;
+    if (!value) {
+        // A whole number too long for the reader is as wrong as a word, but it is the range that says why.
+        const bool isDigits = !piece.empty() && piece.find_first_not_of("+-0123456789") == std::string_view::npos;
+        if (isWhole && isDigits && engine::ParseFloat(piece)) {
+            return fmt::format("\"{}\" is outside {}", piece, Range(column));
+        }
+        return fmt::format("\"{}\" is not {}", piece, isWhole ? "a whole number" : "a number");
+    }
+    if (*value < column.low || *value > column.high) return fmt::format("\"{}\" is outside {}", piece, Range(column));
+    return std::nullopt;
 }
 
 /// What is wrong with a cell; none when it is what the code reads it as.
 std::optional<std::string> Fault(const Column& column, std::string_view cell) {
     if (cell.empty()) {
-        const bool isNumber = column.kind == Kind::Whole || column.kind == Kind::Number;
-        return column.filled && isNumber ? std::optional<std::string>("is empty") : std::nullopt;
+        return column.byIndex && column.IsNumber() ? std::optional<std::string>("is empty") : std::nullopt;
     }
-    switch (column.kind) {
-        case Kind::Text:
+    switch (column.cells) {
+        case Cells::Text:
             return std::nullopt;
-        case Kind::Whole:
-            if (IsWhole(cell)) return std::nullopt;
-            return fmt::format("\"{}\" is not a whole number", cell);
-        case Kind::Number:
-            if (IsNumber(cell)) return std::nullopt;
-            return fmt::format("\"{}\" is not a number", cell);
-        case Kind::Wholes:
-            if (cell == "-1" || AreAll(cell, IsWhole)) return std::nullopt;
-            return fmt::format("\"{}\" is not whole numbers joined by \"|\"", cell);
-        case Kind::Vector:
-            if (cell == "-1" || (std::ranges::count(cell, '|') == 2 && AreAll(cell, IsNumber))) return std::nullopt;
+        case Cells::Whole:
+        case Cells::Number:
+            if (cell == "-1") return std::nullopt;
+            return NumberFault(column, cell, column.cells == Cells::Whole);
+        case Cells::Wholes:
+            if (cell == "-1") return std::nullopt;
+            for (const std::string& piece : engine::Split(cell, '|')) {
+                if (!engine::ParseInt(piece)) return fmt::format("\"{}\" is not whole numbers joined by \"|\"", cell);
+                if (auto fault = NumberFault(column, piece, true)) return fault;
+            }
+            return std::nullopt;
+        case Cells::Vector: {
+            const std::vector<std::string> pieces = engine::Split(cell, '|');
+            const bool isVector = pieces.size() == 3 && std::ranges::all_of(pieces, [](const std::string& piece) {
+                                      return engine::ParseFloat(piece).has_value();
+                                  });
+            if (cell == "-1" || isVector) return std::nullopt;
             return fmt::format("\"{}\" is not three numbers joined by \"|\"", cell);
+        }
     }
     return std::nullopt;
 }
@@ -296,24 +465,57 @@ std::string Where(const CSVReader& table, int row, std::string_view column) {
 
 /// A bag item, or one of the ids that stand for something else.
 bool IsObject(const std::string& id) {
-    using namespace GameDefine;
     const int number = engine::ParseInt(id).value_or(0);
-    return number == LUCKBAG_ID || number == ENERGY_ID || number == DIAMOND_ID || number == GOLD_ID ||
-           ConfigManager::GetCsvData("items").Has(id);
+    return number == ObjectIds::kLuckBag || number == ObjectIds::kEnergy || number == ObjectIds::kDiamonds ||
+           number == ObjectIds::kGold || items::Instance().Has(id);
 }
 
-bool Exists(std::string_view target, const std::string& id) {
-    if (target == ">object") return IsObject(id);
-    if (target.starts_with('>')) return ConfigManager::GetCsvData(target.substr(1)).Has(id);
-    static const std::map<std::string, engine::ResourceKind, std::less<>> files = {
-        {"sprite", engine::Resources::kSprite},
-        {"scene", engine::Resources::kScene},
-        {"template", engine::Resources::kTemplate},
-        {"sound", engine::Resources::kSound}};
-    const std::string_view file = target.substr(1);
-    const auto colon = file.find(':');
-    const std::string prefix(colon == std::string_view::npos ? "" : file.substr(colon + 1));
-    return engine::Resources::Exists(files.find(file.substr(0, colon))->second, prefix + id);
+bool Exists(const Column& column, const std::string& id, const std::set<std::string, std::less<>>& broken) {
+    switch (column.target) {
+        case Target::None:
+            return true;
+        case Target::Row:
+            return broken.contains(column.table) || ConfigManager::GetCsvData(column.table).Has(id);
+        case Target::Object:
+            return broken.contains(items::NAME) || IsObject(id);
+        case Target::File:
+            return Resources::Exists(*column.file, std::string(column.prefix) + id);
+    }
+    return true;
+}
+
+const char* Describe(CSVReader::Reading read) {
+    switch (read.cells) {
+        case Cells::Text:
+            return "text";
+        case Cells::Whole:
+            return read.byIndex ? "a whole number by index" : "a whole number";
+        case Cells::Number:
+            return read.byIndex ? "a number by index" : "a number";
+        case Cells::Wholes:
+            return "whole numbers";
+        case Cells::Vector:
+            return "three numbers";
+    }
+    return "";
+}
+
+/// Whether a column declared so takes that read. Text, and a list of texts, can be read from any column.
+bool Fits(const Column& declared, CSVReader::Reading read) {
+    if (read.byIndex && !declared.byIndex) return false;
+    switch (read.cells) {
+        case Cells::Text:
+            return true;
+        case Cells::Whole:
+            return declared.cells == Cells::Whole;
+        case Cells::Number:
+            return declared.IsNumber();
+        case Cells::Wholes:
+            return declared.cells == Cells::Wholes || declared.cells == Cells::Whole;
+        case Cells::Vector:
+            return declared.cells == Cells::Vector;
+    }
+    return false;
 }
 
 }  // namespace
@@ -334,11 +536,16 @@ CSVReader Load(std::string_view name) {
 std::vector<std::string> CheckCells(const CSVReader& table) {
     const Rule* rule = FindRule(table.FileName());
     if (!rule) return {};
-    if (table.Keys().empty()) return {fmt::format("tables/{}.csv has no key line", table.FileName())};
+    if (!HasKeyLine(table)) return {fmt::format("tables/{}.csv has no key line", table.FileName())};
     std::vector<std::string> problems;
-    std::vector<std::pair<Column, std::string>> read;
-    for (const Column& column : ReadColumns(rule->columns)) {
-        for (const std::string& key : KeysOf(table, column)) read.emplace_back(column, key);
+    const bool isReadByIndex = std::ranges::any_of(rule->columns, &Column::byIndex);
+    if (isReadByIndex && !rule->filledInPlay && table.num() == 0) {
+        // The code reads its first row by index, and nothing stands in for a row that is not there.
+        problems.push_back(fmt::format("tables/{}.csv has no rows", table.FileName()));
+    }
+    std::vector<std::pair<const Column*, std::string>> read;
+    for (const Column& column : rule->columns) {
+        for (const std::string& key : KeysOf(table, column)) read.emplace_back(&column, key);
     }
     for (int row = 0; row < table.num(); ++row) {
         const CSVReader::Row& cells = table.DataList()[row];
@@ -350,36 +557,59 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
                 problems.push_back(Where(table, row, key) + ": the row ends before it");
                 break;
             }
-            if (!column.Covers(id)) continue;
-            if (const auto fault = Fault(column, *cell)) problems.push_back(Where(table, row, key) + ": " + *fault);
+            if (!column->Covers(id)) continue;
+            if (const auto fault = Fault(*column, *cell)) problems.push_back(Where(table, row, key) + ": " + *fault);
         }
+    }
+    for (const AskedRows& asked : kAsked) {
+        if (asked.table != table.FileName()) continue;
+        std::vector<int> missing;
+        for (int id = asked.first; id <= asked.last; ++id) {
+            if (!table.Has(id)) missing.push_back(id);
+        }
+        if (missing.empty()) continue;
+        problems.push_back(fmt::format("tables/{}.csv has no row {}{}, which the game asks for", table.FileName(),
+                                       missing.front(),
+                                       missing.size() > 1 ? fmt::format(" (nor {} more)", missing.size() - 1) : ""));
+    }
+    for (const IndexedRows& indexed : kIndexed) {
+        if (indexed.table != table.FileName() || table.num() >= indexed.rows) continue;
+        problems.push_back(fmt::format("tables/{}.csv has {} rows, where the game reads row index {}", table.FileName(),
+                                       table.num(), indexed.rows - 1));
     }
     return problems;
 }
 
 std::vector<std::string> CheckColumns(const CSVReader& table) {
     const Rule* rule = FindRule(table.FileName());
-    if (!rule || table.Keys().empty()) return {};
+    if (!rule || !HasKeyLine(table)) return {};
     std::vector<std::string> problems;
-    for (const Column& column : ReadColumns(rule->columns)) {
+    for (const Column& column : rule->columns) {
         if (!KeysOf(table, column).empty()) continue;
         problems.push_back(fmt::format("tables/{}.csv: the key line has no column {}{}", table.FileName(), column.name,
-                                       column.isNumbered ? "1" : ""));
+                                       column.numbered ? "1" : ""));
+    }
+    for (const std::string& key : table.Keys()) {
+        if (std::ranges::any_of(rule->columns, [&](const Column& column) { return Matches(column, key); })) continue;
+        problems.push_back(fmt::format("tables/{}.csv: the key line has a column {} that the rules do not know",
+                                       table.FileName(), key));
     }
     return problems;
 }
 
-std::vector<std::string> CheckReferences(const CSVReader& table) {
+std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
     const Rule* rule = FindRule(table.FileName());
     if (!rule) return {};
     std::vector<std::string> problems;
-    for (const Column& column : ReadColumns(rule->columns)) {
-        if (column.target.empty()) continue;
+    for (const Column& column : rule->columns) {
+        if (column.target == Target::None) continue;
         for (const std::string& key : KeysOf(table, column)) {
             std::set<std::string> reported;
             for (int row = 0; row < table.num(); ++row) {
+                // A cell that is not even the kind of number its column holds is a fault of its own.
+                if (Fault(column, table.get(row, key))) continue;
                 for (const std::string& id : engine::Split(table.get(row, key), '|')) {
-                    if (IsNone(id) || Exists(column.target, id) || !reported.insert(id).second) continue;
+                    if (IsNone(id) || Exists(column, id, broken) || !reported.insert(id).second) continue;
                     problems.push_back(fmt::format("{}: there is no \"{}\"", Where(table, row, key), id));
                 }
             }
@@ -388,45 +618,22 @@ std::vector<std::string> CheckReferences(const CSVReader& table) {
     return problems;
 }
 
-std::optional<std::string> CheckRead(const CSVReader& table, std::string_view column, CSVReader::ReadKind kind) {
-    using Read = CSVReader::ReadKind;
+std::optional<std::string> CheckRead(const CSVReader& table, std::string_view column, CSVReader::Reading read) {
     if (table.FileName().empty()) return std::nullopt;
     const std::string file = fmt::format("tables/{}.csv", table.FileName());
     const Rule* rule = FindRule(table.FileName());
     if (!rule) return fmt::format("{} has no rules in TableRules.cpp, but its column {} is read", file, column);
     // Every row is found by its first cell.
-    if (!table.Keys().empty() && column == table.Keys().front() && kind == Read::Text) return std::nullopt;
-    const auto fits = [kind](const Column& declared) {
-        const bool isWhole = declared.kind == Kind::Whole;
-        const bool isNumber = isWhole || declared.kind == Kind::Number;
-        switch (kind) {
-            case Read::Text:
-            case Read::List:
-                return true;
-            case Read::Whole:
-                return isWhole;
-            case Read::Number:
-                return isNumber;
-            case Read::Vector:
-                return declared.kind == Kind::Vector;
-            case Read::StrictWhole:
-                return isWhole && declared.filled;
-            case Read::StrictNumber:
-                return isNumber && declared.filled;
-        }
-        return false;
-    };
+    if (!table.Keys().empty() && column == table.Keys().front() && read.cells == Cells::Text) return std::nullopt;
     bool isDeclared = false;
-    for (const Column& declared : ReadColumns(rule->columns)) {
-        if (declared.isNumbered ? !IsNumbered(column, declared.name) : declared.name != column) continue;
-        if (fits(declared)) return std::nullopt;
+    for (const Column& declared : rule->columns) {
+        if (!Matches(declared, column)) continue;
+        if (Fits(declared, read)) return std::nullopt;
         isDeclared = true;
     }
     if (!isDeclared) return fmt::format("{}, column {}: read, but not declared in TableRules.cpp", file, column);
-    static constexpr const char* kReads[] = {"text",          "a whole number",          "a number",         "a list",
-                                             "three numbers", "a whole number by index", "a number by index"};
     return fmt::format("{}, column {}: read as {}, which TableRules.cpp does not declare", file, column,
-                       kReads[static_cast<int>(kind)]);
+                       Describe(read));
 }
 
 }  // namespace game::TableRules

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,16 +34,37 @@ std::string FlippedByte(std::string bytes) {
     return bytes;
 }
 
+Damage FirstLines(int lines) {
+    return [=](std::string bytes) {
+        std::size_t end = 0;
+        for (int line = 0; line < lines; ++line) end = bytes.find('\n', end) + 1;
+        return bytes.substr(0, end);
+    };
+}
+
+/// The heading, the key line and the first half of the rows: a table cut at a line break.
+std::string HalfTheRows(std::string bytes) {
+    const auto rows = std::ranges::count(bytes, '\n') - 2;
+    return FirstLines(static_cast<int>(2 + rows / 2))(bytes);
+}
+
 std::string Garbage(std::string bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
     return bytes;
 }
 
+/// Where the damaged copy lies: over the shipped file in a folder of its own, held to the rules alone, or in place of
+/// it, where the manifest knows what it should be.
+enum Place { kOver, kInPlace };
+
 struct DamagedCopy {
     const char* name;
     std::string file;  ///< Under the shipped assets.
     Damage damage;
-    std::string problem;  ///< What the one line of the check says, naming the file.
+    std::string problem;  ///< What a line of the check says, naming the file.
+    Place place = kOver;
+    /// Lines of the check in all. In place, the rules may find what the manifest found.
+    int problems = 1;
 };
 
 void PrintTo(const DamagedCopy& copy, std::ostream* out) {
@@ -55,21 +78,37 @@ protected:
     fs::path folder = fs::temp_directory_path() / ("parapet-damaged-" + std::to_string(getpid()));
 };
 
-TEST_P(CheckDamageTest, TheCheckNamesTheDamagedFileOnce) {
+/// A copy of the shipped folder whose files link to the shipped ones.
+void LinkEachFile(const fs::path& from, const fs::path& to) {
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path link = to / entry.path().lexically_relative(from);
+        if (entry.is_directory()) fs::create_directories(link);
+        if (entry.is_regular_file()) fs::create_symlink(entry.path(), link);
+    }
+}
+
+TEST_P(CheckDamageTest, TheCheckNamesTheDamagedFile) {
     const DamagedCopy& copy = GetParam();
-    std::ifstream shipped(engine::DefaultAssetFolder() + "/" + copy.file, std::ios::binary);
+    const std::string assets = engine::DefaultAssetFolder();
+    std::ifstream shipped(assets + "/" + copy.file, std::ios::binary);
     ASSERT_TRUE(shipped) << copy.file;
+    playtest::SessionOptions options;
+    if (copy.place == kInPlace) {
+        LinkEachFile(assets, folder);
+        fs::remove(folder / copy.file);
+        options.application.assetFolders = {folder.string()};
+    } else {
+        options.application.assetFolders.push_back(folder.string());
+    }
     fs::create_directories((folder / copy.file).parent_path());
     std::ofstream(folder / copy.file, std::ios::binary) << copy.damage((std::stringstream() << shipped.rdbuf()).str());
 
-    playtest::SessionOptions options;
-    options.application.assetFolders.push_back(folder.string());
     engine::Value report = engine::Value::Object();
     testing::internal::CaptureStderr();
     const bool passed = playtest::CheckAssets(options, report);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(passed);
-    EXPECT_EQ(report["problems"].AsInt(), 1) << log;
+    EXPECT_EQ(report["problems"].AsInt(), copy.problems) << log;
     EXPECT_NE(log.find(copy.problem), std::string::npos) << log;
 }
 
@@ -82,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "tables/physical_strength.csv has no key line"},
         DamagedCopy{"RowMissingACell", "tables/physical_strength.csv", Replace("\n3,20,30", "\n3,20"),
                     "tables/physical_strength.csv, row 3, column buy_strength: the row ends before it"},
+        DamagedCopy{"MisspeltColumn", "tables/physical_strength.csv", Replace(",buy_strength\n", ",buy_strengh\n"),
+                    "tables/physical_strength.csv: the key line has a column buy_strengh that the rules do not know",
+                    kOver, 2},
         DamagedCopy{"IdOfNoRow", "tables/online_time_reward.csv", Replace("\n2,300,1002", "\n2,300,1902"),
                     "tables/online_time_reward.csv, row 2, column reward_ID: there is no \"1902\""},
         DamagedCopy{"FractionInAListOfPlaces", "tables/level_1.csv",
@@ -100,7 +142,63 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCopy{"SoundWithADamagedPage", "sounds/UI_button.ogg", FlippedByte,
                     "sounds/UI_button.ogg: cut short or damaged"},
         DamagedCopy{"TruncatedPicture", "sprites/chapter/chapter_2.png", Halved,
-                    "chapter/chapter_2.png: cannot read the picture"}),
+                    "chapter/chapter_2.png: cannot read the picture"},
+        DamagedCopy{"TableWithoutARow", "tables/hero.csv", FirstLines(2), "tables/hero.csv has no rows"},
+        DamagedCopy{"StartingValuesCutAtALineBreak", "tables/initial_info.csv", HalfTheRows,
+                    "tables/initial_info.csv has no rows"},
+        DamagedCopy{"WordInAnId", "tables/level.csv", Replace("\n1,1-1 First Contact", "\nx1,1-1 First Contact"),
+                    "tables/level.csv, row x1, column ID: \"x1\" is not a whole number"},
+        DamagedCopy{"WordInAnEnemysLevel", "tables/enemy.csv", Replace("\n101,Rifleman,1,", "\n101,Rifleman,one,"),
+                    "tables/enemy.csv, row 101, column enemy_LV: \"one\" is not a whole number"},
+        DamagedCopy{"WordInALuckBagsDrop", "tables/drop_bless.csv", Replace("\n1,1234,", "\n1,bag,"),
+                    "tables/drop_bless.csv, row 1, column drop_ID1: \"bag\" is not a whole number"},
+        DamagedCopy{"TooLargeANumber", "tables/hero.csv", Replace("\n101,Vanguard,1,", "\n101,Vanguard,99999999999,"),
+                    "tables/hero.csv, row 101, column hero_model: \"99999999999\" is outside -1 to 99999999"},
+        DamagedCopy{"TooLargeAWeight", "tables/drop.csv", Replace("\n101,34,", "\n101,99999999999,"),
+                    "tables/drop.csv, row 101, column drop_weight1: \"99999999999\" is outside -1 to 99999999"},
+        DamagedCopy{"LeastWholeNumberInAnItem", "tables/items.csv", Replace("\n301,2,", "\n301,-2147483648,"),
+                    "tables/items.csv, row 301, column items_type: \"-2147483648\" is outside -1 to 99999999"},
+        DamagedCopy{"LeastWholeNumberInAPack", "tables/goods.csv",
+                    Replace("\n1,1,1,gold_1", "\n1,-2147483648,1,gold_1"),
+                    "tables/goods.csv, row 1, column show_type: \"-2147483648\" is outside -1 to 99999999"},
+        DamagedCopy{"LeastWholeNumberInALevel", "tables/level.csv",
+                    Replace("\n1,1-1 First Contact,Desert1,6,", "\n1,1-1 First Contact,Desert1,-2147483648,"),
+                    "tables/level.csv, row 1, column level_mode: \"-2147483648\" is outside -1 to 99999999"},
+        DamagedCopy{"RepeatedId", "tables/physical_strength.csv", Replace("\n3,20,30", "\n2,20,30"),
+                    "tables/physical_strength.csv, line 5, column ID: the id \"2\" is taken by line 4, which is kept"},
+        DamagedCopy{"KeysCutShort", "keys.json", CutTo(40), "keys.json: "},
+        DamagedCopy{"KeysEmpty", "keys.json", CutTo(0), "keys.json: "},
+        DamagedCopy{"KeyOfAnUnknownControl", "keys.json", Replace("\"fireButton\"", "\"fireButon\""),
+                    "keys.json, key Space: there is no control \"fireButon\""},
+        DamagedCopy{"KeyOfANumber", "keys.json", Replace("\"fireButton\"", "5"),
+                    "keys.json, key Space: not a control nor a list of them"},
+        DamagedCopy{"LevelsCutAtALineBreak", "tables/level.csv", HalfTheRows,
+                    "tables/level.csv has no row 41 (nor 39 more), which the game asks for"},
+        DamagedCopy{"WordsCutAtALineBreak", "tables/language.csv", HalfTheRows,
+                    "tables/language.csv has 32 rows, where the game reads row index 64"},
+        DamagedCopy{"StateChangesCutAtALineBreak", "tables/StateTranslate.csv", HalfTheRows,
+                    "tables/StateTranslate.csv is 1509 bytes where 3105 were shipped", kInPlace},
+        DamagedCopy{"KeysCutShortInPlace", "keys.json", CutTo(40), "keys.json is 40 bytes where 293 were shipped",
+                    kInPlace, 2},
+        DamagedCopy{"RowOfTheSameSize", "tables/physical_strength.csv", Replace("\n3,20,30", "\n3,20,40"),
+                    "tables/physical_strength.csv differs from the file that was shipped", kInPlace}),
     [](const testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });
+
+/// Tables that read well with half their rows: only the manifest knows that the rest is gone.
+std::vector<DamagedCopy> HalvedTables() {
+    const std::pair<const char*, int> tables[] = {
+        {"hero_up", 1},        {"equip_up", 1},       {"level_5", 1},    {"item_shop", 1},    {"gifts", 1},
+        {"endless_reward", 1}, {"active", 1},         {"guide", 1},      {"effectConfig", 1}, {"equip", 1},
+        {"GAME_CONFIG", 1},    {"active_mission", 1}, {"drop_bless", 1}, {"language", 2}};
+    std::vector<DamagedCopy> copies;
+    for (const auto& [table, problems] : tables) {
+        const std::string file = fmt::format("tables/{}.csv", table);
+        copies.push_back({table, file, HalfTheRows, file + " is ", kInPlace, problems});
+    }
+    return copies;
+}
+
+INSTANTIATE_TEST_SUITE_P(Halved, CheckDamageTest, testing::ValuesIn(HalvedTables()),
+                         [](const testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });
 
 }  // namespace

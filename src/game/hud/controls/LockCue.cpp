@@ -1,10 +1,10 @@
 #include "game/hud/controls/LockCue.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -20,11 +20,6 @@ constexpr float kPopSeconds = 0.15f;
 constexpr float kFadeSeconds = 0.35f;
 constexpr float kPopScale = 1.3f;
 
-std::vector<Handle<LockCue>>& Cues() {
-    static std::vector<Handle<LockCue>> cues;
-    return cues;
-}
-
 }  // namespace
 
 void LockCue::OnCreate() {
@@ -32,16 +27,11 @@ void LockCue::OnCreate() {
     Node* cue = Instantiate("battleui/parts/lock_cue", GetNode());
     cue->SetName("lockCue");
     m_cue = cue->Require<CanvasGroup>();
-    Cues().emplace_back(this);
-}
-
-void LockCue::OnDestroy() {
-    std::erase_if(Cues(), [this](const Handle<LockCue>& cue) { return !cue || cue == this; });
 }
 
 void LockCue::PlayAt(Vec2 pixel) {
-    for (const Handle<LockCue>& cue : Cues()) {
-        if (!cue || !cue->GetNode()->IsActive()) continue;
+    // The scene holds the cues of its shown controls.
+    for (LockCue* cue : Scene::FindComponents<LockCue>()) {
         const std::optional<Box> box = Ui::ScreenBox(*cue->GetNode());
         if (box && box->Contains(pixel)) return cue->Play();
     }

@@ -25,7 +25,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnLateFrame() override;
     void OnPointerDown(const engine::PointerEvent& event) override;
 

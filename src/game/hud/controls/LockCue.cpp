@@ -53,7 +53,7 @@ bool AnswersTaps(const Node& cover) {
 }  // namespace
 
 void LockCue::OnCreate() {
-    m_picture = GetNode()->Require<Graphic>();
+    m_picture = GetNode()->Get<Graphic>();
     Node* cue = Instantiate("battleui/parts/lock_cue", GetNode());
     cue->SetName("lockCue");
     m_cue = cue->Require<CanvasGroup>();
@@ -70,7 +70,8 @@ void LockCue::Play() {
     cue->SetAsLastSibling();
     // A disc on a control that is not round, such as a menu's tile, in the middle of it.
     auto* rect = cue->Require<Rect>();
-    const Vec2 size = GetNode()->Require<Rect>()->Size();
+    const Rect* own = GetNode()->Get<Rect>();
+    const Vec2 size = own ? own->Size() : rect->Size();
     if (size.x != size.y) {
         rect->SetAnchors(Box{Vec2(0.5f), Vec2(0.5f)});
         rect->SetPivot(Vec2(0.5f));
@@ -85,7 +86,7 @@ bool LockCue::IsPlaying() const {
 
 void LockCue::OnPointerDown(const PointerEvent&) {
     // The tutorial keeps a control back by drawing it invisible in its place.
-    if (m_picture->Opacity() <= 0) Play();
+    if (m_picture && m_picture->Opacity() <= 0) Play();
 }
 
 void LockCue::OnLateFrame() {
@@ -97,9 +98,12 @@ void LockCue::OnLateFrame() {
     m_cue->GetNode()->SetLocalScale(Vec3(kPopScale + (1 - kPopScale) * popped));
 }
 
+bool LockCueMask::Handles(PointerAction action) const {
+    return action != PointerAction::Press || !AnswersTaps(*GetNode());
+}
+
 // The cover keeps its lock: the press goes no further than the padlock.
 void LockCueMask::OnPointerDown(const PointerEvent& event) {
-    if (AnswersTaps(*GetNode())) return;
     if (Node* control = ControlBeneath(*GetNode(), event.pixel)) LockCue::PlayOn(*control);
 }
 

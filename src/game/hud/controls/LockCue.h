@@ -39,6 +39,7 @@ private:
 /// continues), the tap is not refused, and only keys are.
 class LockCueMask : public engine::Component, public engine::PressHandler, public engine::CoveredKeyHandler {
 private:
+    bool Handles(engine::PointerAction action) const override;
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnCoveredKey(engine::Node& control) override;
 };

@@ -248,9 +248,10 @@ TEST_F(BossTest, TheFirstKingFleesBelowATenthOfHisHp) {
     }));
     Picture("the king has fled");
     EXPECT_FALSE(king.IsDead());
-    EXPECT_TRUE(SaveManager::Instance().IsGuidSpecial(GameDefine::GUID_BOSS_1_1_1));
+    EXPECT_FALSE(SaveManager::Instance().IsGuidSpecial(GameDefine::GUID_BOSS_1_1_1)) << "stored with the win";
     Game().UntilScene("MenuScene");
     EXPECT_TRUE(SaveManager::Instance().Progress(EN_MODETYPE::E_Adventure).GetlevelIsUnlock(1));
+    EXPECT_TRUE(SaveManager::Instance().IsGuidSpecial(GameDefine::GUID_BOSS_1_1_1));
 
     level = 2;
     Fight({{Kind::King, 10, "25"}});

@@ -8,7 +8,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/controls/Button.h"
 
 namespace game {
 
@@ -20,37 +22,62 @@ constexpr float kPopSeconds = 0.15f;
 constexpr float kFadeSeconds = 0.35f;
 constexpr float kPopScale = 1.3f;
 
-std::vector<Handle<LockCue>>& Cues() {
-    static std::vector<Handle<LockCue>> cues;
-    return cues;
+/// The control under a window pixel, beneath `cover` and any cover under it.
+Node* ControlBeneath(Node& cover, Vec2 pixel) {
+    constexpr int kMostCovers = 4;
+    std::vector<Graphic*> lifted;
+    Node* hit = nullptr;
+    int covers = 0;
+    for (Node* layer = &cover; layer && layer->Get<LockCueMask>() && covers++ < kMostCovers; layer = hit) {
+        for (Graphic* graphic : layer->GetAll<Graphic>()) {
+            if (graphic->IsTouchable()) lifted.push_back(graphic);
+            graphic->SetTouchable(false);
+        }
+        hit = Ui::HitTest(pixel);
+    }
+    for (Graphic* graphic : lifted) graphic->SetTouchable(true);
+    while (hit && !hit->Get<Button>()) hit = hit->Parent();
+    return hit;
+}
+
+bool AnswersTaps(const Node& cover) {
+    for (const Node* node = &cover; node; node = node->Parent()) {
+        for (const auto& component : node->Components()) {
+            const auto* handler = dynamic_cast<const ClickHandler*>(component.get());
+            if (handler && component->IsEnabled() && handler->Handles(PointerAction::Click)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
 void LockCue::OnCreate() {
-    m_picture = GetNode()->Require<Graphic>();
+    m_picture = GetNode()->Get<Graphic>();
     Node* cue = Instantiate("battleui/parts/lock_cue", GetNode());
     cue->SetName("lockCue");
     m_cue = cue->Require<CanvasGroup>();
-    Cues().emplace_back(this);
 }
 
-void LockCue::OnDestroy() {
-    std::erase_if(Cues(), [this](const Handle<LockCue>& cue) { return !cue || cue == this; });
-}
-
-void LockCue::PlayAt(Vec2 pixel) {
-    for (const Handle<LockCue>& cue : Cues()) {
-        if (!cue || !cue->GetNode()->IsActive()) continue;
-        const std::optional<Box> box = Ui::ScreenBox(*cue->GetNode());
-        if (box && box->Contains(pixel)) return cue->Play();
-    }
+void LockCue::PlayOn(Node& control) {
+    control.GetOrAdd<LockCue>()->Play();
 }
 
 void LockCue::Play() {
     m_age = 0;
+    Node* cue = m_cue->GetNode();
     // Drawn over the control's own parts, also those added after it.
-    m_cue->GetNode()->SetAsLastSibling();
+    cue->SetAsLastSibling();
+    // A disc on a control that is not round, such as a menu's tile, in the middle of it.
+    auto* rect = cue->Require<Rect>();
+    const Rect* own = GetNode()->Get<Rect>();
+    const Vec2 size = own ? own->Size() : rect->Size();
+    if (size.x != size.y) {
+        rect->SetAnchors(Box{Vec2(0.5f), Vec2(0.5f)});
+        rect->SetPivot(Vec2(0.5f));
+        rect->SetSize(Vec2(std::min(size.x, size.y)));
+        rect->SetAnchoredPosition(Vec2(0));
+    }
 }
 
 bool LockCue::IsPlaying() const {
@@ -59,7 +86,7 @@ bool LockCue::IsPlaying() const {
 
 void LockCue::OnPointerDown(const PointerEvent&) {
     // The tutorial keeps a control back by drawing it invisible in its place.
-    if (m_picture->Opacity() <= 0) Play();
+    if (m_picture && m_picture->Opacity() <= 0) Play();
 }
 
 void LockCue::OnLateFrame() {
@@ -71,13 +98,17 @@ void LockCue::OnLateFrame() {
     m_cue->GetNode()->SetLocalScale(Vec3(kPopScale + (1 - kPopScale) * popped));
 }
 
-// The mask keeps its lock: the press goes no further than the padlock.
+bool LockCueMask::Handles(PointerAction action) const {
+    return action != PointerAction::Press || !AnswersTaps(*GetNode());
+}
+
+// The cover keeps its lock: the press goes no further than the padlock.
 void LockCueMask::OnPointerDown(const PointerEvent& event) {
-    LockCue::PlayAt(event.pixel);
+    if (Node* control = ControlBeneath(*GetNode(), event.pixel)) LockCue::PlayOn(*control);
 }
 
 void LockCueMask::OnCoveredKey(Node& control) {
-    if (auto* cue = control.Get<LockCue>()) cue->Play();
+    LockCue::PlayOn(control);
 }
 
 }  // namespace game

@@ -10,22 +10,22 @@ class Graphic;
 
 namespace game {
 
-/// The battle controls' one way of saying no: a padlock on a dark disc that pops up over a locked control when it is
-/// pressed, by finger or key, and fades. A control is locked while the tutorial keeps it back (it is in its place but
-/// drawn invisible) and while the battle's input mask lies over it.
+/// The game's one way of saying no to a press: a padlock on a dark disc that pops up over the control and fades. It
+/// answers a finger and a key alike, in battle and in the menus, whenever the control is kept back: drawn invisible in
+/// its place by the tutorial, or covered by what holds the controls for a while (the battle's input mask, the
+/// tutorial's shade and board). A control that has no cue of its own is given one the first time it is refused.
 class LockCue : public engine::Component, public engine::PressHandler {
 public:
     /// How long the cue shows, in seconds of real time: it also answers while the game stands still.
     static constexpr float kSeconds = 0.9f;
 
-    /// Plays the cue of the shown control under a window pixel, if there is one.
-    static void PlayAt(engine::Vec2 pixel);
+    /// Plays the cue over `control`.
+    static void PlayOn(engine::Node& control);
     void Play();
     bool IsPlaying() const;
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnLateFrame() override;
     void OnPointerDown(const engine::PointerEvent& event) override;
 
@@ -34,9 +34,12 @@ private:
     float m_age = kSeconds;
 };
 
-/// On the battle's input mask: a press on it, or a key for a control that it covers, plays that control's cue.
+/// On what covers the controls for a while: a press on it over a control, or a key for a control that it covers, plays
+/// that control's cue, and goes no further. Where the cover answers a tap itself (a tutorial board that a tap
+/// continues), the tap is not refused, and only keys are.
 class LockCueMask : public engine::Component, public engine::PressHandler, public engine::CoveredKeyHandler {
 private:
+    bool Handles(engine::PointerAction action) const override;
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnCoveredKey(engine::Node& control) override;
 };

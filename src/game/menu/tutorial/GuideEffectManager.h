@@ -53,6 +53,10 @@ private:
     void OnLateFrame() override;
     void OnDestroy() override;
     void OnClick(const engine::PointerEvent&) override;
+    /// Only a step that a tap ends answers taps; on any other a press on the overlay is refused.
+    bool Handles(engine::PointerAction action) const override {
+        return action != engine::PointerAction::Click || EndsWithTap();
+    }
 
     int Cell(std::string_view column) const;
     bool EndsWithTap() const;

@@ -61,6 +61,9 @@ void TextPopEffect::DestorySelf2() {
     story.LevelStars[0] = kAllStars;
     story.LevelStates[1] = std::max<int>(story.LevelStates[1], LevelData::CurrentLevel);
     SaveManager::Instance().SaveModeData();
+    // In the same frame as the win: a game that stops before this plays the escape again rather than leave the King
+    // to be fought to the death, and the map to say that he got away.
+    SaveManager::Instance().SetGuidSpecial(GameDefine::GUID_BOSS_1_1_1);
     RsetScene::DirectorReturn();
 }
 

@@ -136,6 +136,15 @@ bool ActionManager::IsActing(RoleActionType actionID) const {
                                [&](const auto& action) { return action->Type() == actionID && action->IsActive(); });
 }
 
+bool ActionManager::IsGoingDown() const {
+    using enum ActionEvent;
+    for (auto event = m_EventList.rbegin(); event != m_EventList.rend(); ++event) {
+        if (*event == Event_Crouch || *event == Event_ForceCrouch) return true;
+        if (*event == Event_Idle || *event == Event_Run) return false;
+    }
+    return IsActing(RoleActionType::E_Crouch);
+}
+
 void ActionManager::GrenadeThrowOut() {
     Action(RoleActionType::E_GrenadesFire).m_IsCanChange = true;
 }

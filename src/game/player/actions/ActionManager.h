@@ -20,6 +20,9 @@ public:
     void EventReceve(GameDefine::ActionEvent eventID, int roleID);
     void ActByActionID(GameDefine::RoleActionType actionID);
     bool IsActing(GameDefine::RoleActionType actionID) const;
+    /// Crouched, or about to be: the last stance that the queue asks for is the crouch, or it asks for none and he is
+    /// crouched now.
+    bool IsGoingDown() const;
     /// The grenade has left the hand, so the throw may end.
     void GrenadeThrowOut();
 

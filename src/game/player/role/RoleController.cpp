@@ -84,7 +84,12 @@ void RoleController::ListenToCommands() {
         SendBody(Event_Fire);
         PlayerDataManager::GetInstance().m_IsPlayerShoot = true;
     });
-    Listen(FIREUP, [this] { SendBody(Event_Idle); });
+    // Letting go of the trigger ends the firing. It does not stand up a hero who is down or on his way down: the fire
+    // button sees his crouch only once it has begun, and a release or a cut-in that lets go of the trigger meanwhile
+    // would otherwise stand him up behind a crouch button that shows him down.
+    Listen(FIREUP, [this] {
+        if (!m_ActionManager || !m_ActionManager->IsGoingDown()) SendBody(Event_Idle);
+    });
     Listen(IDLE, [this] { SendBody(Event_Idle); });
     Listen(CROUCH, [this](bool crouch) { SendBody(crouch ? Event_Crouch : Event_Idle); });
     Listen(LEFTMOVE, [this] { RequestMove(-1); });

@@ -18,7 +18,6 @@
 #include "game/enemy/weapons/Blows.h"
 #include "game/player/items/RPGGun.h"
 #include "game/player/role/Markers.h"
-#include "game/profile/save/SaveManager.h"
 
 namespace game {
 namespace {
@@ -203,8 +202,8 @@ private:
         constexpr int kPartingBlow = 2;
         const bool hit = StrikeRole(Unit(), reach, damage);
         if (Int(GameDefine::GUIDSPECIAL) == kPartingBlow) {
+            // The escape counts as played once the level's ending has stored it, with the win.
             engine::EventBus::Send(EventName::LEVEL1_GUID_OVER);
-            SaveManager::Instance().SetGuidSpecial(GameDefine::GUID_BOSS_1_1_1);
         }
         if (hit) ShakeCameraFrom(*GetNode());
     }

@@ -1,0 +1,97 @@
+// Presses that the tutorial refuses show the padlock over the control, by key and by finger, in battle and menus.
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Ui.h"
+#include "game/core/EventName.h"
+#include "game/hud/controls/LockCue.h"
+#include "game/menu/tutorial/GuideEffectManager.h"
+#include "game/menu/tutorial/GuideManager.h"
+#include "playtest/bot/TutorialFollower.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace game;
+using namespace playtest;
+namespace Scene = engine::Scene;
+
+class RefusedPressTest : public GameTest, public engine::Listener {
+protected:
+    RefusedPressTest() { options.tutorial = true; }
+
+    static bool IsPointingAt(std::string_view control) {
+        const engine::Node* highlighted =
+            PresentedStep() != 0 ? GuideManager::Instance().Overlay()->Highlighted() : nullptr;
+        return highlighted && highlighted->Name() == control;
+    }
+    static float Padlock(std::string_view control) {
+        const engine::Node* cue = Scene::Find(std::string(control) + "/lockCue");
+        return cue ? cue->Require<engine::CanvasGroup>()->Opacity() : 0;
+    }
+    /// A finger down and up on the middle of the control, whatever covers it.
+    void Touch(std::string_view control) {
+        const engine::Vec2 centre = engine::Ui::ScreenBox(*Scene::Find(control))->Center();
+        const int finger = Game().NewFinger();
+        engine::Input::FeedTouchDown(finger, centre);
+        Game().Step();
+        engine::Input::FeedTouchUp(finger, centre);
+        Game().Step();
+    }
+    /// Each way of pressing the control (its key, when it has one, and a finger) is refused with its padlock, and the
+    /// step waits on.
+    void ExpectRefused(std::string_view control, const std::string& key, bool byFinger = true) {
+        const int step = PresentedStep();
+        for (const bool byKey : {true, false}) {
+            if (byKey ? key.empty() : !byFinger) continue;
+            SCOPED_TRACE(std::string(control) + (byKey ? " by key" : " by finger"));
+            byKey ? Game().Key(key) : Touch(control);
+            Game().Wait(0.1f);
+            EXPECT_GT(Padlock(control), 0.5f);
+            Game().Wait(LockCue::kSeconds);
+            EXPECT_EQ(Padlock(control), 0);
+            EXPECT_EQ(PresentedStep(), step);
+        }
+    }
+};
+
+TEST_F(RefusedPressTest, AGuidedStepRefusesTheOtherControlsWithAPadlock) {
+    FollowTutorial(Game(), [] { return IsPointingAt("crouchButton"); });
+    ASSERT_TRUE(IsPointingAt("crouchButton"));
+    int shots = 0;
+    Listen(EventName::FIRE, [&] { ++shots; });
+    ExpectRefused("fireButton", "space");
+    ExpectRefused("pauseButton", "p");
+    EXPECT_EQ(shots, 0);
+    EXPECT_FALSE(Scene::Find("pausePanel"));
+
+    Game().Tap("crouchButton");
+    EXPECT_TRUE(Game().WaitFor([] { return !IsPointingAt("crouchButton"); }, 2)) << "the lesson's own control answers";
+    EXPECT_EQ(Padlock("crouchButton"), 0);
+}
+
+TEST_F(RefusedPressTest, ABoardThatATapContinuesRefusesKeysButNotTheTap) {
+    constexpr int kWarning = 11;
+    FollowTutorial(Game(),
+                   [] { return PresentedStep() == kWarning && GuideManager::Instance().Overlay()->AcceptsTap(); });
+    ASSERT_EQ(PresentedStep(), kWarning);
+    ExpectRefused("fireButton", "space", /*byFinger=*/false);
+    Touch("fireButton");
+    Game().Wait(0.1f);
+    EXPECT_EQ(Padlock("fireButton"), 0);
+    EXPECT_NE(PresentedStep(), kWarning);
+}
+
+TEST_F(RefusedPressTest, TheFirstTipRefusesTheMenusOtherButtonsWithAPadlock) {
+    FollowTutorial(Game(), [] { return IsPointingAt("SceneButton"); });
+    ASSERT_TRUE(IsPointingAt("SceneButton"));
+    ExpectRefused("Imagefuc1", "");
+    ExpectRefused("Imagefuc3", "");
+    EXPECT_TRUE(Game().Reachable("SceneButton"));
+    EXPECT_FALSE(Scene::Find("WeaponCanvas"));
+}
+
+}  // namespace

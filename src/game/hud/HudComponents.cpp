@@ -12,7 +12,6 @@
 #include "game/hud/controls/AddBulletButtonPress.h"
 #include "game/hud/controls/AddHpButton.h"
 #include "game/hud/controls/ChangeWeapon.h"
-#include "game/hud/controls/ControlBacking.h"
 #include "game/hud/controls/CrouchButtonPress.h"
 #include "game/hud/controls/DirectionButtonPress.h"
 #include "game/hud/controls/FireButtonPress.h"
@@ -52,7 +51,6 @@ void RegisterHudComponents() {
     Register<AddBulletButtonPress>("AddBulletButtonPress");
     Register<AddHpButton>("AddHpButton");
     Register<ChangeWeapon>("ChangeWeapon");
-    Register<ControlBacking>("ControlBacking");
     Register<CrouchButtonPress>("CrouchButtonPress");
     Register<FireButtonPress>("FireButtonPress");
     Register<Joystick>("Joystick");

@@ -18,6 +18,7 @@
 #include "game/hud/controls/Joystick.h"
 #include "game/hud/controls/KeyHint.h"
 #include "game/hud/controls/LockCue.h"
+#include "game/hud/controls/MakeWay.h"
 #include "game/hud/controls/SceneUIManager.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
 #include "game/hud/enemies/BossUIMgr.h"
@@ -74,6 +75,7 @@ void RegisterHudComponents() {
     Register<BossUIMgr>("BossUIMgr");
     Register<CommboStatus>("CommboStatus");
     Register<EnemyLevelTips>("EnemyLevelTips");
+    Register<MakeWay>("MakeWay");
     Register<HitDeadEffect>("HitDeadEffect");
     Register<HitHand>("HitHand");
     Register<HitHeadEffect>("HitHeadEffect");

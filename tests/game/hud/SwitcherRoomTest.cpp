@@ -1,11 +1,13 @@
-// The weapon switcher keeps its own room: a kill badge settles above it and its key cap stays off its swap ring, at
-// 16:9, 4:3 and 21:9.
+// What the controls leave in sight: the weapon switcher keeps its own room, a kill badge settling above it and its key
+// cap off its swap ring, at 16:9, 4:3 and 21:9; and a control at the edge fades while an enemy stands behind it.
 
 #include <fmt/format.h>
 
 #include "HudTest.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Ui.h"
 #include "game/core/EventName.h"
+#include "game/hud/controls/MakeWay.h"
 
 namespace {
 
@@ -57,6 +59,37 @@ TEST_F(SwitcherRoomTest, TheSwapKeysCapLiesBesideTheRing) {
         EXPECT_FALSE(engine::Ui::ScreenBox(Part("wp_change_button_1/keyHint"))->Overlaps(ring));
     }
     Resize(1280, 720);
+}
+
+TEST_F(SwitcherRoomTest, AControlAtTheEdgeFadesWhileAnEnemyStandsBehindIt) {
+    Begin({kInTheOpen});
+    engine::Node& enemy = *Enemy(1).GetNode();
+    ASSERT_TRUE(UntilLoaded(Enemy(1)));
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto ghost = [](const char* control) { return Part(control).Require<engine::CanvasGroup>()->Opacity(); };
+
+    // Holds the enemy on the ray through the grenade button's middle, 15 m out, his chest at its height.
+    const auto behind = [&] {
+        const Box button = *engine::Ui::ScreenBox(Part("item_2"));
+        const engine::Vec2 share = button.Center() / engine::Screen::Size() * 2.f - 1.f;
+        const engine::Node& eye = *camera.GetNode();
+        constexpr float kDistance = 15;
+        const engine::Vec2 half = camera.HalfViewSize(kDistance);
+        const engine::Vec3 chest = eye.Position() + eye.Forward() * kDistance + eye.Right() * (share.x * half.x) +
+                                   eye.Up() * (share.y * half.y);
+        enemy.SetPosition(chest - engine::Vec3(0, 1.1f, 0));
+    };
+    EXPECT_TRUE(Until(
+        [&] {
+            behind();
+            return ghost("item_2") <= game::MakeWay::kGhost;
+        },
+        2));
+    EXPECT_EQ(ghost("BigSkill"), 1) << "the others stay as they were";
+    EXPECT_TRUE(Game().Reachable("item_2")) << "a ghost still takes touches";
+
+    enemy.SetPosition(enemy.Position() + engine::Vec3(0, 50, 0));
+    EXPECT_TRUE(Until([&] { return ghost("item_2") == 1; }, 2));
 }
 
 }  // namespace

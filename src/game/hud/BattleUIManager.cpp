@@ -35,9 +35,6 @@ namespace {
 
 constexpr int kLevelsPerCheckpoint = 10;
 constexpr Color kKillScoreRed{1, 0, 0, 1};
-/// The kill badge's place above the bottom edge, at its pivot: its ring and caption settle clear over the weapon
-/// switcher and its frames, whatever the window's shape.
-constexpr Vec2 kKillBadge{0, 180};
 
 bool IsEndless() {
     return GlobalData::CurModeType() == EN_MODETYPE::E_Infinite;
@@ -168,7 +165,7 @@ Node* BattleUIManager::AddPanel(std::string_view path, Vec2 position) {
 }
 
 void BattleUIManager::AddAlertPanels() {
-    AddPanel("battleui/hitHead", kKillBadge);
+    AddPanel("battleui/hitHead", {0, -200});
     AddPanel("battleui/hitDead", {0, -200});
     AddPanel("battleui/waring", {0, 208});
 

@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/controls/Button.h"
 #include "game/menu/PopUiManager.h"
 
 namespace {
@@ -59,6 +60,28 @@ TEST_F(PopUpShadeTest, EveryPopUpDimsTheScreenBehindItAsMuchAsTheOthers) {
         PopUiManager::GetInstance().RemovePopUI(popUp);
         Game().Wait(0.1f);
     }
+}
+
+// A board over the shop hides a button behind it wholly or not at all: none shows half, cut by the board's edge.
+TEST_F(PopUpShadeTest, ThePurchaseBoardCutsNoneOfTheShopsButtonsInHalf) {
+    EnterMenu();
+    TapAndWait("Imagefuc5");
+    TapAndWait("Icon4");
+    PopUiManager::GetInstance().ShowPopUI(Pop::e_SuccessBuyBoard, false);
+    Game().Wait(0.5f);
+    const engine::Node& shop = *engine::Scene::Find("ShopCanvas(Clone)");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        engine::Ui::UpdateLayout();
+        const engine::Box board = *engine::Ui::ScreenBox(*engine::Scene::Find("SuccessBuyBoard(Clone)/CurUi/PanelBg"));
+        for (const engine::Button* button : shop.GetAllInChildren<engine::Button>()) {
+            const engine::Box under = *engine::Ui::ScreenBox(*button->GetNode());
+            if (!board.Overlaps(under)) continue;
+            EXPECT_TRUE(board.Contains(under.min) && board.Contains(under.max)) << button->GetNode()->Name();
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ Box LargestInside(const Box& box, Vec2 shape) {
 void Image::Describe(ComponentType<Image>& type) {
     type.Inherit<Graphic>();
     type.Field("sprite", &Image::m_sprite);
+    type.Field("underlay", &Image::m_underlay);
     type.Choice("fill", &Image::m_fill,
                 {{"none", Fill::None},
                  {"left", Fill::Left},
@@ -47,6 +48,12 @@ void Image::SetNativeSize() {
 void Image::Draw(MeshWriter& mesh, const Box& box) const {
     const Control* control = GetNode()->Get<Control>();
     const Sprite* sprite = control && control->PressedSprite() ? control->PressedSprite() : ShownSprite().get();
+    if (m_underlay) {
+        mesh.Use({.kind = UiBatch::Kind::Sprite, .sprite = m_underlay.get()});
+        const Vec4 border = m_underlay->Border();
+        AddSlicedPicture(mesh, box, Box{Vec2(0), Vec2(1)}, m_underlay->Size(),
+                         {{border.x, border.y}, {border.z, border.w}}, m_borderScale, Vec4(1));
+    }
     mesh.Use({.kind = sprite ? UiBatch::Kind::Sprite : UiBatch::Kind::Plain,
               .sprite = sprite,
               .additive = m_additive,

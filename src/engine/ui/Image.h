@@ -18,6 +18,9 @@ public:
     /// Shown in place of the sprite, until set to none.
     void SetOverrideSprite(SpriteRef sprite) { m_override = std::move(sprite); }
     const SpriteRef& ShownSprite() const { return m_override ? m_override : m_sprite; }
+    /// Drawn first in the same place, at full strength whatever the image's own colour, whenever the image is drawn
+    /// at all: the dark disc that keeps a dimmed control readable on bright ground.
+    const SpriteRef& Underlay() const { return m_underlay; }
     /// Sizes the node's Rect to the shown sprite, if there is one.
     void SetNativeSize();
 
@@ -37,6 +40,7 @@ private:
 
     SpriteRef m_sprite;
     SpriteRef m_override;
+    SpriteRef m_underlay;
     Fill m_fill = Fill::None;
     float m_amount = 1;
     float m_startAngle = 0;  ///< Degrees clockwise from the top.

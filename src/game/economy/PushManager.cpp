@@ -9,6 +9,7 @@
 #include "game/core/PauseGameManager.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/PresentModel.h"
+#include "game/menu/PopUiManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"
 
 namespace game {
@@ -84,7 +85,7 @@ void PushManager::PushPointByData(const PushMode&, const PushData& data, bool is
 
 engine::Node* PushManager::ShowPoint(EN_KindType kind, bool isPause) {
     if (isPause) PauseGameManager::Instance().PauseGame();
-    const engine::Handle popUp = engine::Instantiate("common/PresentModel");
+    const engine::Handle popUp = PopUiManager::InstantiateShaded("common/PresentModel");
     popUp->Require<PresentModel>()->Show(BuyManager::GetInstance().GetKindsById(kind));
     return popUp;
 }

@@ -12,13 +12,13 @@
 #include "game/hud/controls/AddBulletButtonPress.h"
 #include "game/hud/controls/AddHpButton.h"
 #include "game/hud/controls/ChangeWeapon.h"
-#include "game/hud/controls/ControlBacking.h"
 #include "game/hud/controls/CrouchButtonPress.h"
 #include "game/hud/controls/DirectionButtonPress.h"
 #include "game/hud/controls/FireButtonPress.h"
 #include "game/hud/controls/Joystick.h"
 #include "game/hud/controls/KeyHint.h"
 #include "game/hud/controls/LockCue.h"
+#include "game/hud/controls/MakeWay.h"
 #include "game/hud/controls/SceneUIManager.h"
 #include "game/hud/controls/SpecialBulletButtonPress.h"
 #include "game/hud/enemies/BossUIMgr.h"
@@ -52,7 +52,6 @@ void RegisterHudComponents() {
     Register<AddBulletButtonPress>("AddBulletButtonPress");
     Register<AddHpButton>("AddHpButton");
     Register<ChangeWeapon>("ChangeWeapon");
-    Register<ControlBacking>("ControlBacking");
     Register<CrouchButtonPress>("CrouchButtonPress");
     Register<FireButtonPress>("FireButtonPress");
     Register<Joystick>("Joystick");
@@ -76,6 +75,7 @@ void RegisterHudComponents() {
     Register<BossUIMgr>("BossUIMgr");
     Register<CommboStatus>("CommboStatus");
     Register<EnemyLevelTips>("EnemyLevelTips");
+    Register<MakeWay>("MakeWay");
     Register<HitDeadEffect>("HitDeadEffect");
     Register<HitHand>("HitHand");
     Register<HitHeadEffect>("HitHeadEffect");

@@ -19,6 +19,7 @@ using Pop = PopUiManager::EN_PopType;
 using Pack = EN_KindType;
 
 constexpr const char* kPackOffer = "common/PresentModel";
+constexpr const char* kShade = "kit/shade";
 constexpr int kOffersLockId = 11;
 // The highest prices that the two smaller diamond packs are offered for.
 constexpr float kBigDiamondCovers = 660;
@@ -65,6 +66,18 @@ const char* BoardOf(Pop type) {
 
 }  // namespace
 
+// Every pop-up has the same shade, the backmost of its nodes, so that none of them leaves the buttons behind it
+// competing with its own; a pop-up's template holds no shade of its own, only what catches the touches beside the
+// board.
+engine::Node* PopUiManager::InstantiateShaded(std::string_view path) {
+    engine::Node* popUp = engine::Instantiate(path);
+    if (!popUp) return nullptr;
+    engine::Node* shade = engine::Instantiate(kShade, popUp);
+    shade->SetName("popUpShade");
+    shade->SetAsFirstSibling();
+    return popUp;
+}
+
 PopUiManager& PopUiManager::GetInstance() {
     static PopUiManager instance;
     return instance;
@@ -86,7 +99,7 @@ void PopUiManager::Open(EN_PopType type) {
     if (const char* board = BoardOf(type)) {
         CreatePopUI(board, Pack::e_Null);
     } else if (type == Pop::e_FirstBuyDiamond) {
-        engine::Instantiate("common/FirstBuyDiamond");
+        InstantiateShaded("common/FirstBuyDiamond");
     } else {
         OpenPackOffer(type);
     }
@@ -123,7 +136,7 @@ engine::Node* PopUiManager::CreatePopUI(std::string_view path, EN_KindType kind)
     const bool holdsPause = std::exchange(m_isPause, false);
     if (holdsPause) PauseGameManager::Instance().PauseGame();
 
-    engine::Node* popUp = engine::Instantiate(path);
+    engine::Node* popUp = InstantiateShaded(path);
     if (!popUp && holdsPause) PauseGameManager::Instance().ResumeGame();
     if (!popUp || kind == Pack::e_Null) return popUp;
 

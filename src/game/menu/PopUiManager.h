@@ -68,6 +68,8 @@ public:
     /// Makes a copy of a template, which shows the pack `kind` unless that is `e_Null`. Null if the template is
     /// missing.
     engine::Node* CreatePopUI(std::string_view path, EN_KindType kind);
+    /// A copy of a pop-up's template, which dims the screen behind it. Null if the template is missing.
+    static engine::Node* InstantiateShaded(std::string_view path);
 
     /// Offers the elite or the best-power pack after the day's first defeat, and after every second one.
     void ShowOldManAndBestPowerPresentByAuto();

@@ -116,7 +116,7 @@ TEST_F(ControlsTest, HeldFireStandsSpreadsEmptiesAndReloads) {
     Picture("reloading");
     EXPECT_NEAR(ImageOf("addbullet_progress").FillAmount(), 0.5f, 0.06f);
     EXPECT_FLOAT_EQ(ImageOf("crouchButton").Opacity(), 0.3f);
-    EXPECT_EQ(ImageOf("crouchBacking").Opacity(), 1) << "the dimmed control keeps its dark disc";
+    EXPECT_TRUE(ImageOf("crouchButton").Underlay()) << "the dimmed control keeps its dark disc";
     AwaitReload();
     EXPECT_EQ(Magazine(), Count(Size(0), 0));
     EXPECT_LE(Ask(EventName::GETCROSSHAIRDISTANCE), 0);
@@ -300,34 +300,27 @@ TEST_F(ControlsTest, AWoundedRoleHealsWithOneMedkitMovesDiesAndIsRevived) {
 }
 
 // At the first cover, with a full magazine and crouched, three controls are dimmed. Each must keep a dark disc
-// under it, in its place, or it fades into bright ground.
+// under it, or it fades into bright ground; the disc goes with the control when that is hidden.
 TEST_F(ControlsTest, ADimmedControlKeepsADarkDiscInItsPlace) {
     Begin();
     const struct {
-        const char *control, *backing;
+        const char* control;
         bool dimmed;
-    } controls[] = {{"leftDirection", "leftBacking", true},
-                    {"rightDirection", "rightBacking", false},
-                    {"addBulletButton", "reloadBacking", true},
-                    {"ReloadSpecialBullet", "specialBacking", false},
-                    {"crouchButton", "crouchBacking", true}};
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
-        engine::Screen::SetSize(width, height);
-        Wait(0.1f);
-        for (const auto& each : controls) {
-            SCOPED_TRACE(std::string(each.control) + " at " + std::to_string(width));
-            EXPECT_EQ(ImageOf(each.control).Opacity() < 1, each.dimmed);
-            EXPECT_EQ(ImageOf(each.backing).Opacity(), 1);
-            const engine::Box control = *engine::Ui::ScreenBox(Part(each.control));
-            const engine::Box backing = *engine::Ui::ScreenBox(Part(each.backing));
-            EXPECT_LT(glm::distance(control.Center(), backing.Center()), 1);
-            EXPECT_LT(glm::distance(control.Size(), backing.Size()), 1);
-        }
+    } controls[] = {{"leftDirection", true},
+                    {"rightDirection", false},
+                    {"addBulletButton", true},
+                    {"ReloadSpecialBullet", false},
+                    {"crouchButton", true}};
+    for (const auto& each : controls) {
+        SCOPED_TRACE(each.control);
+        EXPECT_EQ(ImageOf(each.control).Opacity() < 1, each.dimmed);
+        EXPECT_GT(ImageOf(each.control).Opacity(), 0);
+        EXPECT_TRUE(ImageOf(each.control).Underlay());
     }
     Picture("dimmed");
     Part("leftDirection").Require<DirectionButtonPress>()->SetButtonStatus(false);
     Wait(0.1f);
-    EXPECT_EQ(ImageOf("leftBacking").Opacity(), 0) << "a hidden control leaves no empty disc";
+    EXPECT_EQ(ImageOf("leftDirection").Opacity(), 0) << "a hidden control leaves no empty disc";
 }
 
 // Controls that the tutorial keeps back, and every control while the input mask lies over the battle, are locked: a

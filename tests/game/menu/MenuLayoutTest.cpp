@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -58,6 +59,28 @@ TEST_F(MenuLayoutTest, TheMapsLevelPanelKeepsToTheRightEdge) {
         const Box board = BoxOf("infoBoard");
         EXPECT_LE(board.max.x, engine::Screen::Size().x);
         EXPECT_LT(Units(engine::Screen::Size().x - board.max.x), 32);
+    }
+    Resize(kWindows[0]);
+}
+
+// The supplies stand over the map: whatever of the map shows beside them, up to the window's left edge, lies under
+// a shade, the tabs included, and takes no touch.
+TEST_F(MenuLayoutTest, TheSuppliesShadeTheWholeMapBesideThem) {
+    OpenMap();
+    Game().Tap("battleStart");
+    Game().Wait(kSlideSeconds);
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(window.width);
+        Resize(window);
+        const engine::Node& blocker = *engine::Scene::Find("itemChoose/blocker");
+        const Box shade = *engine::Ui::ScreenBox(blocker);
+        const Box tab = BoxOf("ImageSimple");
+        EXPECT_LE(shade.min.x, 0);
+        EXPECT_TRUE(shade.Contains(tab.min) && shade.Contains(tab.max));
+        EXPECT_GE(blocker.Require<engine::Image>()->Opacity(), 0.75f);
+        const engine::Node* hit = engine::Ui::HitTest(tab.Center());
+        while (hit && hit != blocker.Parent()) hit = hit->Parent();
+        EXPECT_TRUE(hit) << "the tab takes a touch";
     }
     Resize(kWindows[0]);
 }

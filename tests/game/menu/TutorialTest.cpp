@@ -106,7 +106,8 @@ TEST_F(TutorialTest, AnEmptySaveIsShownEveryLesson) {
 TEST_F(TutorialTest, TheFirstLevelBringsControlsOneByOneAndEndsWithTheKingsEscape) {
     const std::vector<std::string> buttons{"fireButton", "crouchButton", "rightDirection", "leftDirection"};
     FollowTo("joystickImage");
-    const auto backing = [] { return Scene::Find("crouchBacking")->Require<engine::Image>()->Opacity(); };
+    // The crouch button's dark disc is drawn with the button, and only while the button is.
+    const auto backing = [] { return Scene::Find("crouchButton")->Require<engine::Image>()->Opacity() > 0 ? 1 : 0; };
     EXPECT_EQ(backing(), 0) << "a hidden control leaves no empty disc";
     for (const std::string& button : buttons) {
         EXPECT_FALSE(Scene::Find(button)->Require<engine::Button>()->IsInteractable()) << button;

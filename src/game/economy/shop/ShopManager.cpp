@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
-#include "game/economy/platform/SdkManager.h"
+#include "game/economy/shop/GoodScollManager.h"
 #include "game/menu/navigation/MainFunc.h"
 
 namespace game {
@@ -23,7 +23,7 @@ ShopManager::GoodInfor ShopManager::GoodInfor::Read(int id) {
 }
 
 void ShopManager::OnEnable() {
-    GetNode()->Require("FreeNote")->SetActive(SdkManager::GetInstance().IsFree());
+    GetNode()->Require<GoodScollManager>("allScoll")->ShowFreeNote();
     ListenOn(GetNode(), EventName::MAINMENUBACK, &ShopManager::backFromShop);
 }
 

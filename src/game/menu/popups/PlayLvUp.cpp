@@ -8,6 +8,7 @@
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "game/menu/GuideCodes.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/Widgets.h"
@@ -17,6 +18,14 @@
 namespace game {
 
 using engine::ToText;
+
+namespace {
+
+constexpr const char* kRows[] = {"hp", "defense", "move", "itemUp/energy"};
+const engine::Color kGain = engine::Color::FromBytes(0x6B, 0xD1, 0x6B);
+const engine::Color kSame = engine::Color::FromBytes(0xEE, 0xF2, 0xF5);
+
+}  // namespace
 
 void PlayLvUp::Describe(engine::ComponentType<PlayLvUp>& type) {
     type.Field("m_effect", &PlayLvUp::m_effect);
@@ -39,6 +48,7 @@ void PlayLvUp::OnFirstFrame() {
     Widgets::Write(GetNode(), "lvUpBg/lvUpMatel/bmAfterLvup", ToText(after));
     ShowValues(before, "beforfText");
     ShowValues(after, "afterText");
+    MarkGains();
     m_lvupEffect->Require<engine::ParticleEmitter>()->Play();
 }
 
@@ -52,6 +62,15 @@ void PlayLvUp::ShowValues(int level, std::string_view column) const {
     write("defense", ToText(static_cast<int>(hero.hero_total_def)));
     write("move", ToText(hero.hero_total_speed));
     write("itemUp/energy", ToText(baseEnergy + hero.hero_Energy_max));
+}
+
+// A value that the new level leaves as it was is no gain, and is not drawn in the gain's colour.
+void PlayLvUp::MarkGains() const {
+    for (const char* row : kRows) {
+        const auto* before = GetNode()->Require<engine::Text>(fmt::format("lvUpBg/lvUpInfoBg/{}beforfText", row));
+        auto* after = GetNode()->Require<engine::Text>(fmt::format("lvUpBg/lvUpInfoBg/{}afterText", row));
+        after->SetColor(after->GetText() == before->GetText() ? kSame : kGain);
+    }
 }
 
 void PlayLvUp::RemoveSelf() {

@@ -23,6 +23,7 @@ private:
 
     /// `column` is the end of the texts' names.
     void ShowValues(int level, std::string_view column) const;
+    void MarkGains() const;
 
     const engine::Template* m_effect = nullptr;
     engine::Handle<engine::Node> m_lvupEffect;

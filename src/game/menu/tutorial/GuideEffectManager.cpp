@@ -32,6 +32,8 @@ constexpr int kFinishOnTap = 1;
 constexpr float kSecondsBeforeTap = 0.5f;
 constexpr float kFadeInSeconds = 0.15f;
 constexpr float kRingMargin = 10;
+constexpr const char* kFrame = "ui/frame_select";
+constexpr const char* kRoundRing = "ui/guide_ring";
 /// How often a tip on a screen that stands still looks whether anything has moved, in seconds; while something moves,
 /// and until it has stood still for `kTipStillFor`, it looks every frame. A tip waits at most `kLongestTipWait` for
 /// the screen to stand still before it shows.
@@ -240,8 +242,14 @@ void GuideEffectManager::PointAtControl() const {
     const Box pixels = Ui::ScreenBox(*m_Highlightbutton).value();
     const Box box{GetNode()->ToLocalPoint(Vec3(pixels.min, 0)), GetNode()->ToLocalPoint(Vec3(pixels.max, 0))};
 
+    // A panel or a button is framed; a picture with a shape of its own, a round control or a level's badge, is ringed,
+    // so that no square stands round a round thing.
+    const Image* face = m_Highlightbutton->Get<Image>();
+    const bool shaped = face && face->ShownSprite() && face->ShownSprite()->Border() == glm::vec4(0);
     Node& ring = *GetNode()->Require("ring");
-    ring.Require<Rect>()->SetSize(box.Size() + 2 * kRingMargin);
+    ring.Require<Image>()->SetSprite(Sprite::Load(shaped ? kRoundRing : kFrame));
+    const Vec2 side = shaped ? Vec2(std::max(box.Size().x, box.Size().y)) : box.Size();
+    ring.Require<Rect>()->SetSize(side + 2 * kRingMargin);
     ring.SetLocalPosition(Vec3(box.Center(), 0));
 
     Node& hand = *GetNode()->Require("hand");

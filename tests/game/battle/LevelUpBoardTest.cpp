@@ -1,0 +1,50 @@
+// The level-up board over the victory board: one way on shows at a time, and only a gain is drawn as one.
+
+#include "BattleTest.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/controls/Button.h"
+#include "game/profile/PlayerDataManager.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+class LevelUpBoardTest : public BattleTest {};
+
+TEST_F(LevelUpBoardTest, StandsOverTheVictoryBoardsButtonAndDrawsOnlyGainsInGreen) {
+    Game().UntilScene("TitleScene");
+    Begin({kTarget}, Mode::NORMAL, {{"reward_exp", std::to_string(int(Profile().m_playerData->hero_MaxEXP))}});
+    ASSERT_TRUE(UntilLoaded(Enemy(1)));
+    Hurt(Enemy(1), 1e6f, DamageType::EnemyFireGround);
+    Game().UntilShown("PlayerLvUpUi(Clone)");
+    // The victory board's own button comes to life while the pop-up is still up.
+    Game().Wait(5);
+
+    const Node& victory = *Scene::Find("resultSucessImage");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        Ui::UpdateLayout();
+        const Box board = *Ui::ScreenBox(*Scene::Find("PlayerLvUpUi(Clone)/panel/lvUpBg"));
+        for (const Button* button : victory.GetAllInChildren<Button>()) {
+            const Box under = *Ui::ScreenBox(*button->GetNode());
+            EXPECT_TRUE(board.Contains(under.min) && board.Contains(under.max))
+                << button->GetNode()->Name() << " shows beside the level-up board";
+        }
+    }
+    Screen::SetSize(1280, 720);
+
+    // A new level leaves the defence of these heroes as it was.
+    const auto colour = [](std::string_view row) {
+        return Scene::Find(std::string("lvUpInfoBg/") + std::string(row))->Require<Text>()->GetColor();
+    };
+    ASSERT_EQ(Game().TextOf("defensebeforfText"), Game().TextOf("defenseafterText"));
+    EXPECT_NE(colour("defenseafterText"), colour("hpafterText"));
+    EXPECT_EQ(colour("defenseafterText"), Color::FromBytes(0xEE, 0xF2, 0xF5));
+    EXPECT_EQ(colour("hpafterText"), Color::FromBytes(0x6B, 0xD1, 0x6B));
+}
+
+}  // namespace

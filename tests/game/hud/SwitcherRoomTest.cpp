@@ -1,0 +1,95 @@
+// What the controls leave in sight: the weapon switcher keeps its own room, a kill badge settling above it and its key
+// cap off its swap ring, at 16:9, 4:3 and 21:9; and a control at the edge fades while an enemy stands behind it.
+
+#include <fmt/format.h>
+
+#include "HudTest.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Ui.h"
+#include "game/core/EventName.h"
+#include "game/hud/controls/MakeWay.h"
+
+namespace {
+
+using engine::Box;
+
+class SwitcherRoomTest : public HudTest {
+protected:
+    /// Everything that the node and those under it draw.
+    static Box DrawnBox(const engine::Node& node) {
+        Box drawn = *engine::Ui::ScreenBox(node);
+        for (const engine::Graphic* graphic : node.GetAllInChildren<engine::Graphic>()) {
+            const Box box = *engine::Ui::ScreenBox(*graphic->GetNode());
+            drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
+        }
+        return drawn;
+    }
+
+    static void Resize(int width, int height) {
+        engine::Screen::SetSize(width, height);
+        engine::Ui::UpdateLayout();
+    }
+};
+
+constexpr std::pair<int, int> kWindows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+
+TEST_F(SwitcherRoomTest, AKillBadgeSettlesClearOfTheSwitcher) {
+    Begin();
+    for (const auto& [width, height] : kWindows) {
+        for (const int kills : {1, 7}) {
+            SCOPED_TRACE(fmt::format("{} kills at {}", kills, width));
+            Resize(width, height);
+            engine::EventBus::Send(game::EventName::ENEMYDEAD_SHOW2, static_cast<game::EnemyModel*>(nullptr), 0, kills);
+            Wait(0.3f);
+            const Box switcher = DrawnBox(Part("wp_change"));
+            for (const char* badge : {"hitHeadImg", "hitHeadBg"}) {
+                EXPECT_FALSE(DrawnBox(Part(badge)).Overlaps(switcher)) << badge;
+            }
+        }
+    }
+    Resize(1280, 720);
+}
+
+TEST_F(SwitcherRoomTest, TheSwapKeysCapLiesBesideTheRing) {
+    Begin();
+    for (const auto& [width, height] : kWindows) {
+        SCOPED_TRACE(width);
+        Resize(width, height);
+        const Box ring = *engine::Ui::ScreenBox(Part("wp_change_button_1"));
+        EXPECT_FALSE(engine::Ui::ScreenBox(Part("wp_change_button_1/keyHint"))->Overlaps(ring));
+    }
+    Resize(1280, 720);
+}
+
+TEST_F(SwitcherRoomTest, AControlAtTheEdgeFadesWhileAnEnemyStandsBehindIt) {
+    Begin({kInTheOpen});
+    engine::Node& enemy = *Enemy(1).GetNode();
+    ASSERT_TRUE(UntilLoaded(Enemy(1)));
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto ghost = [](const char* control) { return Part(control).Require<engine::CanvasGroup>()->Opacity(); };
+
+    // Holds the enemy on the ray through the grenade button's middle, 15 m out, his chest at its height.
+    const auto behind = [&] {
+        const Box button = *engine::Ui::ScreenBox(Part("item_2"));
+        const engine::Vec2 share = button.Center() / engine::Screen::Size() * 2.f - 1.f;
+        const engine::Node& eye = *camera.GetNode();
+        constexpr float kDistance = 15;
+        const engine::Vec2 half = camera.HalfViewSize(kDistance);
+        const engine::Vec3 chest = eye.Position() + eye.Forward() * kDistance + eye.Right() * (share.x * half.x) +
+                                   eye.Up() * (share.y * half.y);
+        enemy.SetPosition(chest - engine::Vec3(0, 1.1f, 0));
+    };
+    EXPECT_TRUE(Until(
+        [&] {
+            behind();
+            return ghost("item_2") <= game::MakeWay::kGhost;
+        },
+        2));
+    EXPECT_EQ(ghost("BigSkill"), 1) << "the others stay as they were";
+    EXPECT_TRUE(Game().Reachable("item_2")) << "a ghost still takes touches";
+
+    enemy.SetPosition(enemy.Position() + engine::Vec3(0, 50, 0));
+    EXPECT_TRUE(Until([&] { return ghost("item_2") == 1; }, 2));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// A pop-up over a live screen dims what lies behind it, once and to the same depth whatever the pop-up.
+
+#include "MenuTest.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/controls/Button.h"
+#include "game/menu/PopUiManager.h"
+
+namespace {
+
+using game::PopUiManager;
+using Pop = PopUiManager::EN_PopType;
+
+class PopUpShadeTest : public MenuTest {
+protected:
+    /// How much of the light of a point beside the board the pop-up takes away: its plain pictures that cover the
+    /// whole window, one over the other.
+    static float Dimming(const engine::Node& popUp) {
+        const engine::Vec2 window = engine::Screen::Size();
+        float light = 1;
+        for (const engine::Image* image : popUp.GetAllInChildren<engine::Image>()) {
+            if (!image->IsEnabled() || image->ShownSprite()) continue;
+            const auto box = engine::Ui::ScreenBox(*image->GetNode());
+            if (box && box->Contains(window * 0.01f) && box->Contains(window * 0.99f)) light *= 1 - image->Opacity();
+        }
+        return 1 - light;
+    }
+
+    static engine::Node* NewestPopUp(std::size_t before) {
+        const auto roots = engine::Scene::Roots();
+        return roots.size() > before ? roots.back() : nullptr;
+    }
+};
+
+TEST_F(PopUpShadeTest, EveryPopUpDimsTheScreenBehindItAsMuchAsTheOthers) {
+    EnterMenu();
+    TapAndWait("Imagefuc5");
+    const std::pair<const char*, std::function<void()>> kPopUps[] = {
+        {"purchase complete", [] { PopUiManager::GetInstance().ShowPopUI(Pop::e_SuccessBuyBoard, false); }},
+        {"purchase failed", [] { PopUiManager::GetInstance().ShowPopUI(Pop::e_FailBuyBoard, false); }},
+        {"first purchase", [] { PopUiManager::GetInstance().ShowPopUI(Pop::e_FirstBuyDiamond, false); }},
+        {"no connection", [] { PopUiManager::GetInstance().ShowPopUI(Pop::e_NetError, true); }},
+        {"level up", [] { PopUiManager::GetInstance().ShowPopUI(Pop::e_LevelUp, false); }},
+        {"gold pack", [] { PopUiManager::GetInstance().ShowPopUI(Pop::e_ABigGold, true); }},
+        {"airstrike", [] { PopUiManager::GetInstance().ShowPopUI(Pop::e_BuyAvatarBombBoard, true); }},
+        {"dialog", [] { PopUiManager::GetInstance().ShowPresentPopUI(Pop::e_CustomDialog, "Successfully Received"); }},
+    };
+    for (const auto& [name, open] : kPopUps) {
+        SCOPED_TRACE(name);
+        const std::size_t before = engine::Scene::Roots().size();
+        open();
+        Game().Wait(0.5f);
+        engine::Node* popUp = NewestPopUp(before);
+        ASSERT_NE(popUp, nullptr);
+        // Deep enough that the buttons of the screen no longer compete with the board's, and not so deep that the
+        // player loses sight of where they are.
+        EXPECT_GE(Dimming(*popUp), 0.75f);
+        EXPECT_LE(Dimming(*popUp), 0.85f);
+        PopUiManager::GetInstance().RemovePopUI(popUp);
+        Game().Wait(0.1f);
+    }
+}
+
+// A board over the shop hides a button behind it wholly or not at all: none shows half, cut by the board's edge.
+TEST_F(PopUpShadeTest, ThePurchaseBoardCutsNoneOfTheShopsButtonsInHalf) {
+    EnterMenu();
+    TapAndWait("Imagefuc5");
+    TapAndWait("Icon4");
+    PopUiManager::GetInstance().ShowPopUI(Pop::e_SuccessBuyBoard, false);
+    Game().Wait(0.5f);
+    const engine::Node& shop = *engine::Scene::Find("ShopCanvas(Clone)");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        engine::Ui::UpdateLayout();
+        const engine::Box board = *engine::Ui::ScreenBox(*engine::Scene::Find("SuccessBuyBoard(Clone)/CurUi/PanelBg"));
+        for (const engine::Button* button : shop.GetAllInChildren<engine::Button>()) {
+            const engine::Box under = *engine::Ui::ScreenBox(*button->GetNode());
+            if (!board.Overlaps(under)) continue;
+            EXPECT_TRUE(board.Contains(under.min) && board.Contains(under.max)) << button->GetNode()->Name();
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
+}
+
+}  // namespace

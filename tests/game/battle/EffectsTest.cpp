@@ -135,4 +135,17 @@ TEST_F(EffectsTest, HealingShowsForThreeSecondsFromTheFirstMedkit) {
     EXPECT_FALSE(Shows("role_healing(Clone)"));
 }
 
+TEST_F(EffectsTest, ARevivalGlowsForThreeSecondsAndTheStreaksEndPutOutEveryRoleEffect) {
+    EventBus::Send(EventName::ROLEEFFECT, GameDefine::E_EffectType::E_Resurgence);
+    EventBus::Send(EventName::ROLEEFFECT, GameDefine::E_EffectType::E_Vectory);
+    Game().Wait(2.9f);
+    EXPECT_TRUE(Shows("role_revival(Clone)"));
+    Game().Wait(0.2f);
+    EXPECT_FALSE(Shows("role_revival(Clone)"));
+
+    EXPECT_TRUE(Shows("victory(Clone)"));
+    EventBus::Send(EventName::ROLEEFFECTCLOSE, GameDefine::E_EffectType::E_BulletLine);
+    EXPECT_FALSE(Shows("victory(Clone)"));
+}
+
 }  // namespace

@@ -79,15 +79,20 @@ TEST_F(EffectsTest, ATracerFliesToItsHitHoweverLongTheBattle) {
 }
 
 TEST_F(EffectsTest, ALaserEndsAtWhatItMeetsAndGoesOutWithItsHolder) {
-    Node* gun = Muzzle({0, 7, 5}, {0, 0, 5});
-    LaserOwer& holder = *gun->Add<LaserOwer>();
-    const LineRenderer& line = *Instantiate("effect/Laser2", gun)->Require<LineRenderer>();
-    holder.SetLaserScope();
-    holder.Shoot(1);
-    Game().Step();
-    EXPECT_NEAR(line.Point(1).z, 7, 0.01f);
-    holder.Shoot(-1);
-    EXPECT_FALSE(line.IsRunning());
+    // A boss's gun is scaled with him; its line, drawn in the gun's space, must still end at the floor.
+    for (const float scale : {1.f, 2.f}) {
+        Node* gun = Muzzle({0, 7, 5}, {0, 0, 5});
+        gun->SetLocalScale(Vec3{scale});
+        LaserOwer& holder = *gun->Add<LaserOwer>();
+        const LineRenderer& line = *Instantiate("effect/Laser2", gun)->Require<LineRenderer>();
+        holder.SetLaserScope();
+        holder.Shoot(1);
+        Game().Step();
+        EXPECT_NEAR(line.Point(1).z * scale, 7, 0.01f) << scale;
+        holder.Shoot(-1);
+        EXPECT_FALSE(line.IsRunning()) << scale;
+        gun->DestroyNow();
+    }
 }
 
 TEST_F(EffectsTest, TheBiggerShakeIsShownAndTheSmallerResumesAfterIt) {

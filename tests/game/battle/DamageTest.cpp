@@ -74,6 +74,20 @@ TEST_F(DamageTest, AWallAShieldOrDeathStopsTheHit) {
     EXPECT_EQ(seen["kill"], 1);
 }
 
+TEST_F(DamageTest, AHitWhileTheRoleIsDownIsLostAndLeavesHimMortal) {
+    Begin({kTarget, kLatecomer});
+    const int health = Role().Hero_CurHP();
+    const auto state = Profile().m_gameState;
+
+    Profile().m_gameState = GameDefine::E_GameState::E_Dead;
+    HurtRole(1e6f);
+    Profile().m_gameState = state;
+    EXPECT_EQ(Role().Hero_CurHP(), health);
+
+    HurtRole(5);
+    EXPECT_EQ(Role().Hero_CurHP(), health - 5);
+}
+
 TEST_F(DamageTest, AGrenadeStrikesEachEnemyOnceByTheLevelsFactorAndSparesTheRole) {
     Begin({kTarget, kLatecomer}, Mode::NORMAL, {{"items_multiply", "1.5"}});
     EnemyModel& soldier = Posted(1);

@@ -79,15 +79,20 @@ TEST_F(EffectsTest, ATracerFliesToItsHitHoweverLongTheBattle) {
 }
 
 TEST_F(EffectsTest, ALaserEndsAtWhatItMeetsAndGoesOutWithItsHolder) {
-    Node* gun = Muzzle({0, 7, 5}, {0, 0, 5});
-    LaserOwer& holder = *gun->Add<LaserOwer>();
-    const LineRenderer& line = *Instantiate("effect/Laser2", gun)->Require<LineRenderer>();
-    holder.SetLaserScope();
-    holder.Shoot(1);
-    Game().Step();
-    EXPECT_NEAR(line.Point(1).z, 7, 0.01f);
-    holder.Shoot(-1);
-    EXPECT_FALSE(line.IsRunning());
+    // A boss's gun is scaled with him; its line, drawn in the gun's space, must still end at the floor.
+    for (const float scale : {1.f, 2.f}) {
+        Node* gun = Muzzle({0, 7, 5}, {0, 0, 5});
+        gun->SetLocalScale(Vec3{scale});
+        LaserOwer& holder = *gun->Add<LaserOwer>();
+        const LineRenderer& line = *Instantiate("effect/Laser2", gun)->Require<LineRenderer>();
+        holder.SetLaserScope();
+        holder.Shoot(1);
+        Game().Step();
+        EXPECT_NEAR(line.Point(1).z * scale, 7, 0.01f) << scale;
+        holder.Shoot(-1);
+        EXPECT_FALSE(line.IsRunning()) << scale;
+        gun->DestroyNow();
+    }
 }
 
 TEST_F(EffectsTest, TheBiggerShakeIsShownAndTheSmallerResumesAfterIt) {
@@ -133,6 +138,19 @@ TEST_F(EffectsTest, HealingShowsForThreeSecondsFromTheFirstMedkit) {
     EXPECT_TRUE(Shows("role_healing(Clone)"));
     Game().Wait(0.2f);
     EXPECT_FALSE(Shows("role_healing(Clone)"));
+}
+
+TEST_F(EffectsTest, ARevivalGlowsForThreeSecondsAndTheStreaksEndPutOutEveryRoleEffect) {
+    EventBus::Send(EventName::ROLEEFFECT, GameDefine::E_EffectType::E_Resurgence);
+    EventBus::Send(EventName::ROLEEFFECT, GameDefine::E_EffectType::E_Vectory);
+    Game().Wait(2.9f);
+    EXPECT_TRUE(Shows("role_revival(Clone)"));
+    Game().Wait(0.2f);
+    EXPECT_FALSE(Shows("role_revival(Clone)"));
+
+    EXPECT_TRUE(Shows("victory(Clone)"));
+    EventBus::Send(EventName::ROLEEFFECTCLOSE, GameDefine::E_EffectType::E_BulletLine);
+    EXPECT_FALSE(Shows("victory(Clone)"));
 }
 
 }  // namespace

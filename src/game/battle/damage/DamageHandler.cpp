@@ -48,7 +48,8 @@ float ByStruckPart(const DamageInfo& damage, float head, float body, float limb)
 
 bool RoleIsSafeFrom(DamageType type) {
     const PlayerDataManager& profile = PlayerDataManager::GetInstance();
-    // A revived role stays `E_Dead` until it is back on its feet; a hit in between would kill it for good.
+    // A revived role stays `E_Dead` until it is back on its feet. The role refuses the health that such a hit would
+    // write, so the hit is dropped whole rather than lower this mirror alone (see docs/decisions.md).
     if (profile.m_gameState == E_GameState::E_God || profile.m_gameState == E_GameState::E_Dead) return true;
     if (profile.m_IsGameOver) return true;
     return type == DamageType::ZombieStorm &&

@@ -24,7 +24,7 @@ private:
     bool m_IsBurnning = false;
     float m_totaltime = 0;                 ///< Seconds of burning left.
     float m_checktime = 0;                 ///< Seconds to the next hit.
-    std::shared_ptr<DamageInfo> m_damage;  ///< Its own copy: the blast's record goes on to other victims.
+    std::shared_ptr<DamageInfo> m_damage;  ///< Its own copy; the blast's record goes on to others (docs/decisions.md).
 };
 
 }  // namespace game

@@ -17,7 +17,8 @@ public:
 
 private:
     void OnCreate() override;
-    /// A boss that is taken off the field must not come back with an effect whose timer went with the scene.
+    /// A boss that is taken off the field must not come back with an effect whose timer went with the scene
+    /// (docs/decisions.md).
     void OnDisable() override;
 };
 

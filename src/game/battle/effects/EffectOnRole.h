@@ -54,7 +54,7 @@ private:
     float m_cureTime = 0;  ///< When it was last shown.
 };
 
-/// On the revival effect: the same.
+/// On the revival effect: the same, since nothing else puts it out before the kill camera ends (docs/decisions.md).
 class RebornEffect : public engine::Component {
 private:
     void OnCreate() override;

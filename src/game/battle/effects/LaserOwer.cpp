@@ -64,7 +64,7 @@ void LaserScope::Draw() {
     const auto hit =
         Physics::CastRay(GetNode()->Position(), GetNode()->Forward(), kReach, Layers::Mask::BulletBlockers);
     const float length = hit ? hit->distance : kLengthWithoutHit;
-    // The line is in the node's space, and a boss's gun is scaled up with its owner.
+    // The line is in the node's space, and a boss's gun is scaled up with its owner (docs/decisions.md).
     lRenderer->SetPoint(1, {0, 0, length / GetNode()->WorldScale().z});
     lRenderer->SetWidths(maxWidth, minWidth);
 

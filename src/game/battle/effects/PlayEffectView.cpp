@@ -11,7 +11,8 @@ Node* PlayEffectView::Create(const std::string& id, float detime, Node* parent) 
     const auto entry = EnemyEffectSheet::EffectSheet().find(id);
     if (entry == EnemyEffectSheet::EffectSheet().end()) return nullptr;
     Node* effect = Instantiate(entry->second, parent);
-    // Not the scheduler's timer, which a scene change drops: an effect hung on a pooled enemy would stay for ever.
+    // Not the scheduler's timer, which a scene change drops: an effect hung on a pooled enemy would stay for ever
+    // (docs/decisions.md).
     if (effect) effect->DestroyAfter(detime);
     return effect;
 }

@@ -32,7 +32,7 @@ void ShockScreenCtrl::Init() {
     Node* rig = m_cameraObject->Find("CameraEffect");
     if (!rig && (rig = Instantiate(m_templatePath, m_cameraObject))) rig->SetName(RemoveCloneString(rig->Name()));
 
-    // A shake that the last scene cut short must not outrank this scene's.
+    // A shake that the last scene cut short must not outrank this scene's (docs/decisions.md).
     m_index = -1;
     for (int kind = 0; kind < kKinds; ++kind) {
         m_shock[kind].state = eShockState::eNone;

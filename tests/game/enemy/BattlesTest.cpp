@@ -70,6 +70,22 @@ TEST_F(WaveTest, AHitMakesASoldierFlinchAndACorpseFallsAndGoes) {
     EXPECT_EQ(soldier.GetNode()->Position(), EnemyModel::kParked);
 }
 
+TEST_F(WaveTest, ADroneBlowsUpWhereItDiesAndLeavesTheBlastBehind) {
+    Fight({{Kind::Drone, 10, "31"}});
+    EnemyModel& drone = Enemy(1);
+    ASSERT_TRUE(UntilLoaded(drone));
+    engine::Node* blast = drone.GetNode()->FindDescendant("ef_m009_uav_idle(Clone)");
+    ASSERT_TRUE(blast);
+    Wait(1);
+    Kill(drone);
+    EXPECT_TRUE(blast->IsActive());
+    EXPECT_FALSE(blast->IsUnder(drone.GetNode())) << "the blast stays in the world while the wreck goes";
+    const engine::Vec3 where = blast->Position();
+    Wait(4.5f);
+    EXPECT_EQ(drone.GetNode()->Position(), EnemyModel::kParked);
+    EXPECT_EQ(blast->Position(), where);
+}
+
 TEST_F(WaveTest, PooledEnemiesCanBeShotWithTheFireButtonBattleAfterBattle) {
     for (int battle = 0; battle < 2; ++battle) {
         // Straight ahead and without covers to run to, so that aim assist is enough.

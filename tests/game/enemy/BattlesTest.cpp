@@ -140,6 +140,13 @@ TEST_F(WaveTest, ATurretKillsUnaidedAndAnUnknownTagIsSkipped) {
     EXPECT_EQ(seen["kill"], 2);
 }
 
+TEST_F(WaveTest, ALevelWhoseTurretListBeginsWithNoneHasNoTurrets) {
+    Fight({{}}, Mode::NORMAL, {{"cannon_points", "-1|1"}, {"cannon_ID", "801"}});
+    const auto turrets = Scene::Find("cannons")->GetAllInChildren<SceneCannon>(engine::Search::IncludeInactive);
+    ASSERT_FALSE(turrets.empty());
+    for (const SceneCannon* turret : turrets) EXPECT_FALSE(turret->GetNode()->IsActive()) << turret->m_tag;
+}
+
 TEST_F(WaveTest, ALevelClearedWhileThePlayerLiesDeadIsWonOnRevival) {
     Fight({{}});
     ASSERT_TRUE(UntilLoaded(Enemy(1)));

@@ -21,6 +21,7 @@ void CureEnemy::AddHp(float fraction) {
     EnemyModel& unit = *GetNode()->Require<EnemyModel>();
     unit.SetEnemy_CurrentHp(std::min(unit.enemy_HP, unit.Enemy_CurrentHp() + unit.enemy_HP * fraction));
 
+    // Played at every heal (docs/decisions.md).
     if (!m_cureObj) m_cureObj = engine::Instantiate(m_curePrefeb, GetNode());
     if (!m_cureObj) return;
     m_cureObj->SetPosition(unit.m_hitPoint->GetNode()->Position());

@@ -75,7 +75,8 @@ void ShowUnlockedItemButtons() {
     locks.setBazookaButton(!locks.GetInterfaceIsLock(LevelLockManager::btnId_bazooka));
 }
 
-/// Gives the tutorial its watches on the unit's HP, if it needs any, in place of any from an earlier battle.
+/// Gives the tutorial its watches on the unit's HP, if it needs any, in place of any from an earlier battle of any
+/// kind (docs/decisions.md).
 void WatchHp(EnemyModel& model) {
     if (auto* old = model.GetNode()->Get<LevelBoosAk>()) old->DestroyComponentNow();
     if (model.m_guidBlood1 != -1)
@@ -99,7 +100,7 @@ void EnemyBornManager::OnCreate() {
     instance = this;
     isFade = true;
     GameModeManager::Instance().Init();
-    // Before the HUD, which sends it the score that a continued run starts with.
+    // Before the HUD, which sends it the score that a continued run starts with (docs/decisions.md).
     if (IsEndless()) GetNode()->Add<EndlessCalculation>();
     m_sceneUI = engine::Instantiate("battleui/sceneUI");
     if (m_sceneUI) m_sceneUI->SetName("sceneUI");
@@ -262,7 +263,7 @@ void EnemyBornManager::AddNextCount() {
 }
 
 void EnemyBornManager::AddEnemy(const std::string& rowId) {
-    // A dead role may be revived, and must then find the whole wave.
+    // A dead role may be revived, and must then find the whole wave (docs/decisions.md).
     if (IsGameOver() && !IsRoleDead()) return;
     const int wave = m_levelData->getIntById(rowId, "wave");
     m_lastWave = std::max(m_lastWave, wave);
@@ -304,7 +305,7 @@ void EnemyBornManager::Place(EnemyModel& model) {
     model.GetNode()->SetRotation(point->Rotation());
 }
 
-/// Once for each unit, however often it is asked for.
+/// Once for each unit, however often it is asked for (docs/decisions.md).
 void EnemyBornManager::ActivateLater(EnemyModel& model, float delay) {
     if (!m_called.insert(model.Id()).second) return;
     engine::Scheduler::After(this, "ActiveEnemy", delay, [this, unit = Unit(&model)] {

@@ -66,6 +66,7 @@ void EnemyModel::OnCreate() {
     ListenOn(&node, EventName::ENEMY_HIT_EFFECT, &EnemyModel::HitEffect);
 }
 
+// A civilian's body lies on "People", and must take hits too (docs/decisions.md).
 void EnemyModel::RegisterColliders() {
     for (const engine::Collider* collider : GetNode()->GetAllInChildren<engine::Collider>(kEverywhere)) {
         Node* part = collider->GetNode();
@@ -110,7 +111,8 @@ void EnemyModel::CreateAlert() {
     const bool red = enemy_type == SNIPE || enemy_type == BOSSSHOOTER || enemy_type == UAV;
     if ((!red && enemy_type != RPG) || !m_laserOwner || m_bodyPoint.empty()) return;
 
-    // At the muzzle rather than on the body: a model is fitted out in its rest pose, with the gun by its knee.
+    // At the muzzle rather than on the body (docs/decisions.md): a model is fitted out in its rest pose, with the gun
+    // by its knee.
     m_firealert = engine::Instantiate(red ? "effect/ef_direnyujing_hong" : "effect/ef_direnyujing_huang",
                                       m_laserOwner->GetNode()->Parent());
     if (m_firealert) m_firealert->SetActive(false);

@@ -80,7 +80,8 @@ void EnemyModel::Dead(int iscrit, const std::shared_ptr<DamageInfo>& damage) {
     if (IsFromPlayersSide(damage->m_type)) {
         PlayerKilledHand(iscrit, *damage);
     } else if (damage->m_type != DamageType::AllExplosion && !IsCivilian()) {
-        // No one's kill, but the wave must go on. After the planted bomb it must not: that would be a victory.
+        // No one's kill, but the wave must go on (docs/decisions.md). After the planted bomb it must not: that would
+        // be a victory.
         EventBus::Send(EventName::ENEMYDEAD, this);
     }
 }
@@ -92,6 +93,7 @@ void EnemyModel::BasicDead() {
     PlayDeadVoice();
     engine::Scheduler::After(this, "SendGuidEvent", 0.1f, [this] { SendGuidEvent(); });
     engine::Scheduler::After(this, "DelaySendDeadGuide", 0.15f, [this] { DelaySendDeadGuide(); });
+    // Every kind, not the drone alone (docs/decisions.md): a body in mid-leap falls where it is struck.
     engine::Tweens::Kill(*GetNode());
     SetRagdoll(true);
     RemoveOne(ClaimedSlots(), m_nextTarget);
@@ -191,7 +193,8 @@ void EnemyModel::DelaySendDeadGuide() {
 
 void EnemyModel::ExplodeDrone() {
     if (m_ef_expolsion) {
-        m_ef_expolsion->SetParent(GetNode());
+        // Left in the world where the drone blew up; the wreck is parked a while later.
+        m_ef_expolsion->SetParent(nullptr);
         m_ef_expolsion->SetActive(true);
     }
     m_animator->GetNode()->SetActive(false);

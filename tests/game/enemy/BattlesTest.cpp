@@ -70,6 +70,22 @@ TEST_F(WaveTest, AHitMakesASoldierFlinchAndACorpseFallsAndGoes) {
     EXPECT_EQ(soldier.GetNode()->Position(), EnemyModel::kParked);
 }
 
+TEST_F(WaveTest, ADroneBlowsUpWhereItDiesAndLeavesTheBlastBehind) {
+    Fight({{Kind::Drone, 10, "31"}});
+    EnemyModel& drone = Enemy(1);
+    ASSERT_TRUE(UntilLoaded(drone));
+    engine::Node* blast = drone.GetNode()->FindDescendant("ef_m009_uav_idle(Clone)");
+    ASSERT_TRUE(blast);
+    Wait(1);
+    Kill(drone);
+    EXPECT_TRUE(blast->IsActive());
+    EXPECT_FALSE(blast->IsUnder(drone.GetNode())) << "the blast stays in the world while the wreck goes";
+    const engine::Vec3 where = blast->Position();
+    Wait(4.5f);
+    EXPECT_EQ(drone.GetNode()->Position(), EnemyModel::kParked);
+    EXPECT_EQ(blast->Position(), where);
+}
+
 TEST_F(WaveTest, PooledEnemiesCanBeShotWithTheFireButtonBattleAfterBattle) {
     for (int battle = 0; battle < 2; ++battle) {
         // Straight ahead and without covers to run to, so that aim assist is enough.
@@ -122,6 +138,13 @@ TEST_F(WaveTest, ATurretKillsUnaidedAndAnUnknownTagIsSkipped) {
     Picture("turret");
     EXPECT_TRUE(UntilSeen("won", 60));
     EXPECT_EQ(seen["kill"], 2);
+}
+
+TEST_F(WaveTest, ALevelWhoseTurretListBeginsWithNoneHasNoTurrets) {
+    Fight({{}}, Mode::NORMAL, {{"cannon_points", "-1|1"}, {"cannon_ID", "801"}});
+    const auto turrets = Scene::Find("cannons")->GetAllInChildren<SceneCannon>(engine::Search::IncludeInactive);
+    ASSERT_FALSE(turrets.empty());
+    for (const SceneCannon* turret : turrets) EXPECT_FALSE(turret->GetNode()->IsActive()) << turret->m_tag;
 }
 
 TEST_F(WaveTest, ALevelClearedWhileThePlayerLiesDeadIsWonOnRevival) {

@@ -61,6 +61,7 @@ void DeadHand(EnemyModel& model) {
         default:
             break;
     }
+    // Every boss's entrance shows the bar, the abomination's too (docs/decisions.md).
     if (model.IsBoss()) BossBar::Show(false);
     model.DropHeldProjectiles();
 }

@@ -85,7 +85,7 @@ void Cannon::Sweep() {
 
 void Cannon::Aim() {
     if (!m_scanTarget) return;
-    // An enemy's own position is the ground between his feet.
+    // An enemy's own position is the ground between his feet (docs/decisions.md).
     const std::vector<BodyPoint*> trunk = m_scanTarget->GetAllInChildren<BodyPoint>();
     m_Turrettransform->LookAt((trunk.empty() ? m_scanTarget.Get() : trunk.back()->GetNode())->Position());
     m_Turrettransform->Rotate(engine::Euler(-90, 0, 0));
@@ -108,7 +108,8 @@ bool Cannon::CheckTargetInTriangleArea(const Node& turret, const Vec3& point, fl
     const engine::Vec2 centre = edge(0);
     const engine::Vec2 right = edge(angle / 2);
 
-    // The enemy just aimed at lies on the line between the two triangles, which a third, narrow one covers.
+    // The enemy just aimed at lies on the line between the two triangles, which a third, narrow one covers
+    // (docs/decisions.md).
     constexpr float kSeamDegrees = 0.5f;
     return GameCommomHandle::CheckPointInTriangle(target, apex, centre, right) ||
            GameCommomHandle::CheckPointInTriangle(target, apex, left, centre) ||

@@ -24,9 +24,12 @@ void CannonsManager::AddSceneCannons() {
     }
 
     const CSVReader& levels = spawner->GetLevelData();
-    for (const std::string& tag : levels.getArrayById(spawner->GetLevelId(), "cannon_points")) {
+    const std::vector<std::string> tags = levels.getArrayById(spawner->GetLevelId(), "cannon_points");
+    if (tags.empty() || tags.front() == "-1") return;
+    for (const std::string& tag : tags) {
         const auto entry = m_barriers.find(tag);
         if (entry == m_barriers.end()) {
+            // Skipped, not fatal (docs/decisions.md).
             Logger::LogWarning("no turret is tagged " + tag);
             continue;
         }

@@ -16,7 +16,7 @@ class EnemyModel;
 bool StrikeRole(EnemyModel& unit, float reach, float damage);
 
 /// Sweeps a sphere from the damage's attack item, and unlike other sweeps also hits a role whom it touches from the
-/// start. True when it hits.
+/// start (docs/decisions.md). True when it hits.
 bool SweepOverRole(const std::shared_ptr<DamageInfo>& damage, float reach, float radius);
 
 /// The shake of a heavy blow.

@@ -20,6 +20,7 @@ bool FireBomb::initFireBomb(engine::Node* rightHand, DamageType damageType, std:
     lobTime = flytime;
     m_IsBurnning = false;
     m_core->SetActive(true);
+    // In the hand that arms it, not the first that ever held it (docs/decisions.md).
     GetNode()->SetParent(rightHand);
     return true;
 }

@@ -57,7 +57,8 @@ void ShrapnelGun::ShrapnelDestoryByCustom() {
     GetNode()->SetActive(false);
 }
 
-/// Borrowed for each shot, since the end of a battle takes back everything that the pool has lent.
+/// Borrowed for each shot, since the end of a battle takes back everything that the pool has lent
+/// (docs/decisions.md).
 void ShrapnelGun::ShowFlame(const Node& shell) {
     constexpr float kSeconds = 0.2f;
     HideFlame();

@@ -28,6 +28,7 @@ void StormSkill::InitSkill(float earlyBt, float earlyDt, float skillDt, float sk
     Scheduler::After(this, "ShowWarning", earlyBt, [this] { ShowWarning(); });
 }
 
+/// The storm ends with its caster (docs/decisions.md).
 bool StormSkill::HasCaster() const {
     return m_own && m_own->Loaded();
 }

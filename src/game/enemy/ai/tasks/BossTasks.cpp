@@ -133,7 +133,8 @@ private:
 
 // ---- Shield
 
-/// 1 makes the other enemies invincible after a second, and 0 ends that at once. So does the king's death.
+/// 1 makes the other enemies invincible after a second, and 0 ends that at once. So does the king's death
+/// (docs/decisions.md).
 class SetKingShildStatu : public UnitTask {
 public:
     static void Describe(TaskType<SetKingShildStatu>& type) {
@@ -187,6 +188,7 @@ private:
 };
 
 /// Strikes straight ahead after a delay. In the first level, the last such strike ends the battle.
+/// Only while the king is still in the fight (docs/decisions.md).
 class SetShieldDown : public UnitTask {
 public:
     static void Describe(TaskType<SetShieldDown>& type) { type.Field("m_delay", &SetShieldDown::m_delay); }

@@ -52,7 +52,7 @@ bool KidnapPeople(UnitTask& task) {
     return true;
 }
 
-/// A dial that runs until it is out or the unit dies.
+/// A dial that runs until it is out or the unit dies (docs/decisions.md).
 class CountdownTask : public UnitTask {
 protected:
     CountDownView* StartDial(const engine::Vec3& position) {

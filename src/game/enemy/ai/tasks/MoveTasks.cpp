@@ -18,7 +18,7 @@ using engine::TaskType;
 
 constexpr float kArrivalDistance = 0.5f;
 
-/// A unit without any point stays where it is.
+/// A unit without any point stays where it is, rather than head for the origin (docs/decisions.md).
 engine::Vec3 Destination(const UnitTask& task) {
     const engine::Vec3 point = task.Point("m_nextTarget");
     return point == engine::kZero ? task.GetNode()->Position() : point;

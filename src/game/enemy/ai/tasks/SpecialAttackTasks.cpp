@@ -99,7 +99,8 @@ void Burst(const EnemyModel& zombie, const std::string& skill) {
     ZombieBomb::SetOff(zombie.GetNode()->Position(), std::move(blast));
 }
 
-/// A zombie without the skill dies all the same, only without a blast.
+/// A zombie without the skill dies all the same, only without a blast; left alive it could not be killed
+/// (docs/decisions.md).
 void AcZombieExplosion(UnitTask& task) {
     constexpr int kSelfDestruction = 13;
     EnemyModel& zombie = task.Unit();
@@ -111,7 +112,8 @@ void AcZombieExplosion(UnitTask& task) {
     zombie.SetLoaded(false);
 }
 
-/// Strikes straight ahead after a delay, with the reach and damage that its variables hold by then.
+/// Strikes straight ahead after a delay, with the reach and damage that its variables hold by then, if the unit is
+/// still in the fight (docs/decisions.md).
 class SetRangeDamage : public UnitTask {
 public:
     static void Describe(TaskType<SetRangeDamage>& type) {

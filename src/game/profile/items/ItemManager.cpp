@@ -37,6 +37,8 @@ const GroupKind* FindKind(int type) {
     return kind == std::end(kGroups) ? nullptr : kind;
 }
 
+// See docs/decisions.md: only a positive count is held, a new stack too, so a spending that nothing covered leaves no
+// stack below zero.
 void ChangeCount(ItemManager::Group& group, int id, int num) {
     std::shared_ptr<ItemMember>& stack = group[id];
     if (!stack) stack = std::make_shared<ItemMember>(id, 0);
@@ -89,7 +91,8 @@ void ItemManager::initItems() {
 }
 
 void ItemManager::load() {
-    // An item whose type has changed moves to another group, so nothing is stored until every group has been read.
+    // See docs/decisions.md: an item whose type has changed moves to another group, so nothing is stored until every
+    // group has been read; stored on the way, the moved item overwrote the group that it joined before that was read.
     for (const GroupKind& kind : kGroups) {
         for (const ItemMember& stored : ReadStacks(kind.key)) {
             Group* group = getDicionaryById(stored.getId());
@@ -160,6 +163,7 @@ void ItemManager::sell(int sellNum) {
     const std::shared_ptr<ItemMember> stack = m_curItem;
     if (!stack) return;
     const int id = stack->getId();
+    // See docs/decisions.md: gold is paid only for pieces that are held.
     sellNum = std::clamp(sellNum, 0, getItemNumById(id));
     const int gold = sellNum * items::Instance().getIntById(id, "items_sell");
     AddObjectManager::Instance().AddObjectByObjectInfo({GameDefine::EN_ObjectType::ObjectGold, 0, gold});

@@ -8,7 +8,7 @@ namespace {
 
 class ItemManagerTest : public ProfileTest {
 protected:
-    ItemManagerTest() { ReplaceTable("items", "ID,items_type,items_sell\n1,1,30\n2,2,5\n3,2,5\n6,6,5"); }
+    ItemManagerTest() { ReplaceTable("items", "ID,items_type,items_sell\n1,1,30\n2,2,5\n3,2,5\n6,6,5\n7,1,5"); }
 
     void StoreGroup(const std::string& key, int size, const char* ids, const char* counts) {
         Store().SetInt(key + "Num", size);
@@ -37,6 +37,13 @@ TEST_F(ItemManagerTest, AnItemWhoseTypeChangedMovesOnceAndHarmsNoOther) {
     EXPECT_EQ(Store().GetString("tacticId"), "1");
     EXPECT_EQ(Store().GetString("weaponItemIdofNum"), "7|9");
     EXPECT_EQ(bag.getCurrentItemId(), 1);
+}
+
+TEST_F(ItemManagerTest, TheSelectionAfterLoadingIsTheFirstStoredItemStillHeld) {
+    StoreGroup("tactic", 2, "6|7", "1|2");
+    StoreGroup("weaponItem", 1, "2", "3");
+    Start();
+    EXPECT_EQ(bag.getCurrentItemId(), 7);
 }
 
 TEST_F(ItemManagerTest, AShortGroupKeepsItsCompletePairs) {

@@ -527,6 +527,62 @@ INSTANTIATE_TEST_SUITE_P(Groups, LevelConditionTest,
                                          TogetherCase{.firstLevelOut = -1, .secondLevelOut = 2, .shown = true},
                                          TogetherCase{.firstLevelOut = 1, .secondLevelOut = 1, .shown = true}));
 
+/// Two groups of menu steps that wait for codes of their own; the first is skipped once equipment has been upgraded.
+class SkipWhileShowingTest : public ProfileTest {
+protected:
+    static constexpr int kFirstCode = 77, kSecondCode = 88;
+    SkipWhileShowingTest() { options.tutorial = true; }
+};
+
+TEST_F(SkipWhileShowingTest, ACodeThatComesWhileAStepShowsOnlyServesTheSkip) {
+    ReplaceTable("guide", fmt::format("ID,level,level_out,guide_order,guide_step,together,conditions_start,"
+                                      "conditions_finish,skip,musicId,god_state,button,dialog\n"
+                                      "1,-1,-1,1,1,-1,{},1,1,-1,-1,-1,-1\n"
+                                      "2,-1,-1,2,1,-1,{},1,-1,-1,-1,-1,-1\n",
+                                      kFirstCode, kSecondCode));
+    Start();
+    GuideManager& tutorial = GuideManager::Instance();
+    Send(EventName::GUIDE_START, kFirstCode);
+    ASSERT_TRUE(tutorial.isGuide());
+
+    tutorial.SetGuideModeStatus(2);
+    Send(EventName::GUIDE_START, kSecondCode);
+    EXPECT_EQ(tutorial.GetCurrentID(), 2);
+    EXPECT_FALSE(tutorial.Overlay()) << "the skipped step's overlay has gone";
+    EXPECT_FALSE(tutorial.isGuide()) << "the code has shown the step that it skipped to";
+
+    Send(EventName::GUIDE_START, kSecondCode);
+    EXPECT_TRUE(tutorial.isGuide());
+}
+
+/// A battle step that points at the airstrike button, which it brings out itself.
+class FightOverTest : public ProfileTest, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr int kCode = 77;
+    FightOverTest() { options.tutorial = true; }
+};
+
+TEST_P(FightOverTest, ABattleStepStartsOnlyWhileTheFightGoesOn) {
+    const bool isOver = GetParam();
+    ReplaceTable("guide", fmt::format("ID,level,level_out,guide_order,guide_step,together,conditions_start,"
+                                      "conditions_finish,musicId,god_state,start_UI,button,dialog,unlock_UI\n"
+                                      "1,1,-1,1,1,-1,{},52,-1,-1,16,47,-1,99\n",
+                                      kCode));
+    EnterBattle(Game(), 2);
+    Game().Wait(1);
+    // As the last enemy's bullet ride and the end of the battle do.
+    if (isOver) Send(EventName::DISABLE_BATTLEUI, true);
+
+    Send(EventName::GUIDE_START, kCode);
+    const GuideEffectManager* overlay = GuideManager::Instance().Overlay();
+    EXPECT_EQ(overlay != nullptr, !isOver);
+    if (overlay) {
+        EXPECT_EQ(overlay->Highlighted()->Name(), "BigSkill");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, FightOverTest, testing::Bool());
+
 /// Each seed strays from the tutorial at other moments.
 class StrayingTest : public TutorialTest, public testing::WithParamInterface<int> {};
 

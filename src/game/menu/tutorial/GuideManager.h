@@ -27,7 +27,8 @@ public:
 
     /// The current step; 0 with the tutorial switched off.
     int GetCurrentID() const { return m_guideStep; }
-    /// Moves without storing. The overlay of another step goes.
+    /// Moves without storing. The overlay of the step that showed goes with it: no code could end it any more
+    /// (docs/decisions.md).
     void SetCurrentID(int step);
     /// A column of the current step; -1 when it has none.
     int Cell(std::string_view column) const;
@@ -86,6 +87,8 @@ private:
     void GuideFinish(int finishType);
     void CatchUp();
     bool IsPassedBy(int startType) const;
+    /// Whether a battle step may start: the role is up and the fight goes on.
+    static bool IsBattleOpen();
     bool isForGuideLevel() const;
     void GuideSkip(int skip);
     bool GetIsShowGuide(int startType);

@@ -191,14 +191,15 @@ void GuideManager::GuideStart(int startType) {
     if (!IsOver() && !isGuide() && GetIsShowGuide(startType) && (isLevelReached || is_guide_debug)) ShowStep();
 }
 
-// A battle step would stop the game, or raise the fallen role by making him invulnerable; and once the fight is over
-// (the last enemy's bullet ride included) the controls that it points at have been put away for good, while enemies
-// that arrive or die still send their codes (docs/decisions.md).
+// A battle step points at the battle's controls, which the menus do not have, though the mode select sends the code
+// that a battle's later steps follow on with. In the battle it would stop the game, or raise the fallen role by
+// making him invulnerable; and once the fight is over (the last enemy's bullet ride included) the controls have been
+// put away for good, while enemies that arrive or die still send their codes (docs/decisions.md).
 bool GuideManager::IsBattleOpen() {
     if (PlayerDataManager::GetInstance().m_gameState == E_GameState::E_Dead) return false;
     const BattleUIManager* hud = BattleUIManager::Instance();
     // Its own switch: a close-up hides the HUD's root only.
-    return !hud || hud->GetNode()->IsActiveSelf();
+    return hud && hud->GetNode()->IsActiveSelf();
 }
 
 // A tip over the running battle that the player does not follow would otherwise keep the level's later tips away.
@@ -295,6 +296,8 @@ void GuideManager::GuideNext() {
 }
 
 void GuideManager::skipNext() {
+    // The enemies that the table marks are those of the battle's own level; a step of another level waits for its own.
+    if (!getIsLevel()) return;
     if (Cell("skipNext") == kSkipBasics) {
         setNextLevelID();
         for (int control = 1; control <= 4; ++control) LevelLockManager::Instance().unLockUIButton(control);

@@ -59,7 +59,7 @@ public:
 
     /// Moves to the next step without finishing this one.
     void GuideNext();
-    /// Moves on as the current step's `skipNext` says.
+    /// Moves on as the current step's `skipNext` says, when that step belongs to the battle's level.
     void skipNext();
     void setNextLevelID();
     /// Stores the step after the current one if it begins another group.
@@ -87,7 +87,7 @@ private:
     void GuideFinish(int finishType);
     void CatchUp();
     bool IsPassedBy(int startType) const;
-    /// Whether a battle step may start: the role is up and the fight goes on.
+    /// Whether a battle step may start: in a battle, with the role up and the fight going on.
     static bool IsBattleOpen();
     bool isForGuideLevel() const;
     void GuideSkip(int skip);

@@ -165,7 +165,12 @@ void BuyManager::ShopBuy1(EN_KindType kindId, engine::Node* pre) {
     CurBuyKindType = kindId;
     if (kindId == e_OnceMaxLevel) m_boughtUpgrade = SelectedUpgrade();
     if (kindId == e_WEAPONALLMAX) m_boughtGun = WeaponDataManager::instance().getWeaponId();
-    if (IsUnstorable() || IsOutUpLine(kindId)) return payments.FailPurchase();
+    if (IsUnstorable()) return payments.FailPurchase();
+    // The dialog is the only answer: the pack's pop-up stays open behind it.
+    if (IsOutUpLine(kindId)) {
+        payments.EndPurchase();
+        return ClearOnceUpgrade();
+    }
 
     const std::string id = GetBuyIdBuKindId(kindId);
     Logger::Log("KID" + KindName(kindId));

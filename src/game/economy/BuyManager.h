@@ -90,7 +90,7 @@ std::string KindName(EN_KindType kind);
 /// Knows the goods packs, and performs every purchase of one.
 ///
 /// A real-money purchase ends with `SDKPAYHANDLE`: inside the call in a build without a payment layer, otherwise when
-/// the phone answers. Only one runs at a time.
+/// the phone answers; one that the money limit refuses has its dialog as the only answer. Only one runs at a time.
 class BuyManager {
 public:
     using EN_KindType = game::EN_KindType;

@@ -115,10 +115,10 @@ TEST_F(Phone, EveryFailureIsAnnouncedAndEndsThePurchase) {
 TEST_F(Phone, APurchaseThatCannotStartFailsAtOnce) {
     Packs().ShopBuy(Kind::e_AWP);  // It has no store code.
     SetGold(GameDefine::MONEY_UP_LINE);
-    Packs().ShopBuy(Kind::e_SmallGold);
+    Packs().ShopBuy(Kind::e_SmallGold);  // Its dialog is the only answer.
     engine::HostBridge::SetHost(nullptr);
     Packs().ShopBuy(Kind::e_CheapReborn);
-    EXPECT_EQ(TakeEvents(), (Texts{"state", "7 failed", "state", "1 failed", "state", "33 failed"}));
+    EXPECT_EQ(TakeEvents(), (Texts{"state", "7 failed", "state", "33 failed"}));
     EXPECT_EQ(TakeCalls(), Texts{});
 }
 

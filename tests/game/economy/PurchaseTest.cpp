@@ -14,6 +14,7 @@
 #include "game/player/role/PlayerData.h"
 #include "game/profile/VipManage.h"
 #include "game/profile/energy/EnergyMgr.h"
+#include "support/ProfileTest.h"
 
 using namespace game;
 using Purchase = EconomyTest;
@@ -126,6 +127,25 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
     Packs().ShopBuy(Kind::e_SmallGold);
     EXPECT_GT(Profile().GoldMoney(), gold);
     expectedErrors = 1;  // The log says it once, as it begins.
+}
+
+// Nothing is reported either way, so the pack's pop-up stays behind the dialog, and the next purchase is not held up.
+TEST_F(Purchase, AtTheLimitThePacksPopUpStaysAndOnlyTheDialogAnswers) {
+    Launch();
+    SetGold(GameDefine::MONEY_UP_LINE);
+    const EventCounter answers(EventName::BUYSTATE), results(EventName::SDKPAYHANDLE);
+    PushManager::Instance().ShowPoint(Kind::e_SmallGold, true);
+    Game().Step();
+    Game().Tap("BuyButton");
+    Game().Step();
+    EXPECT_EQ(Game().TextOf("buySuccessText"), "Gold coins have reached the limit and cannot be purchased");
+    EXPECT_EQ(Offered(), Kind::e_SmallGold);
+    EXPECT_EQ(answers.count, 0);
+    EXPECT_EQ(results.count, 0);
+
+    SetGold(0);
+    Packs().ShopBuy(Kind::e_SmallGold);
+    EXPECT_EQ(Profile().GoldMoney(), Packs().GetKindsById(Kind::e_SmallGold).objList.at(0).objectNum);
 }
 
 TEST_F(Purchase, AQueuedPurchaseThatStaysUnaffordableReportsNothing) {

@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Text.h"
 #include "game/battle/damage/ColliderCache.h"
+#include "game/battle/effects/SimpleBullet.h"
 #include "game/core/GlobalData.h"
 #include "game/core/PauseGameManager.h"
 #include "game/enemy/covers/BlindageDamage.h"
@@ -12,6 +13,9 @@
 #include "game/menu/tutorial/LevelBoosAk.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/save/SaveManager.h"
+#include "playtest/Gear.h"
+#include "playtest/Shortcuts.h"
+#include "playtest/bot/Battle.h"
 
 namespace {
 
@@ -175,6 +179,31 @@ using RuleTest = FieldTest;
 
 const WaveRow kKidnapping{.kind = Kind::Kidnapper, .spawn = 3, .person = Kind::Hostage, .personPlaces = "45"};
 const WaveRow kLatecomer{.delay = 999};
+
+// On the ninth level the riflemen stand on rising ground behind low walls, and their shots end at the player's cover or
+// the player, but for a few fired on the turn: so must their tracers, rather than stop in mid-air.
+TEST_F(WaveTest, AnEnemysTracerRunsAsFarAsItsShot) {
+    Game().UntilScene("TitleScene");
+    playtest::Gear::Par(9).Grant();
+    playtest::EnterBattle(Game(), 9);
+    engine::Listener ends;
+    std::set<const engine::Node*> watched;
+    int tracers = 0, atThePlayer = 0;
+    const auto watch = [&] {
+        for (const SimpleBullet* tracer : Scene::FindComponents<SimpleBullet>()) {
+            const engine::Node* node = tracer->GetNode();
+            if (!node->GetInParents<EnemyModel>() || !watched.insert(node).second) continue;
+            ends.ListenOn(node, EventName::PROJECTEND, [&](engine::Vec3 end) {
+                ++tracers;
+                atThePlayer += engine::Distance(end, Role().GetNode()->Position()) < 2;
+            });
+        }
+    };
+    watch();
+    ASSERT_EQ(playtest::Fight(Game(), {.everyFrame = watch}).outcome, playtest::Outcome::Won);
+    ASSERT_GT(tracers, 10);
+    EXPECT_GT(atThePlayer, tracers * 4 / 5) << "of " << tracers;
+}
 
 TEST_F(RuleTest, KillingTheKidnapperClosesTheDialAndFreesTheHostage) {
     Fight({kKidnapping, kLatecomer}, Mode::SAVE_PEOPLE);

@@ -169,6 +169,30 @@ TEST_F(TasksTest, WaypointOrders) {
     }
 }
 
+// The same tolerance wherever the battlefield lies.
+TEST_F(TasksTest, ThePathsLastPointIsReachedWithinAHundredThousandthOfAMetre) {
+    const struct {
+        Vec3 next, last;
+        bool isLast;
+    } cases[] = {
+        {{50, 0, 0}, {50, 0, 0}, true},
+        {{50, 0, 0}, {50.00003f, 0, 0}, false},
+        {{0, 0, 0}, {0.000005f, 0, 0}, true},
+        {{0, 0, 0}, {0.00002f, 0, 0}, false},
+        {{400, 2, -300}, {400, 2, -300.0001f}, false},
+    };
+    Fight({{.delay = 999}});
+    for (const auto& [next, last, isLast] : cases) {
+        EXPECT_EQ(Run(R"("IsLastPoint")",
+                      [&](engine::BehaviourTree& tree) {
+                          tree.Set("m_nextTarget", next);
+                          tree.Set("m_lastTarget", last);
+                      }),
+                  isLast)
+            << last.x << " " << last.z;
+    }
+}
+
 TEST_F(TasksTest, DeadlinesBeginOnceAndOneNeverBegunIsOver) {
     const std::string begin = R"({"SetAiTimeBegin": {"m_aiTime": 5}})";
     Fight({{.delay = 999}});

@@ -527,6 +527,90 @@ INSTANTIATE_TEST_SUITE_P(Groups, LevelConditionTest,
                                          TogetherCase{.firstLevelOut = -1, .secondLevelOut = 2, .shown = true},
                                          TogetherCase{.firstLevelOut = 1, .secondLevelOut = 1, .shown = true}));
 
+/// Two groups of menu steps that wait for codes of their own; the first is skipped once equipment has been upgraded.
+class SkipWhileShowingTest : public ProfileTest {
+protected:
+    static constexpr int kFirstCode = 77, kSecondCode = 88;
+    SkipWhileShowingTest() { options.tutorial = true; }
+};
+
+TEST_F(SkipWhileShowingTest, ACodeThatComesWhileAStepShowsOnlyServesTheSkip) {
+    ReplaceTable("guide", fmt::format("ID,level,level_out,guide_order,guide_step,together,conditions_start,"
+                                      "conditions_finish,skip,musicId,god_state,button,dialog\n"
+                                      "1,-1,-1,1,1,-1,{},1,1,-1,-1,-1,-1\n"
+                                      "2,-1,-1,2,1,-1,{},1,-1,-1,-1,-1,-1\n",
+                                      kFirstCode, kSecondCode));
+    Start();
+    GuideManager& tutorial = GuideManager::Instance();
+    Send(EventName::GUIDE_START, kFirstCode);
+    ASSERT_TRUE(tutorial.isGuide());
+
+    tutorial.SetGuideModeStatus(2);
+    Send(EventName::GUIDE_START, kSecondCode);
+    EXPECT_EQ(tutorial.GetCurrentID(), 2);
+    EXPECT_FALSE(tutorial.Overlay()) << "the skipped step's overlay has gone";
+    EXPECT_FALSE(tutorial.isGuide()) << "the code has shown the step that it skipped to";
+
+    Send(EventName::GUIDE_START, kSecondCode);
+    EXPECT_TRUE(tutorial.isGuide());
+}
+
+/// Where a battle step's start code may come: the level map of the menus sends one that a step may be waiting for.
+enum class Place { Menu, Fight, FightOver };
+
+/// A step of the first level's battle that points at the airstrike button, which it brings out itself.
+class BattleStepTest : public ProfileTest, public testing::WithParamInterface<Place> {
+protected:
+    static constexpr int kCode = 1;
+    BattleStepTest() { options.tutorial = true; }
+};
+
+TEST_P(BattleStepTest, StartsOnlyWhileTheFightGoesOn) {
+    const Place place = GetParam();
+    ReplaceTable("guide", fmt::format("ID,level,level_out,guide_order,guide_step,together,conditions_start,"
+                                      "conditions_finish,musicId,god_state,start_UI,button,dialog,unlock_UI\n"
+                                      "1,1,-1,1,1,-1,{},52,-1,-1,16,47,-1,99\n",
+                                      kCode));
+    if (place == Place::Menu) {
+        EnterMenu(Game());
+        GlobalData::SetLevelNum(2);
+    } else {
+        EnterBattle(Game(), 2);
+        Game().Wait(1);
+    }
+    // As the last enemy's bullet ride and the end of the battle do.
+    if (place == Place::FightOver) Send(EventName::DISABLE_BATTLEUI, true);
+
+    Send(EventName::GUIDE_START, kCode);
+    const GuideEffectManager* overlay = GuideManager::Instance().Overlay();
+    EXPECT_EQ(overlay != nullptr, place == Place::Fight);
+    if (overlay) {
+        EXPECT_EQ(overlay->Highlighted()->Name(), "BigSkill");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, BattleStepTest, testing::Values(Place::Menu, Place::Fight, Place::FightOver));
+
+/// A close-up step of a later level that gives way to the next step when the level's marked enemy dies.
+class MarkedEnemyTest : public ProfileTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    MarkedEnemyTest() { options.tutorial = true; }
+};
+
+TEST_P(MarkedEnemyTest, MovesOnlyTheStepOfItsOwnLevel) {
+    const auto [battle, step] = GetParam();
+    ReplaceTable("guide",
+                 "ID,level,level_out,guide_order,guide_step,together,conditions_start,conditions_finish,"
+                 "skipNext,musicId,god_state,button,dialog,unlock_UI\n"
+                 "1,4,-1,1,1,-1,101,23,1,-1,-1,-1,-1,99\n"
+                 "2,4,-1,1,2,-1,99,99,-1,-1,-1,-1,-1,99\n");
+    EnterBattle(Game(), battle);
+    GuideManager::Instance().skipNext();
+    EXPECT_EQ(GuideManager::Instance().GetCurrentID(), step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, MarkedEnemyTest, testing::Values(std::pair{2, 1}, std::pair{4, 2}));
+
 /// Each seed strays from the tutorial at other moments.
 class StrayingTest : public TutorialTest, public testing::WithParamInterface<int> {};
 

@@ -17,7 +17,7 @@ using CamerasTest = RangeTest;
 TEST(AimLimits, UnwindAnglesThatWereReadBack) {
     const struct {
         float value, expected;
-    } cases[] = {{30, 30}, {75, 60}, {-75, -60}, {355, -5}, {-350, 10}, {290, -60}};
+    } cases[] = {{30, 30}, {75, 60}, {-75, -60}, {355, -5}, {-350, 10}, {290, -60}, {420.4f, 60}, {-420.4f, -60}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(CameraRootController::limit(value, 60, -60, 0), expected);
 }
 

@@ -229,6 +229,23 @@ TEST_F(RoleTest, RevivedRoleIsUnhurtForThreeSecondsAndFightsOn) {
     EXPECT_TRUE(Until(Act::E_Fire));
 }
 
+TEST_F(RoleTest, TheFallLeavesTheScopeClosedTheBodyShownAndTheTriggerReleased) {
+    Begin();
+    std::vector<std::string> sent;
+    Listener listener;
+    const auto note = [&](std::string what) {
+        return [&sent, what](bool on) { sent.push_back(what + (on ? " on" : " off")); };
+    };
+    listener.Listen(EventName::SNIPERAIM, note("aim"));
+    listener.Listen(EventName::OPENSNIPEGLASS, note("scope"));
+    listener.Listen(EventName::SHOWPLAYER, note("body"));
+    listener.Listen(EventName::GIVEUPFIRE, [&] { sent.push_back("trigger released"); });
+    Die();
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_EQ(std::vector(sent.end() - 4, sent.end()),
+              (std::vector<std::string>{"aim off", "scope off", "body on", "trigger released"}));
+}
+
 TEST_F(RoleTest, RoleThatFellOnTheRunFinishesIt) {
     Begin();
     Game().Tap("rightDirection");

@@ -47,7 +47,7 @@ TEST_F(EnergyTest, ASpentPointComesBackAndIsStored) {
     EXPECT_EQ(Energy().GetPercent(), 1) << "the countdown rests at the limit";
 }
 
-TEST_F(EnergyTest, TimeAwayRefillsButAClockSetBackTakesNothing) {
+TEST_F(EnergyTest, TimeAwayRefillsAndAClockSetBackTakesItBackDownToNothing) {
     StartWith(3);
     AnswerNetworkTime(0);
     EXPECT_EQ(Energy().getCurrentEnergy(), 3);
@@ -55,9 +55,19 @@ TEST_F(EnergyTest, TimeAwayRefillsButAClockSetBackTakesNothing) {
     EXPECT_EQ(Energy().getCurrentEnergy(), 8);
     EXPECT_NEAR(Energy().GetPercent() * 300, 160, 1);
     AnswerNetworkTime(-90000);
-    EXPECT_EQ(Energy().getCurrentEnergy(), 8);
+    EXPECT_EQ(Energy().getCurrentEnergy(), 0);
+    EXPECT_EQ(Store().GetInt("EnergyData_m_curEnergy"), 0);
     AnswerNetworkTime(90000);
     EXPECT_EQ(Energy().getCurrentEnergy(), 20);
+}
+
+TEST_F(EnergyTest, AClockSetBackLowersTheEnergyAndLengthensTheCountdown) {
+    StartWith(8);
+    AnswerNetworkTime(700);
+    AnswerNetworkTime(0);
+    EXPECT_EQ(Energy().getCurrentEnergy(), 6);
+    EXPECT_NEAR(Energy().GetPercent() * 300, 400, 0.01);
+    EXPECT_EQ(Store().GetInt("EnergyData_m_curEnergy"), 6);
 }
 
 TEST_F(EnergyTest, PurchasesGrowDearerAndStopAtAFullStore) {

@@ -36,7 +36,8 @@ private:
     int m_count = 0;
 };
 
-/// A person has died: a close-up in which they fall, and then the loss. Later deaths change nothing.
+/// A person has died: a close-up in which they fall, and then the loss. Later deaths change nothing
+/// (docs/decisions.md).
 class EndModeF1 : public SceneRule<EndModeF1> {
 public:
     static constexpr const char* kName = "EndModeF1";

@@ -77,6 +77,7 @@ void GameModeManager::OnCreate() {
 }
 
 void GameModeManager::Init() {
+    // The current level is still the story level chosen last (docs/decisions.md).
     const bool endless = GlobalData::CurModeType() == EN_MODETYPE::E_Infinite;
     m_gameMode = endless ? NORMAL : level::Instance().getIntById(GlobalData::levelNum(), "level_mode");
 }

@@ -35,7 +35,7 @@ public:
 
     /// Stops pooled sounds for now and timed ones for good.
     static void PauseAllEffect();
-    /// Restarts the pooled loops, and the long sounds that the pause cut short.
+    /// Restarts the pooled loops, and the long sounds that the pause cut short (docs/decisions.md).
     static void RecoverAllEffect();
     /// Stops and forgets all pooled and timed sounds.
     static void ClearPool();

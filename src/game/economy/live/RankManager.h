@@ -30,7 +30,8 @@ public:
     /// The contents of a row of `reward`; nothing for a missing row.
     static std::vector<GameDefine::ObjectInfo> GetReward(int rewardID);
 
-    /// Makes the award of that row, and no other, claimable. One that was claimed stays so for the week.
+    /// Makes the award of that row, and no other, claimable. One that was claimed stays so for the week
+    /// (docs/decisions.md).
     void RefreshRankAward(int row);
     /// Marks a claimable award as claimed; the caller pays it.
     void GetRankAward(int row);

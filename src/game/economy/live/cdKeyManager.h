@@ -16,7 +16,7 @@ class cdKeyManager : public engine::Component {
 public:
     static void Describe(engine::ComponentType<cdKeyManager>& type);
 
-    /// Ignored while a request runs.
+    /// Ignored while a request runs, which gives up after a few seconds (docs/decisions.md).
     void UseCdKey();
     void RemoveSelf();
     void HideErrorAndSuccess();

@@ -52,10 +52,13 @@ void Shooter::Arm(WeaponData& weapon) {
     m_flash = GetNode()->GetInChildren<MuzzleFlashOwer>(engine::Search::IncludeInactive);
     if (!m_flash) return;
 
-    if (weapon.FireEffect.empty() || weapon.FireEffect == "-1") weapon.FireEffect = ResoucesLoading::EF_DIREN_GONGJI;
-    if (!m_MuzzleFlash && (m_MuzzleFlash = CreateAtMuzzle("effect/" + weapon.FireEffect))) {
-        m_MuzzleFlash->SetName(GetNode()->Name() + "MuzzleFlash");
-        m_flash->SetMuzzleFlash();
+    if (!m_MuzzleFlash) {
+        if (weapon.FireEffect.empty() || weapon.FireEffect == "-1")
+            weapon.FireEffect = ResoucesLoading::EF_DIREN_GONGJI;
+        if ((m_MuzzleFlash = CreateAtMuzzle("effect/" + weapon.FireEffect))) {
+            m_MuzzleFlash->SetName(GetNode()->Name() + "MuzzleFlash");
+            m_flash->SetMuzzleFlash();
+        }
     }
     if (!m_line) m_line = CreateAtMuzzle("effect/BulletLine");
     if (m_MuzzleFlash) m_MuzzleFlash->SetActive(false);
@@ -96,7 +99,8 @@ void Shooter::SpawnProjectiles() {
     }
 }
 
-/// The tracer; a gun has one, and waits for it to land.
+/// The tracer; a gun has one, and waits for it to land. It runs along the muzzle's line to the point where that line
+/// meets what stops an enemy's bullet (docs/decisions.md).
 void Shooter::ShowInstantBulletPrefab() {
     constexpr float kRange = 600;
     if (!m_line || m_line->IsActiveSelf()) return;

@@ -51,6 +51,7 @@ void NamePlate::Create(EnemyModel* model) {
     Follow(*model);
     m_CurMode = GameModeManager::GameMode();
     m_enemyState = EnemyState::T_None;
+    // A pooled plate forgets the scan of its last enemy (docs/decisions.md).
     m_IsScanDone = false;
     m_lastAimed = 0;
     Scheduler::Cancel(this, "ScanDone");

@@ -14,6 +14,7 @@
 #include "game/data/Tables.h"
 #include "game/economy/BuyManager.h"
 #include "game/enemy/EnemyBornManager.h"
+#include "game/hud/BattleUIManager.h"
 #include "game/menu/map/ItemChooseManager.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"
@@ -174,14 +175,31 @@ void GuideManager::MarkGiven(const std::string& gift) {
 
 void GuideManager::GuideStart(int startType) {
     if (IsOver()) return;
+    // A code that comes while a step shows serves only the checks that move the current step: the step that they
+    // move to waits for a code of its own, on the screen that it points into.
+    const bool wasShowing = isGuide();
     if (!is_guide_debug) CatchUp();
     // Judged on the step that the code finds, before a skip or another group's step can take its place.
     const bool isLevelReached = isForGuideLevel();
     if (isLevelReached) GuideSkip(Cell("skip"));
-    // A battle step would stop the game, or raise the fallen role by making him invulnerable.
-    if (Cell("level") != -1 && PlayerDataManager::GetInstance().m_gameState == E_GameState::E_Dead) return;
-    if (IsPassedBy(startType)) GuideNext();
+    if (Cell("level") != -1 && !IsBattleOpen()) return;
+    if (IsPassedBy(startType)) {
+        GuideNext();
+    } else if (wasShowing) {
+        return;
+    }
     if (!IsOver() && !isGuide() && GetIsShowGuide(startType) && (isLevelReached || is_guide_debug)) ShowStep();
+}
+
+// A battle step points at the battle's controls, which the menus do not have, though the mode select sends the code
+// that a battle's later steps follow on with. In the battle it would stop the game, or raise the fallen role by
+// making him invulnerable; and once the fight is over (the last enemy's bullet ride included) the controls have been
+// put away for good, while enemies that arrive or die still send their codes (docs/decisions.md).
+bool GuideManager::IsBattleOpen() {
+    if (PlayerDataManager::GetInstance().m_gameState == E_GameState::E_Dead) return false;
+    const BattleUIManager* hud = BattleUIManager::Instance();
+    // Its own switch: a close-up hides the HUD's root only.
+    return hud && hud->GetNode()->IsActiveSelf();
 }
 
 // A tip over the running battle that the player does not follow would otherwise keep the level's later tips away.
@@ -278,6 +296,8 @@ void GuideManager::GuideNext() {
 }
 
 void GuideManager::skipNext() {
+    // The enemies that the table marks are those of the battle's own level; a step of another level waits for its own.
+    if (!getIsLevel()) return;
     if (Cell("skipNext") == kSkipBasics) {
         setNextLevelID();
         for (int control = 1; control <= 4; ++control) LevelLockManager::Instance().unLockUIButton(control);

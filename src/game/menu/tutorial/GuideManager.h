@@ -27,7 +27,8 @@ public:
 
     /// The current step; 0 with the tutorial switched off.
     int GetCurrentID() const { return m_guideStep; }
-    /// Moves without storing. The overlay of another step goes.
+    /// Moves without storing. The overlay of the step that showed goes with it: no code could end it any more
+    /// (docs/decisions.md).
     void SetCurrentID(int step);
     /// A column of the current step; -1 when it has none.
     int Cell(std::string_view column) const;
@@ -58,7 +59,7 @@ public:
 
     /// Moves to the next step without finishing this one.
     void GuideNext();
-    /// Moves on as the current step's `skipNext` says.
+    /// Moves on as the current step's `skipNext` says, when that step belongs to the battle's level.
     void skipNext();
     void setNextLevelID();
     /// Stores the step after the current one if it begins another group.
@@ -86,6 +87,8 @@ private:
     void GuideFinish(int finishType);
     void CatchUp();
     bool IsPassedBy(int startType) const;
+    /// Whether a battle step may start: in a battle, with the role up and the fight going on.
+    static bool IsBattleOpen();
     bool isForGuideLevel() const;
     void GuideSkip(int skip);
     bool GetIsShowGuide(int startType);

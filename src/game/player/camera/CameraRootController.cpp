@@ -96,6 +96,7 @@ void CameraRootController::UpDateCameraRoot(Vec2 delta) {
     m_playerData->m_cureentOrAngles = m_RootAngle - rest;
 }
 
+// Unwound or not, the angle ends within the limits (docs/decisions.md).
 float CameraRootController::limit(float value, float upper, float lower, float centre) {
     if (value > centre + 180) value -= 360;
     if (value < centre - 180) value += 360;

@@ -62,6 +62,8 @@ void RoleController::DeadHandle() {
     AudioMusicManager::Play3DEffectByID(GameDefine::player_Dead, m_Audio);
     PlayerDataManager::GetInstance().m_gameState = E_GameState::E_Dead;
     CameraMoveThird();
+    EventBus::Send(EventName::OPENSNIPEGLASS, false);
+    EventBus::Send(EventName::SHOWPLAYER, true);
     EventBus::Send(EventName::GIVEUPFIRE);
 }
 

@@ -169,7 +169,7 @@ void EnergyMgr::Breath() {
 void EnergyMgr::OnRequestTime(bool state) {
     if (state) {
         const engine::DateTime now = NetTimeManager::Instance().m_netTime;
-        if (m_lastConnetTime != engine::DateTime()) AddRecoverEnergy(std::max(now.SecondsSince(m_lastConnetTime), 0.0));
+        if (m_lastConnetTime != engine::DateTime()) AddRecoverEnergy(now.SecondsSince(m_lastConnetTime));
         m_lastConnetTime = now;
         Save();
     }
@@ -181,7 +181,9 @@ void EnergyMgr::AddRecoverEnergy(double secondsAway) {
     if (IsRecoverOver()) return;
     const double points = std::trunc(secondsAway / m_myData->m_recoverTime);
     if (m_myData->m_curEnergy + points < m_myData->m_recoverLimit) {
-        m_myData->m_curEnergy += static_cast<int>(points);
+        // A clock that went back takes back the points that its time gave, and lengthens the countdown; but the energy
+        // never goes below nothing (docs/decisions.md).
+        m_myData->m_curEnergy = std::max(m_myData->m_curEnergy + static_cast<int>(points), 0);
         m_beginTime -= static_cast<float>(std::fmod(secondsAway, m_myData->m_recoverTime));
     } else {
         m_myData->m_curEnergy = m_myData->m_recoverLimit;

@@ -51,7 +51,7 @@ public:
     /// False, with no change, when there is too little.
     bool UseEnergy(int useEnergy);
     void AddEnergy(int newEnergy);
-    /// False, with no change, when the diamonds are short or the store is full.
+    /// False, with no change, when the diamonds are short or the store is full (docs/decisions.md).
     bool BuyEnergy();
     bool IsStoreFull() const { return m_myData->m_curEnergy >= m_myData->m_saveLimit; }
     /// Opens the purchase board unless it is open.

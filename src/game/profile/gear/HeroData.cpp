@@ -127,6 +127,7 @@ bool HeroData::HeroAddExp(float amount) {
     return true;
 }
 
+// Not past the last row of the table (docs/decisions.md).
 bool HeroData::CanLevelUp() const {
     return hero_MaxEXP >= 0 && static_cast<float>(hero_cur_EXP) >= hero_MaxEXP &&
            hero_up::Instance().Has(hero_all_ID + 1);

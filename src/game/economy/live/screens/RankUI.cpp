@@ -107,6 +107,7 @@ void PowerStageItem::GetAward() {
     const ST_POWERSTAGE& stage = ranking.PowerStages.at(m_index);
     if (stage.m_state != e_Complete) return;
 
+    // Paid with the claim, not when the pop-up closes (docs/decisions.md).
     const std::vector<ObjectInfo> awards = RankManager::GetReward(stage.m_rewardID);
     AddObjectManager::Instance().AddObjectByObjectInfoList(awards);
     ranking.GetPowerStage(stage.m_point);
@@ -204,6 +205,7 @@ void RankUI::GetPopAward() {
 void RankUI::ShowPowerStage() {
     PlayClick();
     Show(*m_root, "powerStage", true);
+    // At its first stage (docs/decisions.md).
     m_root->Require<engine::Rect>("powerStage/scrollrect/grid")->SetAnchoredPosition({0, 0});
     UpdateStages();
 }

@@ -344,8 +344,10 @@ bool SetNextTarget(UnitTask& task) {
     return true;
 }
 
+/// Within a fixed hundred-thousandth of a metre, however far from the origin the battlefield lies.
 bool IsLastPoint(UnitTask& task) {
-    return engine::Near(task.Point("m_nextTarget"), task.Point("m_lastTarget"));
+    constexpr float kSamePoint = 0.00001f;
+    return engine::Distance(task.Point("m_nextTarget"), task.Point("m_lastTarget")) < kSamePoint;
 }
 
 }  // namespace

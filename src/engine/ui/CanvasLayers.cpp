@@ -125,6 +125,24 @@ Vec2 PixelToCanvas(Vec2 pixel) {
     return (pixel - Screen::Size() / 2.f) / Canvas::PixelsPerUnit();
 }
 
+Vec2 CanvasToPixel(Vec2 point) {
+    return point * Canvas::PixelsPerUnit() + Screen::Size() / 2.f;
+}
+
+std::optional<Box> ShownPixels(const CanvasLayer& layer, const CanvasItem& item, const Box& local) {
+    if (layer.root->Mode() == CanvasMode::World) return std::nullopt;
+    Box shown = TransformBox(item.state.localToCanvas, local);
+    if (item.state.clip) {
+        shown = shown.Intersection(*item.state.clip);
+        if (shown.Area() <= 0) return std::nullopt;
+    }
+    return Box{CanvasToPixel(shown.min), CanvasToPixel(shown.max)};
+}
+
+float ShownOpacity(const CanvasItem& item, const Graphic& graphic) {
+    return item.state.tint.a * graphic.Opacity();
+}
+
 Vec2 PixelToLocal(const Node& node, Vec2 pixel) {
     const Canvas* canvas = Canvas::RootOf(node);
     return canvas ? CanvasToLocal(LocalToCanvas(node, *canvas), PixelToCanvas(pixel)).value_or(Vec2(0)) : Vec2(0);

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Graphic;
+
 /// A shown node with all that it inherits.
 struct CanvasItem {
     Node* node = nullptr;
@@ -37,6 +39,13 @@ Box TransformBox(const Mat4& matrix, const Box& box);
 /// The point of a node's plane that lies under a point of the canvas; none if the node is seen edge on or has no size.
 std::optional<Vec2> CanvasToLocal(const Mat4& localToCanvas, Vec2 point);
 Vec2 PixelToCanvas(Vec2 pixel);
+Vec2 CanvasToPixel(Vec2 point);
+
+/// The window pixels that a part of an item's box (`local`, in its own plane) takes where its masks leave it shown;
+/// none when they cut it away wholly. Items of a canvas in the world have none either.
+std::optional<Box> ShownPixels(const CanvasLayer& layer, const CanvasItem& item, const Box& local);
+/// How opaque a graphic of the item is drawn, with the opacity of every group above it.
+float ShownOpacity(const CanvasItem& item, const Graphic& graphic);
 /// The point of a node's plane under a window pixel; the origin when there is none.
 Vec2 PixelToLocal(const Node& node, Vec2 pixel);
 

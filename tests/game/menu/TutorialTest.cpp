@@ -320,9 +320,6 @@ protected:
         options.application.height = static_cast<int>(GetParam().y);
     }
 
-    static float Apart(const engine::Box& one, const engine::Box& other) {
-        return glm::length(glm::max(engine::Vec2(0), glm::max(one.min - other.max, other.min - one.max)));
-    }
     /// How tall the words are without their last one.
     static float WithoutLastWord(const engine::Text& words, float width) {
         const std::string& whole = words.GetText();
@@ -336,20 +333,19 @@ protected:
             const auto meets = [&](const std::vector<engine::Box>& boxes) {
                 return std::ranges::any_of(boxes, [&](const engine::Box& other) { return box.Overlaps(other); });
             };
-            const bool cutsAPanel = std::ranges::any_of(around.panels, [&](const engine::Box& panel) {
-                return box.Overlaps(panel) && !(panel.Contains(box.min) && panel.Contains(box.max));
-            });
+            const bool cutsAPanel = std::ranges::any_of(
+                around.panels, [&](const engine::Box& panel) { return box.Overlaps(panel) && !panel.Encloses(box); });
             // A tip that only touches a control still seems to be in its way.
             const float gap = 8 * engine::Canvas::PixelsPerUnit();
-            const engine::Box spaced{box.min - gap, box.max + gap};
+            const engine::Box spaced = box.Grown(gap);
             const bool nearsAControl = std::ranges::any_of(
                 around.controls, [&](const engine::Box& control) { return spaced.Overlaps(control); });
-            return !around.IsCovering(box) && !nearsAControl && !meets(around.ratherClear) && !(edges && cutsAPanel);
+            return !around.IsCovering(box) && !nearsAControl && !meets(around.pictures) && !(edges && cutsAPanel);
         };
         for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
             for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
                 const engine::Box box{{x, y}, {x + size.x, y + size.y}};
-                if (Apart(box, target) <= reach && clear(box)) return box;
+                if (box.DistanceTo(target) <= reach && clear(box)) return box;
             }
         }
         return std::nullopt;
@@ -406,7 +402,7 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         const TipSurroundings around = overlay.Surroundings();
         for (const auto& [what, box] : ThingsToRead(overlay)) {
             // A board, bar or card drawn over a word hides it (TipLookTest).
-            const bool hidden = std::ranges::any_of(around.hidden, [&](const engine::Box& word) {
+            const bool hidden = std::ranges::any_of(around.hiddenWords, [&](const engine::Box& word) {
                 return glm::distance(word.min, box.min) < 1 && glm::distance(word.max, box.max) < 1;
             });
             if (hidden) continue;
@@ -430,16 +426,15 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         const bool onMenu = Scene::Name() == "MenuScene";
         const TipSurroundings& seen = overlay.PlacedAgainst();
         // A box that touches it, to the rounding of a sum, is not under it.
-        const engine::Box inner{tip.min + 0.01f, tip.max - 0.01f};
+        const engine::Box inner = tip.Grown(-engine::Box::kTouch);
         const float anywhere = glm::length(screen.Size());
         std::string covered, cut;
-        for (const engine::Box& picture : onMenu ? seen.ratherClear : std::vector<engine::Box>{}) {
-            if (target && target->Contains(picture.min) && target->Contains(picture.max)) continue;
+        for (const engine::Box& picture : onMenu ? seen.pictures : std::vector<engine::Box>{}) {
+            if (target && target->Encloses(picture)) continue;
             if (inner.Overlaps(picture)) covered += " " + where(picture);
         }
         for (const engine::Box& panel : onMenu ? seen.panels : std::vector<engine::Box>{}) {
-            if (inner.Overlaps(panel) && !(panel.Contains(inner.min) && panel.Contains(inner.max)))
-                cut += " " + where(panel);
+            if (inner.Overlaps(panel) && !panel.Encloses(inner)) cut += " " + where(panel);
         }
         if (!covered.empty()) {
             const auto room = ClearPlaceNear(seen, tip.Size(), target.value_or(tip), anywhere, false);
@@ -464,23 +459,23 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         // the field.
         if (target && !overlay.IsTipAtHome() && onMenu) {
             const float reach = screen.Size().y / 4;
-            if (Apart(tip, *target) > reach) {
+            if (tip.DistanceTo(*target) > reach) {
                 const std::optional<engine::Box> nearer = ClearPlaceNear(around, tip.Size(), *target, reach);
-                EXPECT_FALSE(nearer) << "step " << step << " stands " << Apart(tip, *target)
+                EXPECT_FALSE(nearer) << "step " << step << " stands " << tip.DistanceTo(*target)
                                      << " pixels from its target, but there is room at " << where(*nearer);
             }
             // Wherever it stands, no clear place for a board of its size is much nearer what it points at.
             const float slack = screen.Size().y / 20;
             if (const std::optional<engine::Box> nearer =
-                    ClearPlaceNear(around, tip.Size(), *target, Apart(tip, *target) - slack)) {
-                ADD_FAILURE() << "step " << step << " stands " << Apart(tip, *target) << " pixels from its target at "
-                              << where(tip) << ", but there is room " << Apart(*nearer, *target)
-                              << " pixels from it at " << where(*nearer);
+                    ClearPlaceNear(around, tip.Size(), *target, tip.DistanceTo(*target) - slack)) {
+                ADD_FAILURE() << "step " << step << " stands " << tip.DistanceTo(*target)
+                              << " pixels from its target at " << where(tip) << ", but there is room "
+                              << nearer->DistanceTo(*target) << " pixels from it at " << where(*nearer);
             }
         }
         for (const engine::Box& panel : around.panels) {
             const bool isBar = panel.Size().x >= screen.Size().x - 1;
-            const bool on = panel.Contains(inner.min) && panel.Contains(inner.max);
+            const bool on = panel.Encloses(inner);
             EXPECT_TRUE(!isBar || on || !inner.Overlaps(panel))
                 << "step " << step << " lies across the edge of the bar at " << where(panel);
         }

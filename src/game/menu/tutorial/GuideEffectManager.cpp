@@ -267,12 +267,12 @@ TipSurroundings GuideEffectManager::Surroundings() const {
     const float pixels = Canvas::PixelsPerUnit();
     if (m_Highlightbutton) {
         const Box control = Ui::ScreenBox(*m_Highlightbutton).value();
-        around.keepClear.push_back({control.min - kRingMargin * pixels, control.max + kRingMargin * pixels});
+        around.overlayParts.push_back({control.min - kRingMargin * pixels, control.max + kRingMargin * pixels});
         around.target = control;
     }
-    if (GetNode()->Require("hand")->IsActive()) around.keepClear.push_back(HandReach());
+    if (GetNode()->Require("hand")->IsActive()) around.overlayParts.push_back(HandReach());
     const Node& tapHint = *GetNode()->Require("tapHint");
-    if (tapHint.IsActive() || EndsWithTap()) around.keepClear.push_back(Ui::ScreenBox(tapHint).value());
+    if (tapHint.IsActive() || EndsWithTap()) around.overlayParts.push_back(Ui::ScreenBox(tapHint).value());
     return around;
 }
 

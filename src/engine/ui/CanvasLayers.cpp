@@ -87,6 +87,11 @@ private:
     std::deque<CanvasLayer> m_layers;  ///< Grows while references into it are held.
 };
 
+std::vector<CanvasListener*>& Listeners() {
+    static std::vector<CanvasListener*> listeners;
+    return listeners;
+}
+
 int Height(CanvasMode mode) {
     return mode == CanvasMode::World ? 0 : mode == CanvasMode::Camera ? 1 : 2;
 }
@@ -104,6 +109,21 @@ std::vector<CanvasLayer> CollectCanvasLayers(CanvasUse use) {
         return std::tuple(Height(layer.root->Mode()), layer.order, layer.root->Id());
     });
     return layers;
+}
+
+CanvasListener::CanvasListener(std::function<void(std::span<const CanvasLayer>)> hear) : m_hear(std::move(hear)) {
+    Listeners().push_back(this);
+}
+
+CanvasListener::~CanvasListener() {
+    std::erase(Listeners(), this);
+}
+
+void CanvasListener::TellAll(std::span<const CanvasLayer> layers) {
+    // A listener may come or go while it hears.
+    for (CanvasListener* listener : std::vector(Listeners())) {
+        if (std::ranges::find(Listeners(), listener) != Listeners().end()) listener->m_hear(layers);
+    }
 }
 
 Mat4 LocalToCanvas(const Node& node, const Canvas& canvas) {

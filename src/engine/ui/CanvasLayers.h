@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -31,6 +33,22 @@ enum class CanvasUse {
 
 /// Everything shown, back to front: the one order that drawing and hit testing share.
 std::vector<CanvasLayer> CollectCanvasLayers(CanvasUse use);
+
+/// Hears the canvases of every drawn frame as they are collected for drawing, so that what wants to know what is on the
+/// screen need not walk it again. What it hears is good only during the call. It hears nothing while it is destroyed.
+class CanvasListener {
+public:
+    explicit CanvasListener(std::function<void(std::span<const CanvasLayer>)> hear);
+    ~CanvasListener();
+    CanvasListener(const CanvasListener&) = delete;
+    CanvasListener& operator=(const CanvasListener&) = delete;
+
+    /// Tells every listener; the frame's drawing calls it.
+    static void TellAll(std::span<const CanvasLayer> layers);
+
+private:
+    std::function<void(std::span<const CanvasLayer>)> m_hear;
+};
 
 /// From a node's own space to the plane of the canvas above it.
 Mat4 LocalToCanvas(const Node& node, const Canvas& canvas);

@@ -9,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
@@ -34,16 +35,27 @@ struct Number {
     bool isPlaced = false;
 };
 
-std::vector<Plate>& Plates() {
-    static std::vector<Plate> plates;
-    return plates;
-}
+/// The labels of the scene that is shown, which go with it.
+class Labels : public Component {
+public:
+    /// Null until a label is added to the scene.
+    static Labels* OfScene() { return s_shown; }
+    static Labels& MadeForScene() {
+        if (!s_shown) Node::Create("worldLabels")->Add<Labels>();
+        return *s_shown;
+    }
 
-/// Oldest first.
-std::vector<Number>& Numbers() {
-    static std::vector<Number> numbers;
-    return numbers;
-}
+    std::vector<Plate> plates;
+    std::vector<Number> numbers;  ///< Oldest first.
+
+private:
+    void OnCreate() override { s_shown = this; }
+    void OnDestroy() override {
+        if (s_shown == this) s_shown = nullptr;
+    }
+
+    static inline Labels* s_shown = nullptr;
+};
 
 /// The lowest lift, from `lift` up, at which the box meets none of the others.
 float ClearOf(const Box& box, float lift, const std::vector<Box>& others) {
@@ -94,11 +106,11 @@ float Depth(const Camera& camera, const Node& label) {
 }
 
 /// Says where the plates are shown.
-std::vector<Box> ArrangePlates() {
-    std::erase_if(Plates(), [](const Plate& plate) { return !plate.node; });
+std::vector<Box> ArrangePlates(std::vector<Plate>& plates) {
+    std::erase_if(plates, [](const Plate& plate) { return !plate.node; });
     std::vector<Spot> spots;
     std::vector<Plate*> shown;
-    for (Plate& plate : Plates()) {
+    for (Plate& plate : plates) {
         const Camera* camera = plate.node->IsActive() ? CameraOf(*plate.node) : nullptr;
         const std::optional<Box> box = camera ? ScreenBox(*plate.node, *camera) : std::nullopt;
         if (!box) {
@@ -165,11 +177,11 @@ Vec2 FreePlace(const Box& standing, const std::vector<Box>& others) {
 
 // A number starts clear of the plates as of the other numbers. As it flies it keeps clear of the other numbers; but
 // where its flight takes it across a plate it fades, as a farther plate does, rather than hop over the plate.
-void ArrangeNumbers(const std::vector<Box>& plates, float ease) {
-    std::erase_if(Numbers(), [](const Number& number) { return !number.node || !number.node->IsActive(); });
+void ArrangeNumbers(std::vector<Number>& numbers, const std::vector<Box>& plates, float ease) {
+    std::erase_if(numbers, [](const Number& number) { return !number.node || !number.node->IsActive(); });
     // Enemies that stand together share their room.
     std::vector<Box> placed;
-    for (Number& number : Numbers()) {
+    for (Number& number : numbers) {
         std::optional<Box> standing = MoveBy(*number.node, Vec2(0));
         if (!standing) continue;
         standing = WithRoom(*standing);
@@ -212,18 +224,19 @@ void SetAsideByDepth(std::span<Spot> plates, float ease) {
 }
 
 void AddPlate(Node& plate) {
-    Plates().push_back({&plate});
+    Labels::MadeForScene().plates.push_back({&plate});
 }
 
 void AddNumber(Node& number) {
     RemoveNumber(number);
     MoveBy(number, Vec2(0));
     if (auto* group = number.Require("Blood")->Get<CanvasGroup>()) group->SetOpacity(1);
-    Numbers().push_back({&number});
+    Labels::MadeForScene().numbers.push_back({&number});
 }
 
 void RemoveNumber(const Node& number) {
-    std::erase_if(Numbers(), [&](const Number& each) { return each.node == &number; });
+    if (Labels* labels = Labels::OfScene())
+        std::erase_if(labels->numbers, [&](const Number& each) { return each.node == &number; });
 }
 
 const Camera* CameraOf(const Node& label) {
@@ -243,8 +256,10 @@ std::optional<Box> ScreenBox(const Node& label, const Camera& camera) {
 }
 
 void Arrange() {
-    const std::vector<Box> plates = ArrangePlates();
-    ArrangeNumbers(plates, 1 - std::exp(-kEaseRate * Time::RealDelta()));
+    Labels* labels = Labels::OfScene();
+    if (!labels) return;
+    const std::vector<Box> plates = ArrangePlates(labels->plates);
+    ArrangeNumbers(labels->numbers, plates, 1 - std::exp(-kEaseRate * Time::RealDelta()));
 }
 
 }  // namespace game::WorldLabels

@@ -89,6 +89,7 @@ void GuideEffectManager::OnCreate() {
     m_currentID = GuideManager::Instance().GetCurrentID();
     m_group = GetNode()->Require<CanvasGroup>();
     if (const Node* surface = Scene::Find("joyStickControl")) m_joyStick = surface->Get<Joystick>();
+    m_drawnFrames.emplace([this](std::span<const CanvasLayer> shown) { HearDrawnFrame(shown); });
 }
 
 int GuideEffectManager::Cell(std::string_view column) const {
@@ -263,7 +264,10 @@ void GuideEffectManager::PointAtControl() const {
 // ---- Keeping the tip clear
 
 TipSurroundings GuideEffectManager::Surroundings() const {
-    TipSurroundings around = TipSurroundings::Look(*GetNode()->Root());
+    return WithOverlayParts(TipSurroundings::Look(*GetNode()->Root()));
+}
+
+TipSurroundings GuideEffectManager::WithOverlayParts(TipSurroundings around) const {
     const float pixels = Canvas::PixelsPerUnit();
     if (m_Highlightbutton) {
         const Box control = Ui::ScreenBox(*m_Highlightbutton).value();
@@ -279,25 +283,12 @@ TipSurroundings GuideEffectManager::Surroundings() const {
 // The picture at every key of the gesture that it plays, so that the tip is clear of it all the while, and its box
 // stands still while the hand moves.
 Box GuideEffectManager::HandReach() const {
-    Node& image = *GetNode()->Require("hand/handImage");
-    const Animator& animator = *image.Require<Animator>();
+    const Node& image = *GetNode()->Require("hand/handImage");
     Box reach = Ui::ScreenBox(image).value();
-    const AnimatorController& controller = *animator.Controller();
-    const AnimatorController::Layer& layer = controller.layers.front();
-    const int state = layer.FindState(animator.CurrentState());
-    if (state < 0) return reach;
-    const Vec3 now = image.LocalPosition();
-    for (const AnimatorController::Motion& motion : layer.states[state].motions) {
-        for (const Track& track : controller.clips[motion.clip]->tracks) {
-            if (!track.target.empty() || track.property != Track::Property::Position) continue;
-            for (const glm::vec4& key : track.values) {
-                image.SetLocalPosition(Vec3(key));
-                const Box there = Ui::ScreenBox(image).value();
-                reach = {glm::min(reach.min, there.min), glm::max(reach.max, there.max)};
-            }
-        }
+    for (const Vec3 key : image.Require<Animator>()->StatePositionKeys()) {
+        const Box there = Ui::ScreenBox(image, key).value();
+        reach = {glm::min(reach.min, there.min), glm::max(reach.max, there.max)};
     }
-    image.SetLocalPosition(now);
     return reach;
 }
 
@@ -331,9 +322,14 @@ bool GuideEffectManager::IsTipAtHome() const {
 // only when the screen has come to rest in a shape where its place covers something.
 void GuideEffectManager::KeepTipClear() {
     const float now = Time::RealNow();
-    if (!m_tip || (now >= m_stillSince + kTipStillFor && now < m_tipLookedAt + kTipLookInterval)) return;
+    const bool looks = m_tip && (now < m_stillSince + kTipStillFor || now >= m_tipLookedAt + kTipLookInterval);
+    // While the screen moves, the next frame looks again.
+    m_wantsDrawnFrame = m_tip && (looks || now + Time::RealDelta() >= m_tipLookedAt + kTipLookInterval);
+    if (!looks) return;
     m_tipLookedAt = now;
-    TipSurroundings around = Surroundings();
+    const bool drawnJustNow = m_drawnLook && m_drawnLookFrame == Time::FrameCount() - 1;
+    TipSurroundings around = drawnJustNow ? WithOverlayParts(*std::move(m_drawnLook)) : Surroundings();
+    m_drawnLook.reset();
     if (!around.IsLike(m_lastLook)) m_stillSince = now;
     m_lastLook = std::move(around);
     const bool isStill = now >= m_stillSince + kTipStillFor;
@@ -342,6 +338,12 @@ void GuideEffectManager::KeepTipClear() {
     } else if (isStill && !m_lastLook.IsLike(m_placedAgainst) && m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) {
         PlaceTip(m_lastLook);
     }
+}
+
+void GuideEffectManager::HearDrawnFrame(std::span<const CanvasLayer> shown) {
+    if (!m_wantsDrawnFrame || !m_isPresented) return;
+    m_drawnLook = TipSurroundings::Look(shown, *GetNode()->Root());
+    m_drawnLookFrame = Time::FrameCount();
 }
 
 // ---- The pause, and the end

@@ -409,6 +409,15 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
             EXPECT_FALSE(tip.Overlaps(box)) << "step " << step << " covers " << what << " at " << box.min.x << ","
                                             << box.min.y << " " << box.max.x << "," << box.max.y;
         }
+        // No board leaves a word alone on its last line.
+        if (overlay.Tip()->IsActive()) {
+            const engine::Text& words = *overlay.Tip()->Require<engine::Text>("boardText");
+            const std::string& whole = words.GetText();
+            const float width = engine::Ui::ScreenBox(*words.GetNode())->Size().x / engine::Canvas::PixelsPerUnit();
+            const std::string most = whole.substr(0, whole.find_last_of(' '));
+            EXPECT_FALSE(most.size() < whole.size() && words.PreferredSize(width).y > WithoutLastWord(words, width) + 1)
+                << "step " << step << " leaves its last word alone on a line: " << whole << " at " << width;
+        }
         // A small tip, which can take another shape, also leaves every control whole and stands on a bar across the
         // window or off it; a large board has the one size.
         if (!overlay.Tip()->Name().starts_with("normalSmallBoard")) return false;
@@ -447,13 +456,6 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
                                << where(room.value_or(tip)) << " is clear of all";
         }
         if (!overlay.Tip()->IsActive()) return false;
-        // A board that fits its words leaves no word alone on its last line.
-        const engine::Text& words = *overlay.Tip()->Require<engine::Text>("boardText");
-        const std::string& whole = words.GetText();
-        const float width = engine::Ui::ScreenBox(*words.GetNode())->Size().x / engine::Canvas::PixelsPerUnit();
-        const std::string most = whole.substr(0, whole.find_last_of(' '));
-        EXPECT_FALSE(most.size() < whole.size() && words.PreferredSize(width).y > WithoutLastWord(words, width) + 1)
-            << "step " << step << " leaves its last word alone on a line: " << whole << " at " << width;
         // On a menu, a tip that leaves its step's place stands by what it points at wherever there is room there,
         // clear of words, controls and pictures and on or off each panel. In battle the tips keep to their place over
         // the field.

@@ -83,6 +83,17 @@ Vec2 WidthWithoutWidow(const Text& words, float width, float tallest) {
     return needs;
 }
 
+/// A width, at most `width`, at which the last line of the words holds more than one word, by narrowing as a small
+/// board does; but at which they take no more than `tallest`. The width itself where none helps.
+float NarrowedForWidow(const Text& words, float width, float tallest) {
+    if (!EndsInWidow(words, width)) return width;
+    for (float narrower = width - kWidowStep; narrower > width * kNarrowestForWidow; narrower -= kWidowStep) {
+        if (words.PreferredSize(narrower).y > tallest) break;
+        if (!EndsInWidow(words, narrower)) return narrower;
+    }
+    return width;
+}
+
 }  // namespace
 
 void GuideEffectManager::OnCreate() {
@@ -155,6 +166,16 @@ void GuideEffectManager::showTipsBoard() {
         }
         if (m_tipShapes.empty()) m_tipShapes.push_back(room + 2.f * kSmallBoardPadding);
         board.SetLocalPosition(Vec3(Cell("dialog_X"), Cell("dialog_Y"), 0));
+    } else {
+        // A large board keeps its size, and its words their left edge under the heading: they give up room on the
+        // right.
+        Ui::UpdateLayout();
+        Rect& box = *words.GetNode()->Require<Rect>();
+        const float width = NarrowedForWidow(words, box.Width(), box.Height());
+        if (width < box.Width()) {
+            box.SetPivot({0, box.Pivot().y});
+            box.SetWidth(width);
+        }
     }
     board.SetActive(true);
     m_tip = &board;

@@ -320,6 +320,14 @@ protected:
         options.application.height = static_cast<int>(GetParam().y);
     }
 
+    /// Whether the step points at a control that words hem in so closely that every way of the hand to it covers one:
+    /// the armoury's back button, in the corner between the hero's level and the gun's name, on the wide screen; and
+    /// the rocket and the medkit in the column of battle items, whose key caps and counts stand a finger apart.
+    bool IsHemmedIn(int step) const {
+        constexpr int kArmouryBack = 36, kRocket = 43, kMedkit = 44;
+        const engine::Vec2 window = GetParam();
+        return (step == kArmouryBack && window.x == 1280) || step == kRocket || (step == kMedkit && window.x == 1024);
+    }
     /// How tall the words are without their last one.
     static float WithoutLastWord(const engine::Text& words, float width) {
         const std::string& whole = words.GetText();
@@ -408,6 +416,18 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
             if (hidden) continue;
             EXPECT_FALSE(tip.Overlaps(box)) << "step " << step << " covers " << what << " at " << box.min.x << ","
                                             << box.min.y << " " << box.max.x << "," << box.max.y;
+            // Nor does its hand, but for the words of what it points at, within the ring round it or its own; where
+            // there is room for it.
+            const Node& hand = *overlay.GetNode()->Require("hand/handImage");
+            const Node* pointedAt = overlay.Highlighted();
+            if (!hand.IsActive() || !pointedAt || what == "the target" || IsHemmedIn(step)) continue;
+            const engine::Box ring = engine::Ui::ScreenBox(*pointedAt)->Grown(10 * engine::Canvas::PixelsPerUnit());
+            const auto& own = pointedAt->GetAllInChildren<engine::Text>();
+            const bool isOwn = ring.Encloses(box) || std::ranges::any_of(own, [&](const engine::Text* text) {
+                                   return engine::Ui::ScreenBox(*text->GetNode())->Encloses(box);
+                               });
+            EXPECT_TRUE(isOwn || engine::Ui::ScreenBox(hand)->SharedArea(box) == 0)
+                << "step " << step << "'s hand covers " << what;
         }
         // No board leaves a word alone on its last line.
         if (overlay.Tip()->IsActive()) {

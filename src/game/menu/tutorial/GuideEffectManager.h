@@ -74,6 +74,7 @@ private:
     void StandAside();
     void PointAtControl() const;
     engine::Box HandReach() const;
+    void TurnHandClearOf(const TipSurroundings& around);
     TipSurroundings WithOverlayParts(TipSurroundings around) const;
     void HearDrawnFrame(std::span<const engine::CanvasLayer> shown);
     void PlaceTip(const TipSurroundings& around);
@@ -96,6 +97,13 @@ private:
     engine::Handle<engine::Node> m_tip;
     engine::Vec3 m_tipHome{0};              ///< Where the step puts it.
     std::vector<engine::Vec2> m_tipShapes;  ///< The sizes that fit its words.
+    /// Where the fingertip touches the control, from its middle, and the hand's turn in degrees, once the hand has
+    /// found a way to come that covers the fewest words.
+    struct HandWay {
+        engine::Vec2 offset;
+        float turn = 0;
+    };
+    std::optional<HandWay> m_handWay;
     float m_presentedAt = 0;
     float m_tipLookedAt = 0;
     float m_stillSince = 0;      ///< When the screen last changed its shape.

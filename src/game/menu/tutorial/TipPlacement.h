@@ -39,6 +39,13 @@ struct TipSurroundings {
     /// The same of the canvases as they stand now.
     static TipSurroundings Look(const engine::Node& overlay);
 
+    /// The same, without what its overlay added.
+    TipSurroundings WithoutOverlayParts() const {
+        TipSurroundings plain = *this;
+        plain.overlayParts.clear();
+        plain.target.reset();
+        return plain;
+    }
     /// Whether every box is where it is in `other`, to a pixel.
     bool IsLike(const TipSurroundings& other) const;
     /// Whether a tip there would cover something that must stay in view, or stand out of the screen.

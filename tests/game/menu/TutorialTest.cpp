@@ -333,8 +333,8 @@ protected:
         const std::string& whole = words.GetText();
         return words.PreferredSize(std::string_view(whole).substr(0, whole.find_last_of(' ')), width).y;
     }
-    /// A place for a box of `size` within `reach` of the target that covers no word, control or picture, and lies
-    /// across the edge of no panel.
+    /// A place for a box of `size` within `reach` of the target that covers no word, control, picture or model, and
+    /// lies across the edge of no panel.
     static std::optional<engine::Box> ClearPlaceNear(const TipSurroundings& around, engine::Vec2 size,
                                                      const engine::Box& target, float reach, bool edges = true) {
         const auto clear = [&](const engine::Box& box) {
@@ -348,7 +348,8 @@ protected:
             const engine::Box spaced = box.Grown(gap);
             const bool nearsAControl = std::ranges::any_of(
                 around.controls, [&](const engine::Box& control) { return spaced.Overlaps(control); });
-            return !around.IsCovering(box) && !nearsAControl && !meets(around.pictures) && !(edges && cutsAPanel);
+            return !around.IsCovering(box) && !nearsAControl && !meets(around.pictures) &&
+                   !meets(around.windowsOntoModels) && !(edges && cutsAPanel);
         };
         for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
             for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
@@ -461,6 +462,16 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         for (const engine::Box& picture : onMenu ? seen.pictures : std::vector<engine::Box>{}) {
             if (target && target->Encloses(picture)) continue;
             if (inner.Overlaps(picture)) covered += " " + where(picture);
+        }
+        // Nor the hero or a gun that shows through the surface over it, where there is room off it.
+        std::string overModel;
+        for (const engine::Box& window : onMenu ? seen.windowsOntoModels : std::vector<engine::Box>{}) {
+            if (inner.Overlaps(window)) overModel += " " + where(window);
+        }
+        if (!overModel.empty()) {
+            const auto room = ClearPlaceNear(seen, tip.Size(), target.value_or(tip), anywhere);
+            EXPECT_FALSE(room) << "step " << step << " stands over the model under" << overModel << ", but "
+                               << where(room.value_or(tip)) << " is clear of all";
         }
         for (const engine::Box& panel : onMenu ? seen.panels : std::vector<engine::Box>{}) {
             if (inner.Overlaps(panel) && !panel.Encloses(inner)) cut += " " + where(panel);

@@ -13,8 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace game {
 
@@ -46,6 +48,8 @@ constexpr float kFromWanted = 0.05f;
 /// the edge of a panel.
 constexpr float kHides = 4;
 constexpr float kCuts = 2;
+/// And what a place over a model costs, however much of it is hidden: the window over it is larger than the model.
+constexpr float kOverModel = 1;
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\n") == std::string::npos;
@@ -56,6 +60,17 @@ bool IsBlank(const std::string& text) {
 bool IsSurface(const Image& image) {
     const SpriteRef& sprite = image.ShownSprite();
     return !sprite || sprite->Border() != Vec4(0);
+}
+
+/// A large see-through surface that a finger drags or taps, other than a list, lies over a model that a camera draws
+/// behind the canvas, such as the hero or a gun on its turntable, which is a picture to the player.
+bool IsWindowOntoModel(const Node& node, float opacity, bool isLarge) {
+    if (opacity >= kFaint || !isLarge || node.Get<ScrollView>()) return false;
+    const auto touched = [](const auto& component) {
+        return component->IsEnabled() &&
+               (dynamic_cast<const DragHandler*>(component.get()) || dynamic_cast<const Button*>(component.get()));
+    };
+    return std::ranges::any_of(node.Components(), touched);
 }
 
 /// A box on the screen and its place in the order of drawing. What was drawn before a surface that lies wholly over it
@@ -83,7 +98,7 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
     const auto onScreen = [&](const Box& box) { return box.Intersection(around.screen).Area() > 0; };
 
     // Back to front, as they are drawn.
-    std::vector<Drawn> words, pictures, controls, panels, surfaces;
+    std::vector<Drawn> words, pictures, controls, panels, windows, surfaces;
     std::size_t order = 0;
     for (const CanvasLayer& layer : shown) {
         const Node& root = *layer.root->GetNode();
@@ -107,7 +122,10 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
             const std::optional<Box> box = ShownPixels(layer, item, *item.box);
             if (!box || !onScreen(*box)) continue;
             if (const Image* image = node.Get<Image>(); image && image->IsEnabled()) {
-                if (const float opacity = ShownOpacity(item, *image); opacity >= kFaint) {
+                if (const float opacity = ShownOpacity(item, *image);
+                    IsWindowOntoModel(node, opacity, box->Area() >= largest)) {
+                    windows.push_back({*box, order});
+                } else if (opacity >= kFaint) {
                     // So is a large picture, such as a backdrop.
                     if ((IsSurface(*image) || box->Area() >= largest) && opacity >= kOpaque)
                         surfaces.push_back({*box, order});
@@ -132,6 +150,7 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
     keepSeen(pictures, around.pictures);
     keepSeen(controls, around.controls);
     keepSeen(panels, around.panels);
+    keepSeen(windows, around.windowsOntoModels);
     return around;
 }
 
@@ -143,7 +162,8 @@ bool TipSurroundings::IsLike(const TipSurroundings& other) const {
         });
     };
     return same({screen}, {other.screen}) && same(words, other.words) && same(overlayParts, other.overlayParts) &&
-           same(pictures, other.pictures) && same(controls, other.controls) && same(panels, other.panels);
+           same(pictures, other.pictures) && same(controls, other.controls) && same(panels, other.panels) &&
+           same(windowsOntoModels, other.windowsOntoModels);
 }
 
 bool TipSurroundings::IsCovering(const Box& tip) const {
@@ -163,10 +183,11 @@ struct Meeting {
     int controlsMet = 0;
     float onPanel = 0;  ///< The most of any one panel that lies under it.
     float cutOff = 0;   ///< Of each panel whose edge it lies across, the smaller part, on it or off it.
+    float overModels = 0;
 
     bool Covers() const { return words > 0 || pictures > 0 || controls > 0; }
-    /// It meets no word, picture or control, and lies across no edge: wholly on a panel or off it.
-    bool IsClear() const { return !Covers() && cutOff == 0; }
+    /// It meets no word, picture or control, lies across no edge, wholly on a panel or off it, and hides no model.
+    bool IsClear() const { return !Covers() && cutOff == 0 && overModels == 0; }
 };
 
 /// The boxes of a screen in the form that the measure of a tip's cost weighs them: the words (with the overlay's own
@@ -188,6 +209,8 @@ public:
         for (const Box& box : around.controls) m_boxes.push_back(box.Grown(gap));
         m_firstPanel = std::ssize(m_boxes);
         m_boxes.insert(m_boxes.end(), around.panels.begin(), around.panels.end());
+        m_firstWindow = std::ssize(m_boxes);
+        m_boxes.insert(m_boxes.end(), around.windowsOntoModels.begin(), around.windowsOntoModels.end());
     }
 
     Set All() const {
@@ -225,7 +248,8 @@ public:
             meeting.controls += met;
             meeting.controlsMet += met > 0;
         });
-        each(m_firstPanel, std::ssize(m_boxes), [&](float met) {
+        each(m_firstWindow, std::ssize(m_boxes), [&](float met) { meeting.overModels += met; });
+        each(m_firstPanel, m_firstWindow, [&](float met) {
             meeting.onPanel = std::max(meeting.onPanel, met);
             meeting.cutOff += std::min(met, area - met);
         });
@@ -250,7 +274,8 @@ public:
                              kEdgeWeight * meeting.cutOff;
         // A place that hides no picture nor control is better than any that hides a little, and one that lies across no
         // edge either better still, however far the walk to it.
-        const float unclear = (meeting.Covers() ? kHides : 0) + (meeting.cutOff > 0 ? kCuts : 0);
+        const float unclear = (meeting.Covers() ? kHides : 0) + (meeting.cutOff > 0 ? kCuts : 0) +
+                              (meeting.overModels > 0 ? kOverModel : 0);
         // A whole tip's worth of pictures weighs as much as a walk across the screen.
         return wordsCost + (unclear + hidden / area + kControlMet * meeting.controlsMet) * diagonal + distance;
     }
@@ -271,7 +296,7 @@ public:
 private:
     std::optional<Box> m_target;
     std::vector<Box> m_boxes;
-    std::ptrdiff_t m_firstPicture = 0, m_firstControl = 0, m_firstPanel = 0;
+    std::ptrdiff_t m_firstPicture = 0, m_firstControl = 0, m_firstPanel = 0, m_firstWindow = 0;
 };
 
 }  // namespace

@@ -28,6 +28,9 @@ struct TipSurroundings {
     std::vector<engine::Box> controls;
     /// Bars, boards and cards: plain or sliced surfaces, up to two thirds of the screen; a larger one is a backdrop.
     std::vector<engine::Box> panels;
+    /// Large see-through surfaces that a finger drags or taps, over a model that a camera draws behind the canvas,
+    /// such as the hero or a gun on its turntable. A tip had rather not stand on one, where it has room elsewhere.
+    std::vector<engine::Box> windowsOntoModels;
     /// The words that a bar, board or card drawn over them hides wholly, and that a tip may therefore cover.
     std::vector<engine::Box> hiddenWords;
     /// What the tip speaks of, when it points at a control: a tip far from it reads as if it spoke of something else.
@@ -54,8 +57,8 @@ struct TipSurroundings {
     /// of the edges of panels, where the screen has such room, and else of as much of them as can be; then as near the
     /// target as can be, and `wanted` between places about as near.
     engine::Box Place(engine::Vec2 size, engine::Vec2 wanted) const;
-    /// Whether a tip there meets no word, picture or control, nor lies across the edge of a panel; it may lie wholly on
-    /// one.
+    /// Whether a tip there meets no word, picture, control or model, nor lies across the edge of a panel; it may lie
+    /// wholly on one.
     bool IsClear(const engine::Box& tip) const;
     /// What a tip there costs the player, a clear place always less than one that is not; lower is better.
     float Cost(const engine::Box& tip, engine::Vec2 wanted) const;

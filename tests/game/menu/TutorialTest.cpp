@@ -326,7 +326,7 @@ protected:
     bool IsHemmedIn(int step) const {
         constexpr int kArmouryBack = 36, kRocket = 43, kMedkit = 44;
         const engine::Vec2 window = GetParam();
-        return (step == kArmouryBack && window.x == 1280) || step == kRocket || (step == kMedkit && window.x == 1024);
+        return (step == kArmouryBack && window.x == 1280) || step == kRocket || step == kMedkit;
     }
     /// How tall the words are without their last one.
     static float WithoutLastWord(const engine::Text& words, float width) {

@@ -155,6 +155,18 @@ std::string_view Animator::CurrentState(int layer) const {
     return HasLayer(layer) ? Current(layer).name : std::string_view();
 }
 
+std::vector<Vec3> Animator::StatePositionKeys(int layer) const {
+    std::vector<Vec3> keys;
+    if (!HasLayer(layer)) return keys;
+    for (const AnimatorController::Motion& motion : Current(layer).motions) {
+        for (const Track& track : m_controller->clips[motion.clip]->tracks) {
+            if (!track.target.empty() || track.property != Track::Property::Position) continue;
+            for (const glm::vec4& key : track.values) keys.emplace_back(key);
+        }
+    }
+    return keys;
+}
+
 bool Animator::IsInState(std::string_view state, int layer) const {
     if (!HasLayer(layer)) return false;
     const StateId id = Find(state);

@@ -48,6 +48,9 @@ public:
     float StateProgress(int layer = 0) const;
     /// Seconds that the current state's clip lasts at speed 1.
     float StateLength(int layer = 0) const;
+    /// The local positions at every key of the current state's motions that move the animated node itself; none
+    /// without such a layer, or when they leave its position alone.
+    std::vector<Vec3> StatePositionKeys(int layer = 0) const;
 
     void SetLayerWeight(int layer, float weight);
     void SetSpeed(float speed) { m_speed = speed; }

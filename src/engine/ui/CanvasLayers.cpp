@@ -87,6 +87,11 @@ private:
     std::deque<CanvasLayer> m_layers;  ///< Grows while references into it are held.
 };
 
+std::vector<CanvasListener*>& Listeners() {
+    static std::vector<CanvasListener*> listeners;
+    return listeners;
+}
+
 int Height(CanvasMode mode) {
     return mode == CanvasMode::World ? 0 : mode == CanvasMode::Camera ? 1 : 2;
 }
@@ -106,6 +111,21 @@ std::vector<CanvasLayer> CollectCanvasLayers(CanvasUse use) {
     return layers;
 }
 
+CanvasListener::CanvasListener(std::function<void(std::span<const CanvasLayer>)> hear) : m_hear(std::move(hear)) {
+    Listeners().push_back(this);
+}
+
+CanvasListener::~CanvasListener() {
+    std::erase(Listeners(), this);
+}
+
+void CanvasListener::TellAll(std::span<const CanvasLayer> layers) {
+    // A listener may come or go while it hears.
+    for (CanvasListener* listener : std::vector(Listeners())) {
+        if (std::ranges::find(Listeners(), listener) != Listeners().end()) listener->m_hear(layers);
+    }
+}
+
 Mat4 LocalToCanvas(const Node& node, const Canvas& canvas) {
     return &node == canvas.GetNode() ? Mat4(1) : LocalToCanvas(*node.Parent(), canvas) * LocalMatrix(node);
 }
@@ -123,6 +143,24 @@ std::optional<Vec2> CanvasToLocal(const Mat4& localToCanvas, Vec2 point) {
 
 Vec2 PixelToCanvas(Vec2 pixel) {
     return (pixel - Screen::Size() / 2.f) / Canvas::PixelsPerUnit();
+}
+
+Vec2 CanvasToPixel(Vec2 point) {
+    return point * Canvas::PixelsPerUnit() + Screen::Size() / 2.f;
+}
+
+std::optional<Box> ShownPixels(const CanvasLayer& layer, const CanvasItem& item, const Box& local) {
+    if (layer.root->Mode() == CanvasMode::World) return std::nullopt;
+    Box shown = TransformBox(item.state.localToCanvas, local);
+    if (item.state.clip) {
+        shown = shown.Intersection(*item.state.clip);
+        if (shown.Area() <= 0) return std::nullopt;
+    }
+    return Box{CanvasToPixel(shown.min), CanvasToPixel(shown.max)};
+}
+
+float ShownOpacity(const CanvasItem& item, const Graphic& graphic) {
+    return item.state.tint.a * graphic.Opacity();
 }
 
 Vec2 PixelToLocal(const Node& node, Vec2 pixel) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/mesh/MeshWriter.h"
 
 namespace engine {
+
+class Graphic;
 
 /// A shown node with all that it inherits.
 struct CanvasItem {
@@ -30,6 +34,22 @@ enum class CanvasUse {
 /// Everything shown, back to front: the one order that drawing and hit testing share.
 std::vector<CanvasLayer> CollectCanvasLayers(CanvasUse use);
 
+/// Hears the canvases of every drawn frame as they are collected for drawing, so that what wants to know what is on the
+/// screen need not walk it again. What it hears is good only during the call. It hears nothing while it is destroyed.
+class CanvasListener {
+public:
+    explicit CanvasListener(std::function<void(std::span<const CanvasLayer>)> hear);
+    ~CanvasListener();
+    CanvasListener(const CanvasListener&) = delete;
+    CanvasListener& operator=(const CanvasListener&) = delete;
+
+    /// Tells every listener; the frame's drawing calls it.
+    static void TellAll(std::span<const CanvasLayer> layers);
+
+private:
+    std::function<void(std::span<const CanvasLayer>)> m_hear;
+};
+
 /// From a node's own space to the plane of the canvas above it.
 Mat4 LocalToCanvas(const Node& node, const Canvas& canvas);
 /// The upright bounds of a box that has been carried into another plane.
@@ -37,6 +57,13 @@ Box TransformBox(const Mat4& matrix, const Box& box);
 /// The point of a node's plane that lies under a point of the canvas; none if the node is seen edge on or has no size.
 std::optional<Vec2> CanvasToLocal(const Mat4& localToCanvas, Vec2 point);
 Vec2 PixelToCanvas(Vec2 pixel);
+Vec2 CanvasToPixel(Vec2 point);
+
+/// The window pixels that a part of an item's box (`local`, in its own plane) takes where its masks leave it shown;
+/// none when they cut it away wholly. Items of a canvas in the world have none either.
+std::optional<Box> ShownPixels(const CanvasLayer& layer, const CanvasItem& item, const Box& local);
+/// How opaque a graphic of the item is drawn, with the opacity of every group above it.
+float ShownOpacity(const CanvasItem& item, const Graphic& graphic);
 /// The point of a node's plane under a window pixel; the origin when there is none.
 Vec2 PixelToLocal(const Node& node, Vec2 pixel);
 

@@ -79,11 +79,19 @@ bool Ui::Reaches(Vec2 pixel, const Node& node) {
 }
 
 std::optional<Box> Ui::ScreenBox(const Node& node) {
+    return ScreenBox(node, node.LocalPosition());
+}
+
+std::optional<Box> Ui::ScreenBox(const Node& node, Vec3 localPosition) {
     const Canvas* canvas = Canvas::RootOf(node);
     const Rect* rect = node.Get<Rect>();
     if (!rect || !canvas || canvas->Mode() == CanvasMode::World) return std::nullopt;
     const Mat4 canvasToScreen = Compose(Vec3(Screen::Size() / 2.f, 0), kNoRotation, Vec3(Canvas::PixelsPerUnit()));
-    return TransformBox(canvasToScreen * LocalToCanvas(node, *canvas), rect->LocalBox());
+    const Mat4 localToCanvas =
+        &node == canvas->GetNode()
+            ? Mat4(1)
+            : LocalToCanvas(*node.Parent(), *canvas) * Compose(localPosition, node.LocalRotation(), node.LocalScale());
+    return TransformBox(canvasToScreen * localToCanvas, rect->LocalBox());
 }
 
 void Ui::UpdateLayout() {

@@ -21,6 +21,8 @@ Node* HitTest(Vec2 pixel);
 bool Reaches(Vec2 pixel, const Node& node);
 /// None unless the node has a Rect and is under an overlay or camera canvas.
 std::optional<Box> ScreenBox(const Node& node);
+/// Where it would be with another local position, all else as it is.
+std::optional<Box> ScreenBox(const Node& node, Vec3 localPosition);
 /// Settles canvases and layouts now, rather than at the end of the frame.
 void UpdateLayout();
 

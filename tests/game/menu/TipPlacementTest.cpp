@@ -33,8 +33,8 @@ TEST_P(TipPlacementTest, ClearsEveryWordAndCoversTheLeastItMust) {
     Game();
     const Crowd& crowd = GetParam();
     const TipSurroundings around{.screen = kWholeScreen,
-                                 .keepClear = crowd.words,
-                                 .ratherClear = crowd.pictures,
+                                 .words = crowd.words,
+                                 .pictures = crowd.pictures,
                                  .controls = crowd.controls,
                                  .panels = crowd.panels};
     const Box tip = around.Place(kTip, kWanted);
@@ -83,15 +83,45 @@ INSTANTIATE_TEST_SUITE_P(Crowds, TipPlacementTest,
                              return name;
                          });
 
-/// A screen of its own over the title: a card, a board over it and a glass over that.
+/// A screen of its own over the title.
 class TipLookTest : public GameTest {
 protected:
     TipLookTest() { options.scene = "TitleScene"; }
+
+    /// What a tip sees of `screen`, and the box of each of its nodes on the screen.
+    TipSurroundings LookAt(const char* screen) {
+        Game().UntilScene("TitleScene");
+        m_shown = engine::Instantiate(engine::Template::FromJson("shown", engine::Value::Parse(screen)));
+        Game().Step();
+        m_overlay = engine::Instantiate(engine::Template::FromJson("none", engine::Value::Parse("{}")));
+        return TipSurroundings::Look(*m_overlay);
+    }
+    Box BoxOf(std::string_view path) const {
+        const engine::Node* node = m_shown->FindDescendant(path);
+        EXPECT_TRUE(node) << path;
+        const std::optional<Box> box = node ? engine::Ui::ScreenBox(*node) : std::nullopt;
+        EXPECT_TRUE(box) << path;
+        return box.value_or(Box{});
+    }
+    static std::ptrdiff_t Within(const std::vector<Box>& boxes, const Box& area) {
+        return std::ranges::count_if(boxes, [&](const Box& box) { return area.Encloses(box); });
+    }
+
+    void TearDown() override {
+        if (m_shown) m_shown->DestroyNow();
+        if (m_overlay) m_overlay->DestroyNow();
+        GameTest::TearDown();
+    }
+
+private:
+    engine::Node* m_shown = nullptr;
+    engine::Node* m_overlay = nullptr;
 };
 
+// A card, a board over it and a glass over that.
 TEST_F(TipLookTest, WhatAnOpaqueBoardHidesIsNotOnTheScreen) {
-    Game().UntilScene("TitleScene");
-    const char* screen = R"({"layer": "UI", "Rect": {"anchor": "stretch"}, "Canvas": {"order": 90}, "children": [
+    const TipSurroundings around =
+        LookAt(R"({"layer": "UI", "Rect": {"anchor": "stretch"}, "Canvas": {"order": 90}, "children": [
         {"name": "card", "Rect": {"at": [-300, 0], "size": [200, 200]}, "Image": {"sprite": "ui/panel_light"},
          "children": [{"Rect": {"size": [160, 40]}, "Text": {"text": "UNDER"}},
                       {"Rect": {"at": [0, 60], "size": [48, 48]}, "Image": {"sprite": "items/grenade"}}]},
@@ -100,32 +130,39 @@ TEST_F(TipLookTest, WhatAnOpaqueBoardHidesIsNotOnTheScreen) {
         {"name": "glassy", "Rect": {"at": [300, 0], "size": [300, 300]}, "Image": {"sprite": "ui/panel", "color": "#FFFFFF80"},
          "children": [{"Rect": {"size": [160, 40]}, "Text": {"text": "BEHIND"}}]},
         {"name": "glass", "Rect": {"at": [300, 0], "size": [320, 320]}, "Image": {"sprite": "ui/panel", "color": "#FFFFFF80"}}
-    ]})";
-    engine::Node* shown = engine::Instantiate(engine::Template::FromJson("shown", engine::Value::Parse(screen)));
-    Game().Step();
-    engine::Node* overlay = engine::Instantiate(engine::Template::FromJson("none", engine::Value::Parse("{}")));
-    const TipSurroundings around = TipSurroundings::Look(*overlay);
-    const auto boxOf = [&](std::string_view path) {
-        const engine::Node* node = shown->FindDescendant(path);
-        EXPECT_TRUE(node) << path;
-        const std::optional<Box> box = node ? engine::Ui::ScreenBox(*node) : std::nullopt;
-        EXPECT_TRUE(box) << path;
-        return box.value_or(Box{});
+    ]})");
+    const Box board = BoxOf("board");
+    const Box glass = BoxOf("glass");
+    EXPECT_EQ(Within(around.words, board), 1) << "ON shows; UNDER is hidden";
+    EXPECT_EQ(Within(around.hiddenWords, board), 1);
+    EXPECT_EQ(Within(around.pictures, board), 0) << "the grenade is hidden";
+    EXPECT_EQ(Within(around.panels, board), 1) << "the board, not the card under it";
+    EXPECT_EQ(Within(around.words, glass), 1) << "BEHIND shows through the glass";
+    EXPECT_EQ(Within(around.panels, glass), 2);
+}
+
+// A shelf that scrolls: its mask shows one word whole, cuts one in half and hides one, with the picture beside it.
+TEST_F(TipLookTest, WhatAMaskCutsAwayIsNotOnTheScreen) {
+    const TipSurroundings around =
+        LookAt(R"({"layer": "UI", "Rect": {"anchor": "stretch"}, "Canvas": {"order": 90}, "children": [
+        {"name": "shelf", "Rect": {"size": [400, 100]}, "Mask": {}, "children": [
+            {"name": "whole", "Rect": {"at": [-100, 0], "size": [160, 40]}, "Text": {"text": "WHOLE", "align": "left"}},
+            {"name": "half", "Rect": {"at": [250, 0], "size": [160, 40]}, "Text": {"text": "HALF", "align": "left"}},
+            {"name": "gone", "Rect": {"at": [500, 0], "size": [160, 40]}, "Text": {"text": "GONE"},
+             "children": [{"name": "icon", "Rect": {"at": [0, 0], "size": [48, 48]}, "Image": {"sprite": "items/grenade"}}]}]}
+    ]})");
+    const Box shelf = BoxOf("shelf");
+    const auto wordsMeeting = [&](const Box& area) {
+        return std::ranges::count_if(around.words, [&](const Box& word) { return word.SharedArea(area) > 0; });
     };
-    const auto within = [](const std::vector<Box>& boxes, const Box& area) {
-        return std::ranges::count_if(boxes,
-                                     [&](const Box& box) { return area.Contains(box.min) && area.Contains(box.max); });
-    };
-    const Box board = boxOf("board");
-    const Box glass = boxOf("glass");
-    EXPECT_EQ(within(around.keepClear, board), 1) << "ON shows; UNDER is hidden";
-    EXPECT_EQ(within(around.hidden, board), 1);
-    EXPECT_EQ(within(around.ratherClear, board), 0) << "the grenade is hidden";
-    EXPECT_EQ(within(around.panels, board), 1) << "the board, not the card under it";
-    EXPECT_EQ(within(around.keepClear, glass), 1) << "BEHIND shows through the glass";
-    EXPECT_EQ(within(around.panels, glass), 2);
-    shown->DestroyNow();
-    overlay->DestroyNow();
+    EXPECT_EQ(wordsMeeting(BoxOf("whole")), 1);
+    EXPECT_EQ(wordsMeeting(BoxOf("gone")), 0) << "scrolled out of the shelf";
+    EXPECT_EQ(Within(around.pictures, BoxOf("gone/icon").Grown(1)), 0);
+    const Box half = BoxOf("half");
+    EXPECT_EQ(wordsMeeting(half), 1);
+    for (const Box& word : around.words) {
+        if (word.SharedArea(half) > 0) EXPECT_TRUE(shelf.Encloses(word)) << "only what the mask shows of HALF";
+    }
 }
 
 }  // namespace

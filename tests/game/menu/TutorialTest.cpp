@@ -320,36 +320,41 @@ protected:
         options.application.height = static_cast<int>(GetParam().y);
     }
 
-    static float Apart(const engine::Box& one, const engine::Box& other) {
-        return glm::length(glm::max(engine::Vec2(0), glm::max(one.min - other.max, other.min - one.max)));
+    /// Whether the step points at a control that words hem in so closely that every way of the hand to it covers one:
+    /// the armoury's back button, in the corner between the hero's level and the gun's name, on the wide screen; and
+    /// the rocket and the medkit in the column of battle items, whose key caps and counts stand a finger apart.
+    bool IsHemmedIn(int step) const {
+        constexpr int kArmouryBack = 36, kRocket = 43, kMedkit = 44;
+        const engine::Vec2 window = GetParam();
+        return (step == kArmouryBack && window.x == 1280) || step == kRocket || step == kMedkit;
     }
     /// How tall the words are without their last one.
     static float WithoutLastWord(const engine::Text& words, float width) {
         const std::string& whole = words.GetText();
         return words.PreferredSize(std::string_view(whole).substr(0, whole.find_last_of(' ')), width).y;
     }
-    /// A place for a box of `size` within `reach` of the target that covers no word, control or picture, and lies
-    /// across the edge of no panel.
+    /// A place for a box of `size` within `reach` of the target that covers no word, control, picture or model, and
+    /// lies across the edge of no panel.
     static std::optional<engine::Box> ClearPlaceNear(const TipSurroundings& around, engine::Vec2 size,
                                                      const engine::Box& target, float reach, bool edges = true) {
         const auto clear = [&](const engine::Box& box) {
             const auto meets = [&](const std::vector<engine::Box>& boxes) {
                 return std::ranges::any_of(boxes, [&](const engine::Box& other) { return box.Overlaps(other); });
             };
-            const bool cutsAPanel = std::ranges::any_of(around.panels, [&](const engine::Box& panel) {
-                return box.Overlaps(panel) && !(panel.Contains(box.min) && panel.Contains(box.max));
-            });
+            const bool cutsAPanel = std::ranges::any_of(
+                around.panels, [&](const engine::Box& panel) { return box.Overlaps(panel) && !panel.Encloses(box); });
             // A tip that only touches a control still seems to be in its way.
             const float gap = 8 * engine::Canvas::PixelsPerUnit();
-            const engine::Box spaced{box.min - gap, box.max + gap};
+            const engine::Box spaced = box.Grown(gap);
             const bool nearsAControl = std::ranges::any_of(
                 around.controls, [&](const engine::Box& control) { return spaced.Overlaps(control); });
-            return !around.IsCovering(box) && !nearsAControl && !meets(around.ratherClear) && !(edges && cutsAPanel);
+            return !around.IsCovering(box) && !nearsAControl && !meets(around.pictures) &&
+                   !meets(around.windowsOntoModels) && !(edges && cutsAPanel);
         };
         for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
             for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
                 const engine::Box box{{x, y}, {x + size.x, y + size.y}};
-                if (Apart(box, target) <= reach && clear(box)) return box;
+                if (box.DistanceTo(target) <= reach && clear(box)) return box;
             }
         }
         return std::nullopt;
@@ -406,12 +411,33 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         const TipSurroundings around = overlay.Surroundings();
         for (const auto& [what, box] : ThingsToRead(overlay)) {
             // A board, bar or card drawn over a word hides it (TipLookTest).
-            const bool hidden = std::ranges::any_of(around.hidden, [&](const engine::Box& word) {
+            const bool hidden = std::ranges::any_of(around.hiddenWords, [&](const engine::Box& word) {
                 return glm::distance(word.min, box.min) < 1 && glm::distance(word.max, box.max) < 1;
             });
             if (hidden) continue;
             EXPECT_FALSE(tip.Overlaps(box)) << "step " << step << " covers " << what << " at " << box.min.x << ","
                                             << box.min.y << " " << box.max.x << "," << box.max.y;
+            // Nor does its hand, but for the words of what it points at, within the ring round it or its own; where
+            // there is room for it.
+            const Node& hand = *overlay.GetNode()->Require("hand/handImage");
+            const Node* pointedAt = overlay.Highlighted();
+            if (!hand.IsActive() || !pointedAt || what == "the target" || IsHemmedIn(step)) continue;
+            const engine::Box ring = engine::Ui::ScreenBox(*pointedAt)->Grown(10 * engine::Canvas::PixelsPerUnit());
+            const auto& own = pointedAt->GetAllInChildren<engine::Text>();
+            const bool isOwn = ring.Encloses(box) || std::ranges::any_of(own, [&](const engine::Text* text) {
+                                   return engine::Ui::ScreenBox(*text->GetNode())->Encloses(box);
+                               });
+            EXPECT_TRUE(isOwn || engine::Ui::ScreenBox(hand)->SharedArea(box) == 0)
+                << "step " << step << "'s hand covers " << what;
+        }
+        // No board leaves a word alone on its last line.
+        if (overlay.Tip()->IsActive()) {
+            const engine::Text& words = *overlay.Tip()->Require<engine::Text>("boardText");
+            const std::string& whole = words.GetText();
+            const float width = engine::Ui::ScreenBox(*words.GetNode())->Size().x / engine::Canvas::PixelsPerUnit();
+            const std::string most = whole.substr(0, whole.find_last_of(' '));
+            EXPECT_FALSE(most.size() < whole.size() && words.PreferredSize(width).y > WithoutLastWord(words, width) + 1)
+                << "step " << step << " leaves its last word alone on a line: " << whole << " at " << width;
         }
         // A small tip, which can take another shape, also leaves every control whole and stands on a bar across the
         // window or off it; a large board has the one size.
@@ -430,16 +456,25 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         const bool onMenu = Scene::Name() == "MenuScene";
         const TipSurroundings& seen = overlay.PlacedAgainst();
         // A box that touches it, to the rounding of a sum, is not under it.
-        const engine::Box inner{tip.min + 0.01f, tip.max - 0.01f};
+        const engine::Box inner = tip.Grown(-engine::Box::kTouch);
         const float anywhere = glm::length(screen.Size());
         std::string covered, cut;
-        for (const engine::Box& picture : onMenu ? seen.ratherClear : std::vector<engine::Box>{}) {
-            if (target && target->Contains(picture.min) && target->Contains(picture.max)) continue;
+        for (const engine::Box& picture : onMenu ? seen.pictures : std::vector<engine::Box>{}) {
+            if (target && target->Encloses(picture)) continue;
             if (inner.Overlaps(picture)) covered += " " + where(picture);
         }
+        // Nor the hero or a gun that shows through the surface over it, where there is room off it.
+        std::string overModel;
+        for (const engine::Box& window : onMenu ? seen.windowsOntoModels : std::vector<engine::Box>{}) {
+            if (inner.Overlaps(window)) overModel += " " + where(window);
+        }
+        if (!overModel.empty()) {
+            const auto room = ClearPlaceNear(seen, tip.Size(), target.value_or(tip), anywhere);
+            EXPECT_FALSE(room) << "step " << step << " stands over the model under" << overModel << ", but "
+                               << where(room.value_or(tip)) << " is clear of all";
+        }
         for (const engine::Box& panel : onMenu ? seen.panels : std::vector<engine::Box>{}) {
-            if (inner.Overlaps(panel) && !(panel.Contains(inner.min) && panel.Contains(inner.max)))
-                cut += " " + where(panel);
+            if (inner.Overlaps(panel) && !panel.Encloses(inner)) cut += " " + where(panel);
         }
         if (!covered.empty()) {
             const auto room = ClearPlaceNear(seen, tip.Size(), target.value_or(tip), anywhere, false);
@@ -452,35 +487,28 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
                                << where(room.value_or(tip)) << " is clear of all";
         }
         if (!overlay.Tip()->IsActive()) return false;
-        // A board that fits its words leaves no word alone on its last line.
-        const engine::Text& words = *overlay.Tip()->Require<engine::Text>("boardText");
-        const std::string& whole = words.GetText();
-        const float width = engine::Ui::ScreenBox(*words.GetNode())->Size().x / engine::Canvas::PixelsPerUnit();
-        const std::string most = whole.substr(0, whole.find_last_of(' '));
-        EXPECT_FALSE(most.size() < whole.size() && words.PreferredSize(width).y > WithoutLastWord(words, width) + 1)
-            << "step " << step << " leaves its last word alone on a line: " << whole << " at " << width;
         // On a menu, a tip that leaves its step's place stands by what it points at wherever there is room there,
         // clear of words, controls and pictures and on or off each panel. In battle the tips keep to their place over
         // the field.
         if (target && !overlay.IsTipAtHome() && onMenu) {
             const float reach = screen.Size().y / 4;
-            if (Apart(tip, *target) > reach) {
+            if (tip.DistanceTo(*target) > reach) {
                 const std::optional<engine::Box> nearer = ClearPlaceNear(around, tip.Size(), *target, reach);
-                EXPECT_FALSE(nearer) << "step " << step << " stands " << Apart(tip, *target)
+                EXPECT_FALSE(nearer) << "step " << step << " stands " << tip.DistanceTo(*target)
                                      << " pixels from its target, but there is room at " << where(*nearer);
             }
             // Wherever it stands, no clear place for a board of its size is much nearer what it points at.
             const float slack = screen.Size().y / 20;
             if (const std::optional<engine::Box> nearer =
-                    ClearPlaceNear(around, tip.Size(), *target, Apart(tip, *target) - slack)) {
-                ADD_FAILURE() << "step " << step << " stands " << Apart(tip, *target) << " pixels from its target at "
-                              << where(tip) << ", but there is room " << Apart(*nearer, *target)
-                              << " pixels from it at " << where(*nearer);
+                    ClearPlaceNear(around, tip.Size(), *target, tip.DistanceTo(*target) - slack)) {
+                ADD_FAILURE() << "step " << step << " stands " << tip.DistanceTo(*target)
+                              << " pixels from its target at " << where(tip) << ", but there is room "
+                              << nearer->DistanceTo(*target) << " pixels from it at " << where(*nearer);
             }
         }
         for (const engine::Box& panel : around.panels) {
             const bool isBar = panel.Size().x >= screen.Size().x - 1;
-            const bool on = panel.Contains(inner.min) && panel.Contains(inner.max);
+            const bool on = panel.Encloses(inner);
             EXPECT_TRUE(!isBar || on || !inner.Overlaps(panel))
                 << "step " << step << " lies across the edge of the bar at " << where(panel);
         }

@@ -9,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
@@ -34,31 +35,34 @@ struct Number {
     bool isPlaced = false;
 };
 
-std::vector<Plate>& Plates() {
-    static std::vector<Plate> plates;
-    return plates;
-}
+/// The labels of the scene that is shown, which go with it.
+class Labels : public Component {
+public:
+    /// Null until a label is added to the scene.
+    static Labels* OfScene() { return s_shown; }
+    static Labels& MadeForScene() {
+        if (!s_shown) Node::Create("worldLabels")->Add<Labels>();
+        return *s_shown;
+    }
 
-/// Oldest first.
-std::vector<Number>& Numbers() {
-    static std::vector<Number> numbers;
-    return numbers;
-}
+    std::vector<Plate> plates;
+    std::vector<Number> numbers;  ///< Oldest first.
 
-Box Shifted(const Box& box, Vec2 offset) {
-    return {box.min + offset, box.max + offset};
-}
+private:
+    void OnCreate() override { s_shown = this; }
+    void OnDestroy() override {
+        if (s_shown == this) s_shown = nullptr;
+    }
 
-Box Lifted(const Box& box, float lift) {
-    return Shifted(box, Vec2(0, lift));
-}
+    static inline Labels* s_shown = nullptr;
+};
 
 /// The lowest lift, from `lift` up, at which the box meets none of the others.
 float ClearOf(const Box& box, float lift, const std::vector<Box>& others) {
     for (bool moved = true; moved;) {
         moved = false;
         for (const Box& other : others) {
-            if (!Lifted(box, lift).Overlaps(other)) continue;
+            if (!box.Shifted({0, lift}).Overlaps(other)) continue;
             lift = other.max.y - box.min.y + kGap;
             moved = true;
         }
@@ -70,13 +74,10 @@ bool MeetsAny(const Box& box, const std::vector<Box>& others) {
     return std::ranges::any_of(others, [&](const Box& other) { return box.Overlaps(other); });
 }
 
-/// What a text takes of its box: its own width, about the middle.
-Box InkOf(const Node& node, const Box& box) {
-    const Text* text = node.Get<Text>();
-    if (!text) return box;
-    const float width = std::min(text->PreferredSize(box.Size().x).x, box.Size().x);
-    const float middle = box.Center().x;
-    return {{middle - width / 2, box.min.y}, {middle + width / 2, box.max.y}};
+/// What a graphic takes of its box: a text only where its letters are.
+Box InkOf(const Graphic& graphic, const Box& box) {
+    const auto* text = dynamic_cast<const Text*>(&graphic);
+    return text ? text->InkBox(box) : box;
 }
 
 void Include(const Node& node, const Camera& camera, std::optional<Box>& screen, bool& behind) {
@@ -84,7 +85,7 @@ void Include(const Node& node, const Camera& camera, std::optional<Box>& screen,
     const Rect* rect = node.Get<Rect>();
     const Graphic* graphic = node.Get<Graphic>();
     if (rect && graphic && graphic->IsEnabled() && graphic->Opacity() > 0) {
-        const Box local = InkOf(node, rect->LocalBox());
+        const Box local = InkOf(*graphic, rect->LocalBox());
         for (const Vec2 corner :
              {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
             const Vec3 point = camera.WorldToScreen(node.ToWorldPoint(Vec3(corner, 0)));
@@ -105,11 +106,11 @@ float Depth(const Camera& camera, const Node& label) {
 }
 
 /// Says where the plates are shown.
-std::vector<Box> ArrangePlates() {
-    std::erase_if(Plates(), [](const Plate& plate) { return !plate.node; });
+std::vector<Box> ArrangePlates(std::vector<Plate>& plates) {
+    std::erase_if(plates, [](const Plate& plate) { return !plate.node; });
     std::vector<Spot> spots;
     std::vector<Plate*> shown;
-    for (Plate& plate : Plates()) {
+    for (Plate& plate : plates) {
         const Camera* camera = plate.node->IsActive() ? CameraOf(*plate.node) : nullptr;
         const std::optional<Box> box = camera ? ScreenBox(*plate.node, *camera) : std::nullopt;
         if (!box) {
@@ -156,8 +157,7 @@ std::optional<Box> MoveBy(Node& number, Vec2 pixels) {
 
 /// The room that a number keeps clear around it: numbers side by side with less between them read as one.
 Box WithRoom(const Box& box) {
-    const Vec2 room(kNumberSpacing * box.Size().y / 2, 0);
-    return {box.min - room, box.max + room};
+    return box.Grown({kNumberSpacing * box.Size().y / 2, 0});
 }
 
 /// The nearest place beside or above where a number stands that none of the others takes: along a row first, then up
@@ -169,7 +169,7 @@ Vec2 FreePlace(const Box& standing, const std::vector<Box>& others) {
     for (int row = 0; row < kRows; ++row) {
         for (const int column : kColumns) {
             const Vec2 offset(column * cell.x, row * cell.y);
-            if (!MeetsAny(Shifted(standing, offset), others)) return offset;
+            if (!MeetsAny(standing.Shifted(offset), others)) return offset;
         }
     }
     return {0, ClearOf(standing, kRows * cell.y, others)};
@@ -177,18 +177,18 @@ Vec2 FreePlace(const Box& standing, const std::vector<Box>& others) {
 
 // A number starts clear of the plates as of the other numbers. As it flies it keeps clear of the other numbers; but
 // where its flight takes it across a plate it fades, as a farther plate does, rather than hop over the plate.
-void ArrangeNumbers(const std::vector<Box>& plates, float ease) {
-    std::erase_if(Numbers(), [](const Number& number) { return !number.node || !number.node->IsActive(); });
+void ArrangeNumbers(std::vector<Number>& numbers, const std::vector<Box>& plates, float ease) {
+    std::erase_if(numbers, [](const Number& number) { return !number.node || !number.node->IsActive(); });
     // Enemies that stand together share their room.
     std::vector<Box> placed;
-    for (Number& number : Numbers()) {
+    for (Number& number : numbers) {
         std::optional<Box> standing = MoveBy(*number.node, Vec2(0));
         if (!standing) continue;
         standing = WithRoom(*standing);
         std::vector<Box> taken = placed;
         if (!number.isPlaced) taken.insert(taken.end(), plates.begin(), plates.end());
         // A number keeps its place while that is free, so that it does not hop about.
-        if (MeetsAny(Shifted(*standing, number.offset), taken)) number.offset = FreePlace(*standing, taken);
+        if (MeetsAny(standing->Shifted(number.offset), taken)) number.offset = FreePlace(*standing, taken);
         std::optional<Box> shown = MoveBy(*number.node, number.offset);
         for (int tries = 0; shown && MeetsAny(WithRoom(*shown), taken) && tries < 4; ++tries) {
             number.offset.y += ClearOf(WithRoom(*shown), 0, taken);
@@ -199,8 +199,7 @@ void ArrangeNumbers(const std::vector<Box>& plates, float ease) {
         placed.push_back(WithRoom(*shown));
         if (auto* group = number.node->Require("Blood")->Get<CanvasGroup>()) {
             // It starts to fade as it comes near, so that it has faded where it meets the plate.
-            const Vec2 near(shown->Size().y / 2);
-            const float wanted = MeetsAny({shown->min - near, shown->max + near}, plates) ? kGivenWay : 1;
+            const float wanted = MeetsAny(shown->Grown(shown->Size().y / 2), plates) ? kGivenWay : 1;
             group->SetOpacity(group->Opacity() + (wanted - group->Opacity()) * ease);
         }
     }
@@ -218,25 +217,26 @@ void SetAsideByDepth(std::span<Spot> plates, float ease) {
         float wanted = ClearOf(plate->box, 0, placed);
         if (wanted > kFarthestAside * (plate->box.Size().y + kGap)) wanted = 0;
         plate->lift += (wanted - plate->lift) * std::clamp(ease, 0.f, 1.f);
-        const Box shownAt = Lifted(plate->box, plate->lift);
+        const Box shownAt = plate->box.Shifted({0, plate->lift});
         plate->opacity = MeetsAny(shownAt, placed) ? kGivenWay : 1;
         placed.push_back(shownAt);
     }
 }
 
 void AddPlate(Node& plate) {
-    Plates().push_back({&plate});
+    Labels::MadeForScene().plates.push_back({&plate});
 }
 
 void AddNumber(Node& number) {
     RemoveNumber(number);
     MoveBy(number, Vec2(0));
     if (auto* group = number.Require("Blood")->Get<CanvasGroup>()) group->SetOpacity(1);
-    Numbers().push_back({&number});
+    Labels::MadeForScene().numbers.push_back({&number});
 }
 
 void RemoveNumber(const Node& number) {
-    std::erase_if(Numbers(), [&](const Number& each) { return each.node == &number; });
+    if (Labels* labels = Labels::OfScene())
+        std::erase_if(labels->numbers, [&](const Number& each) { return each.node == &number; });
 }
 
 const Camera* CameraOf(const Node& label) {
@@ -256,8 +256,10 @@ std::optional<Box> ScreenBox(const Node& label, const Camera& camera) {
 }
 
 void Arrange() {
-    const std::vector<Box> plates = ArrangePlates();
-    ArrangeNumbers(plates, 1 - std::exp(-kEaseRate * Time::RealDelta()));
+    Labels* labels = Labels::OfScene();
+    if (!labels) return;
+    const std::vector<Box> plates = ArrangePlates(labels->plates);
+    ArrangeNumbers(labels->numbers, plates, 1 - std::exp(-kEaseRate * Time::RealDelta()));
 }
 
 }  // namespace game::WorldLabels

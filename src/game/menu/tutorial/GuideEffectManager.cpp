@@ -1,5 +1,6 @@
 #include "game/menu/tutorial/GuideEffectManager.h"
 
+#include <limits>
 #include <ranges>
 
 #include "engine/animation/Animator.h"
@@ -34,6 +35,10 @@ constexpr float kFadeInSeconds = 0.15f;
 constexpr float kRingMargin = 10;
 constexpr const char* kFrame = "ui/frame_select";
 constexpr const char* kRoundRing = "ui/guide_ring";
+/// Degrees by which the hand is turned to come from above.
+constexpr float kHandFromAbove = 130;
+/// The other ways it may come, turned by so many degrees, in the order in which they are tried.
+constexpr std::array kHandTurns{0.f, kHandFromAbove, -kHandFromAbove, 90.f, -90.f, 45.f, -45.f, 180.f};
 /// How often a tip on a screen that stands still looks whether anything has moved, in seconds; while something moves,
 /// and until it has stood still for `kTipStillFor`, it looks every frame. A tip waits at most `kLongestTipWait` for
 /// the screen to stand still before it shows.
@@ -83,12 +88,24 @@ Vec2 WidthWithoutWidow(const Text& words, float width, float tallest) {
     return needs;
 }
 
+/// A width, at most `width`, at which the last line of the words holds more than one word, by narrowing as a small
+/// board does; but at which they take no more than `tallest`. The width itself where none helps.
+float NarrowedForWidow(const Text& words, float width, float tallest) {
+    if (!EndsInWidow(words, width)) return width;
+    for (float narrower = width - kWidowStep; narrower > width * kNarrowestForWidow; narrower -= kWidowStep) {
+        if (words.PreferredSize(narrower).y > tallest) break;
+        if (!EndsInWidow(words, narrower)) return narrower;
+    }
+    return width;
+}
+
 }  // namespace
 
 void GuideEffectManager::OnCreate() {
     m_currentID = GuideManager::Instance().GetCurrentID();
     m_group = GetNode()->Require<CanvasGroup>();
     if (const Node* surface = Scene::Find("joyStickControl")) m_joyStick = surface->Get<Joystick>();
+    m_drawnFrames.emplace([this](std::span<const CanvasLayer> shown) { HearDrawnFrame(shown); });
 }
 
 int GuideEffectManager::Cell(std::string_view column) const {
@@ -154,6 +171,16 @@ void GuideEffectManager::showTipsBoard() {
         }
         if (m_tipShapes.empty()) m_tipShapes.push_back(room + 2.f * kSmallBoardPadding);
         board.SetLocalPosition(Vec3(Cell("dialog_X"), Cell("dialog_Y"), 0));
+    } else {
+        // A large board keeps its size, and its words their left edge under the heading: they give up room on the
+        // right.
+        Ui::UpdateLayout();
+        Rect& box = *words.GetNode()->Require<Rect>();
+        const float width = NarrowedForWidow(words, box.Width(), box.Height());
+        if (width < box.Width()) {
+            box.SetPivot({0, box.Pivot().y});
+            box.SetWidth(width);
+        }
     }
     board.SetActive(true);
     m_tip = &board;
@@ -253,57 +280,93 @@ void GuideEffectManager::PointAtControl() const {
     ring.SetLocalPosition(Vec3(box.Center(), 0));
 
     Node& hand = *GetNode()->Require("hand");
-    const Vec2 fingertip = box.Center() + Vec2(Cell("finger_X"), Cell("finger_Y"));
+    const Vec2 fingertip =
+        box.Center() + m_handWay.value_or(HandWay{Vec2(Cell("finger_X"), Cell("finger_Y")), 0}).offset;
     hand.SetLocalPosition(Vec3(fingertip, 0));
     // At the bottom of the screen there is no room for the wrist, so the hand comes from above.
     const float room = fingertip.y - GetNode()->Require<Rect>()->LocalBox().min.y;
-    hand.SetLocalEulerAngles({0, 0, room < hand.Require<Rect>()->Height() ? 130 : 0});
+    const float turn = room < hand.Require<Rect>()->Height() ? kHandFromAbove : 0;
+    hand.SetLocalEulerAngles({0, 0, m_handWay ? m_handWay->turn : turn});
+}
+
+// The hand keeps off every word as the tip does, but for those of what it points at: where it would cover one, it
+// comes from another side.
+void GuideEffectManager::TurnHandClearOf(const TipSurroundings& around) {
+    Node& hand = *GetNode()->Require("hand");
+    if (!hand.IsActive() || !around.target) return;
+    // What it points at may wear words of its own, such as a count or a key, that stick out of its ring.
+    const Box ring = around.target->Grown(kRingMargin * Canvas::PixelsPerUnit());
+    std::vector<Box> own;
+    for (const Text* text : m_Highlightbutton->GetAllInChildren<Text>()) {
+        if (const std::optional<Box> box = Ui::ScreenBox(*text->GetNode())) own.push_back(*box);
+    }
+    const auto isOwn = [&](const Box& word) {
+        return ring.Encloses(word) || std::ranges::any_of(own, [&](const Box& box) { return box.Encloses(word); });
+    };
+    // How much of the other words it would cover; off the screen, it covers more than any word.
+    const auto covered = [&](const Box& reach) {
+        if (!around.screen.Encloses(reach)) return std::numeric_limits<float>::infinity();
+        float words = 0;
+        for (const Box& word : around.words) {
+            if (!isOwn(word)) words += word.SharedArea(reach);
+        }
+        return words;
+    };
+    // From where the step puts it first; then touching the control elsewhere, or turned to come from another side.
+    const Vec3 first = hand.LocalPosition();
+    const Vec2 offset(Cell("finger_X"), Cell("finger_Y"));
+    const Vec2 centre = Vec2(first) - (m_handWay ? m_handWay->offset : offset);
+    std::pair best{covered(HandReach()), HandWay{Vec2(first) - centre, hand.LocalEulerAngles().z}};
+    for (const Vec2 at : {offset, Vec2(-offset.x, offset.y), Vec2(offset.x, -offset.y), -offset, Vec2(0)}) {
+        for (const float turn : kHandTurns) {
+            if (best.first == 0) break;
+            hand.SetLocalPosition(Vec3(centre + at, 0));
+            hand.SetLocalEulerAngles({0, 0, turn});
+            if (const float there = covered(HandReach()); there < best.first) best = {there, HandWay{at, turn}};
+        }
+    }
+    m_handWay = best.second;
+    hand.SetLocalPosition(Vec3(centre + best.second.offset, 0));
+    hand.SetLocalEulerAngles({0, 0, best.second.turn});
 }
 
 // ---- Keeping the tip clear
 
 TipSurroundings GuideEffectManager::Surroundings() const {
-    TipSurroundings around = TipSurroundings::Look(*GetNode()->Root());
+    return WithOverlayParts(TipSurroundings::Look(*GetNode()->Root()));
+}
+
+TipSurroundings GuideEffectManager::WithOverlayParts(TipSurroundings around) const {
     const float pixels = Canvas::PixelsPerUnit();
     if (m_Highlightbutton) {
         const Box control = Ui::ScreenBox(*m_Highlightbutton).value();
-        around.keepClear.push_back({control.min - kRingMargin * pixels, control.max + kRingMargin * pixels});
+        around.overlayParts.push_back({control.min - kRingMargin * pixels, control.max + kRingMargin * pixels});
         around.target = control;
     }
-    if (GetNode()->Require("hand")->IsActive()) around.keepClear.push_back(HandReach());
+    if (GetNode()->Require("hand")->IsActive()) around.overlayParts.push_back(HandReach());
     const Node& tapHint = *GetNode()->Require("tapHint");
-    if (tapHint.IsActive() || EndsWithTap()) around.keepClear.push_back(Ui::ScreenBox(tapHint).value());
+    if (tapHint.IsActive() || EndsWithTap()) around.overlayParts.push_back(Ui::ScreenBox(tapHint).value());
     return around;
 }
 
 // The picture at every key of the gesture that it plays, so that the tip is clear of it all the while, and its box
 // stands still while the hand moves.
 Box GuideEffectManager::HandReach() const {
-    Node& image = *GetNode()->Require("hand/handImage");
-    const Animator& animator = *image.Require<Animator>();
+    const Node& image = *GetNode()->Require("hand/handImage");
     Box reach = Ui::ScreenBox(image).value();
-    const AnimatorController& controller = *animator.Controller();
-    const AnimatorController::Layer& layer = controller.layers.front();
-    const int state = layer.FindState(animator.CurrentState());
-    if (state < 0) return reach;
-    const Vec3 now = image.LocalPosition();
-    for (const AnimatorController::Motion& motion : layer.states[state].motions) {
-        for (const Track& track : controller.clips[motion.clip]->tracks) {
-            if (!track.target.empty() || track.property != Track::Property::Position) continue;
-            for (const glm::vec4& key : track.values) {
-                image.SetLocalPosition(Vec3(key));
-                const Box there = Ui::ScreenBox(image).value();
-                reach = {glm::min(reach.min, there.min), glm::max(reach.max, there.max)};
-            }
-        }
+    for (const Vec3 key : image.Require<Animator>()->StatePositionKeys()) {
+        const Box there = Ui::ScreenBox(image, key).value();
+        reach = {glm::min(reach.min, there.min), glm::max(reach.max, there.max)};
     }
-    image.SetLocalPosition(now);
     return reach;
 }
 
 // The step's place is only where the tip starts: one place could not suit every shape of window.
 // What the tip must keep clear of does not depend on where the tip is, so the look that found the screen still serves.
-void GuideEffectManager::PlaceTip(const TipSurroundings& around) {
+void GuideEffectManager::PlaceTip(const TipSurroundings& seen) {
+    TurnHandClearOf(seen);
+    // A hand that now comes from elsewhere reaches elsewhere.
+    const TipSurroundings around = m_handWay ? WithOverlayParts(seen.WithoutOverlayParts()) : seen;
     m_tip->SetLocalPosition(m_tipHome);
     Ui::UpdateLayout();
     const Vec2 wanted = Ui::ScreenBox(*m_tip)->Center();
@@ -331,9 +394,17 @@ bool GuideEffectManager::IsTipAtHome() const {
 // only when the screen has come to rest in a shape where its place covers something.
 void GuideEffectManager::KeepTipClear() {
     const float now = Time::RealNow();
-    if (!m_tip || (now >= m_stillSince + kTipStillFor && now < m_tipLookedAt + kTipLookInterval)) return;
+    // Without a tip, the hand looks once, when the screen has stood still for as long as a tip would wait.
+    if (!m_tip && !m_handWay && m_Highlightbutton && now >= m_presentedAt + kTipStillFor)
+        TurnHandClearOf(Surroundings());
+    const bool looks = m_tip && (now < m_stillSince + kTipStillFor || now >= m_tipLookedAt + kTipLookInterval);
+    // While the screen moves, the next frame looks again.
+    m_wantsDrawnFrame = m_tip && (looks || now + Time::RealDelta() >= m_tipLookedAt + kTipLookInterval);
+    if (!looks) return;
     m_tipLookedAt = now;
-    TipSurroundings around = Surroundings();
+    const bool drawnJustNow = m_drawnLook && m_drawnLookFrame == Time::FrameCount() - 1;
+    TipSurroundings around = drawnJustNow ? WithOverlayParts(*std::move(m_drawnLook)) : Surroundings();
+    m_drawnLook.reset();
     if (!around.IsLike(m_lastLook)) m_stillSince = now;
     m_lastLook = std::move(around);
     const bool isStill = now >= m_stillSince + kTipStillFor;
@@ -342,6 +413,12 @@ void GuideEffectManager::KeepTipClear() {
     } else if (isStill && !m_lastLook.IsLike(m_placedAgainst) && m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) {
         PlaceTip(m_lastLook);
     }
+}
+
+void GuideEffectManager::HearDrawnFrame(std::span<const CanvasLayer> shown) {
+    if (!m_wantsDrawnFrame || !m_isPresented) return;
+    m_drawnLook = TipSurroundings::Look(shown, *GetNode()->Root());
+    m_drawnLookFrame = Time::FrameCount();
 }
 
 // ---- The pause, and the end

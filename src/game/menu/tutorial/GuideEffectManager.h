@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Pointer.h"
 #include "game/menu/tutorial/LiftedControl.h"
 #include "game/menu/tutorial/TipPlacement.h"
@@ -43,7 +45,7 @@ public:
     const engine::Node* Tip() const { return m_tip; }
     /// Whether the tip stands where its step puts it, rather than where it found more room.
     bool IsTipAtHome() const;
-    /// What the tip must leave in view, the control and the hand included.
+    /// What the tip must leave in view, the control and the hand included, as the screen stands now.
     TipSurroundings Surroundings() const;
     /// What it saw when it placed the tip last.
     const TipSurroundings& PlacedAgainst() const { return m_placedAgainst; }
@@ -72,6 +74,9 @@ private:
     void StandAside();
     void PointAtControl() const;
     engine::Box HandReach() const;
+    void TurnHandClearOf(const TipSurroundings& around);
+    TipSurroundings WithOverlayParts(TipSurroundings around) const;
+    void HearDrawnFrame(std::span<const engine::CanvasLayer> shown);
     void PlaceTip(const TipSurroundings& around);
     void KeepTipClear();
 
@@ -92,10 +97,22 @@ private:
     engine::Handle<engine::Node> m_tip;
     engine::Vec3 m_tipHome{0};              ///< Where the step puts it.
     std::vector<engine::Vec2> m_tipShapes;  ///< The sizes that fit its words.
+    /// Where the fingertip touches the control, from its middle, and the hand's turn in degrees, once the hand has
+    /// found a way to come that covers the fewest words.
+    struct HandWay {
+        engine::Vec2 offset;
+        float turn = 0;
+    };
+    std::optional<HandWay> m_handWay;
     float m_presentedAt = 0;
     float m_tipLookedAt = 0;
-    float m_stillSince = 0;               ///< When the screen last changed its shape.
-    TipSurroundings m_lastLook;           ///< What the last look saw.
+    float m_stillSince = 0;      ///< When the screen last changed its shape.
+    TipSurroundings m_lastLook;  ///< What the last look saw.
+    /// A look that wants the screen as the last frame was drawn gets it from there, rather than walk the screen again.
+    std::optional<engine::CanvasListener> m_drawnFrames;
+    bool m_wantsDrawnFrame = false;
+    std::optional<TipSurroundings> m_drawnLook;
+    int m_drawnLookFrame = -1;
     TipSurroundings m_placedAgainst;      ///< What the tip was placed against.
     engine::Handle<Joystick> m_joyStick;  ///< None in the menus.
     engine::Handle<CloseUpManager> m_closeUp;

@@ -11,13 +11,12 @@
 #include "engine/platform/Input.h"
 #include "engine/render/images/Sprite.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace game {
 
@@ -25,9 +24,8 @@ using namespace engine;
 
 namespace {
 
+/// A word or picture fainter than this is not read as being on the screen.
 constexpr float kFaint = 0.1f;
-/// Boxes that share less than this, in pixels, only touch.
-constexpr float kTouch = 0.01f;
 /// A surface at least this opaque hides what lies under it.
 constexpr float kOpaque = 0.99f;
 /// Room left between a tip and what it must not cover, and from the edges of the screen, in units of the canvas.
@@ -45,48 +43,13 @@ constexpr float kControlMet = 0.25f;
 constexpr float kEdgeWeight = 1;
 /// How much the way from the step's place counts against the way from the target.
 constexpr float kFromWanted = 0.05f;
-/// What a place that hides a picture or a control, or lies across an edge, costs beyond a clear one, in walks across
-/// the screen: more than any walk.
+/// What a place that is not clear costs beyond a clear one, in walks across the screen, so that any clear place is
+/// cheaper however far: `kHides` for one that hides a picture or a control, and `kCuts` more for one that lies across
+/// the edge of a panel.
 constexpr float kHides = 4;
 constexpr float kCuts = 2;
-
-float Area(const Box& box) {
-    const Vec2 size = glm::max(box.Size(), Vec2(0));
-    return size.x * size.y;
-}
-
-Box Grown(const Box& box, float by) {
-    return {box.min - by, box.max + by};
-}
-
-float ShownOpacity(const Graphic& graphic) {
-    float opacity = graphic.Opacity();
-    for (const Node* node = graphic.GetNode(); node; node = node->Parent()) {
-        if (const CanvasGroup* group = node->Get<CanvasGroup>()) opacity *= group->Opacity();
-    }
-    return opacity;
-}
-
-/// Where the letters are, not the whole box that they may fill.
-std::optional<Box> InkOnScreen(const Text& text) {
-    const std::optional<Box> screen = Ui::ScreenBox(*text.GetNode());
-    const Box local = text.GetNode()->Require<Rect>()->LocalBox();
-    if (!screen || Area(local) <= 0) return std::nullopt;
-    const Box ink = text.InkBox(local);
-    const Vec2 scale = screen->Size() / local.Size();
-    return Box{screen->min + (ink.min - local.min) * scale, screen->min + (ink.max - local.min) * scale};
-}
-
-/// How much of one box another covers; boxes that only touch, to the rounding of a sum, do not meet.
-float Met(const Box& one, const Box& other) {
-    const Vec2 size = one.Intersection(other).Size();
-    return size.x > kTouch && size.y > kTouch ? size.x * size.y : 0;
-}
-
-/// How far apart two boxes are: none where they meet.
-float Apart(const Box& one, const Box& other) {
-    return glm::length(glm::max(Vec2(0), glm::max(one.min - other.max, other.min - one.max)));
-}
+/// And what a place over a model costs, however much of it is hidden: the window over it is larger than the model.
+constexpr float kOverModel = 1;
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\n") == std::string::npos;
@@ -99,69 +62,95 @@ bool IsSurface(const Image& image) {
     return !sprite || sprite->Border() != Vec4(0);
 }
 
-/// What was drawn before a surface that lies wholly over it cannot be seen. The see-through pixels of a sprite are not
-/// known here, so a glass panel at its full tint hides as a board does.
-struct Seen {
+/// A large see-through surface that a finger drags or taps, other than a list, lies over a model that a camera draws
+/// behind the canvas, such as the hero or a gun on its turntable, which is a picture to the player.
+bool IsWindowOntoModel(const Node& node, float opacity, bool isLarge) {
+    if (opacity >= kFaint || !isLarge || node.Get<ScrollView>()) return false;
+    const auto touched = [](const auto& component) {
+        return component->IsEnabled() &&
+               (dynamic_cast<const DragHandler*>(component.get()) || dynamic_cast<const Button*>(component.get()));
+    };
+    return std::ranges::any_of(node.Components(), touched);
+}
+
+/// A box on the screen and its place in the order of drawing. What was drawn before a surface that lies wholly over it
+/// cannot be seen. The see-through pixels of a sprite are not known here, so a glass panel at its full tint hides as a
+/// board does.
+struct Drawn {
     Box box;
-    std::size_t drawn;
+    std::size_t order;
 };
 
-bool IsHiddenBy(const Seen& seen, std::span<const Seen> surfaces) {
-    return std::ranges::any_of(surfaces, [&](const Seen& surface) {
-        return surface.drawn > seen.drawn && surface.box.Contains(seen.box.min) && surface.box.Contains(seen.box.max);
-    });
+bool IsHiddenBy(const Drawn& drawn, std::span<const Drawn> surfaces) {
+    return std::ranges::any_of(
+        surfaces, [&](const Drawn& surface) { return surface.order > drawn.order && surface.box.Encloses(drawn.box); });
 }
 
 }  // namespace
 
 TipSurroundings TipSurroundings::Look(const Node& overlay) {
+    return Look(CollectCanvasLayers(CanvasUse::Drawing), overlay);
+}
+
+TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const Node& overlay) {
     TipSurroundings around{.screen = {Vec2(0), Screen::Size()}};
-    const float largest = Area(around.screen) * kLargestPicture;
-    const auto onScreen = [&](const Box& box) { return Area(box.Intersection(around.screen)) > 0; };
+    const float largest = around.screen.Area() * kLargestPicture;
+    const auto onScreen = [&](const Box& box) { return box.Intersection(around.screen).Area() > 0; };
 
     // Back to front, as they are drawn.
-    std::vector<Seen> words, pictures, controls, panels, surfaces;
-    std::size_t drawn = 0;
-    for (const CanvasLayer& layer : CollectCanvasLayers(CanvasUse::Drawing)) {
-        if (layer.root->Mode() == CanvasMode::World) continue;
+    std::vector<Drawn> words, pictures, controls, panels, windows, surfaces;
+    std::size_t order = 0;
+    for (const CanvasLayer& layer : shown) {
+        const Node& root = *layer.root->GetNode();
+        if (layer.root->Mode() == CanvasMode::World || &root == &overlay || root.IsUnder(&overlay)) {
+            order += layer.items.size();
+            continue;
+        }
+        // Only a layer that holds the overlay needs to ask of each item whether it belongs to it.
+        const bool holdsOverlay = overlay.IsUnder(&root);
         for (const CanvasItem& item : layer.items) {
             const Node& node = *item.node;
-            ++drawn;
-            if (node.IsUnder(&overlay) || &node == &overlay) continue;
+            ++order;
+            if (!item.box || (holdsOverlay && (&node == &overlay || node.IsUnder(&overlay)))) continue;
             if (const Text* text = node.Get<Text>();
-                text && text->IsEnabled() && !IsBlank(text->GetText()) && ShownOpacity(*text) >= kFaint) {
-                if (const std::optional<Box> ink = InkOnScreen(*text); ink && onScreen(*ink))
-                    words.push_back({*ink, drawn});
+                text && text->IsEnabled() && !IsBlank(text->GetText()) && ShownOpacity(item, *text) >= kFaint) {
+                // Where the letters are, not the whole box that they may fill.
+                if (const std::optional<Box> ink = ShownPixels(layer, item, text->InkBox(*item.box));
+                    ink && onScreen(*ink))
+                    words.push_back({*ink, order});
             }
+            const std::optional<Box> box = ShownPixels(layer, item, *item.box);
+            if (!box || !onScreen(*box)) continue;
             if (const Image* image = node.Get<Image>(); image && image->IsEnabled()) {
-                const float opacity = ShownOpacity(*image);
-                const std::optional<Box> box = Ui::ScreenBox(node);
-                if (opacity >= kFaint && box && onScreen(*box)) {
+                if (const float opacity = ShownOpacity(item, *image);
+                    IsWindowOntoModel(node, opacity, box->Area() >= largest)) {
+                    windows.push_back({*box, order});
+                } else if (opacity >= kFaint) {
                     // So is a large picture, such as a backdrop.
-                    if ((IsSurface(*image) || Area(*box) >= largest) && opacity >= kOpaque)
-                        surfaces.push_back({*box, drawn});
-                    if (Area(*box) < largest && !IsSurface(*image))
-                        pictures.push_back({*box, drawn});
-                    else if (Area(*box) < Area(around.screen) * kLargestPanel)
-                        panels.push_back({*box, drawn});
+                    if ((IsSurface(*image) || box->Area() >= largest) && opacity >= kOpaque)
+                        surfaces.push_back({*box, order});
+                    if (box->Area() < largest && !IsSurface(*image))
+                        pictures.push_back({*box, order});
+                    else if (box->Area() < around.screen.Area() * kLargestPanel)
+                        panels.push_back({*box, order});
                 }
             }
             // A larger one is a surface to drag on, such as the hero's stand.
-            if (const Button* button = node.Get<Button>(); button && button->IsEnabled()) {
-                if (const std::optional<Box> box = Ui::ScreenBox(node); box && onScreen(*box) && Area(*box) < largest)
-                    controls.push_back({*box, drawn});
-            }
+            if (const Button* button = node.Get<Button>(); button && button->IsEnabled() && box->Area() < largest)
+                controls.push_back({*box, order});
         }
     }
-    const auto keepSeen = [&](const std::vector<Seen>& all, std::vector<Box>& into) {
-        for (const Seen& seen : all) {
-            if (!IsHiddenBy(seen, surfaces)) into.push_back(seen.box);
+    const auto keepSeen = [&](const std::vector<Drawn>& all, std::vector<Box>& into) {
+        for (const Drawn& drawn : all) {
+            if (!IsHiddenBy(drawn, surfaces)) into.push_back(drawn.box);
         }
     };
-    for (const Seen& word : words) (IsHiddenBy(word, surfaces) ? around.hidden : around.keepClear).push_back(word.box);
-    keepSeen(pictures, around.ratherClear);
+    for (const Drawn& word : words)
+        (IsHiddenBy(word, surfaces) ? around.hiddenWords : around.words).push_back(word.box);
+    keepSeen(pictures, around.pictures);
     keepSeen(controls, around.controls);
     keepSeen(panels, around.panels);
+    keepSeen(windows, around.windowsOntoModels);
     return around;
 }
 
@@ -172,34 +161,56 @@ bool TipSurroundings::IsLike(const TipSurroundings& other) const {
                    glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(1)));
         });
     };
-    return same({screen}, {other.screen}) && same(keepClear, other.keepClear) && same(ratherClear, other.ratherClear) &&
-           same(controls, other.controls) && same(panels, other.panels);
+    return same({screen}, {other.screen}) && same(words, other.words) && same(overlayParts, other.overlayParts) &&
+           same(pictures, other.pictures) && same(controls, other.controls) && same(panels, other.panels) &&
+           same(windowsOntoModels, other.windowsOntoModels);
 }
 
 bool TipSurroundings::IsCovering(const Box& tip) const {
     const float gap = kGap * Canvas::PixelsPerUnit();
-    if (Area(tip.Intersection(Grown(screen, -gap))) < Area(tip)) return true;
-    return std::ranges::any_of(keepClear, [&](const Box& box) { return Grown(box, gap).Overlaps(tip); });
+    if (tip.Intersection(screen.Grown(-gap)).Area() < tip.Area()) return true;
+    const auto covers = [&](const Box& box) { return box.Grown(gap).Overlaps(tip); };
+    return std::ranges::any_of(words, covers) || std::ranges::any_of(overlayParts, covers);
 }
 
 namespace {
 
-/// The boxes of a screen as the measure of a tip's cost weighs them, the words already grown by their gap: the words,
-/// then the pictures, the controls and the panels, each in its own order. A set of them is a bit for each.
+/// What a tip at some place meets, in pixels of its area.
+struct Meeting {
+    float words = 0;  ///< Grown by their gap; with the overlay's parts.
+    float pictures = 0;
+    float controls = 0;  ///< Grown by their gap, so that a tip that only touches one still meets it.
+    int controlsMet = 0;
+    float onPanel = 0;  ///< The most of any one panel that lies under it.
+    float cutOff = 0;   ///< Of each panel whose edge it lies across, the smaller part, on it or off it.
+    float overModels = 0;
+
+    bool Covers() const { return words > 0 || pictures > 0 || controls > 0; }
+    /// It meets no word, picture or control, lies across no edge, wholly on a panel or off it, and hides no model.
+    bool IsClear() const { return !Covers() && cutOff == 0 && overModels == 0; }
+};
+
+/// The boxes of a screen in the form that the measure of a tip's cost weighs them: the words (with the overlay's own
+/// parts, which weigh as words do), the pictures, the
+/// controls and the panels, one after another, words and controls grown by the gap a tip keeps from them. A set of
+/// them is a bit for each, so that a place weighs only those in its row and its column.
 class Weighed {
 public:
     using Set = std::vector<std::uint64_t>;
     static constexpr float kNever = std::numeric_limits<float>::infinity();
 
     Weighed(const TipSurroundings& around, float gap) : m_target(around.target) {
-        for (const Box& box : around.keepClear) m_boxes.push_back(Grown(box, gap));
+        for (const std::vector<Box>* words : {&around.words, &around.overlayParts}) {
+            for (const Box& box : *words) m_boxes.push_back(box.Grown(gap));
+        }
         m_firstPicture = std::ssize(m_boxes);
-        m_boxes.insert(m_boxes.end(), around.ratherClear.begin(), around.ratherClear.end());
+        m_boxes.insert(m_boxes.end(), around.pictures.begin(), around.pictures.end());
         m_firstControl = std::ssize(m_boxes);
-        // A tip that only touches a control still seems to hide a part of it.
-        for (const Box& box : around.controls) m_boxes.push_back(Grown(box, gap));
+        for (const Box& box : around.controls) m_boxes.push_back(box.Grown(gap));
         m_firstPanel = std::ssize(m_boxes);
         m_boxes.insert(m_boxes.end(), around.panels.begin(), around.panels.end());
+        m_firstWindow = std::ssize(m_boxes);
+        m_boxes.insert(m_boxes.end(), around.windowsOntoModels.begin(), around.windowsOntoModels.end());
     }
 
     Set All() const {
@@ -216,47 +227,57 @@ public:
         return reaching;
     }
 
-    /// The cost of a tip there, weighing only the boxes in both sets, as no other meets it; or infinity as soon as it
-    /// is sure to exceed `ceiling`.
-    float Cost(const Box& tip, Vec2 wanted, float diagonal, float ceiling, const Set& rows, const Set& columns) const {
-        const float distance = Distance(tip, wanted);
-        if (distance > ceiling) return kNever;
-        const float area = Area(tip);
+    /// What a tip there meets of the words and, unless they are already more than `wordsCeiling`, of the rest;
+    /// weighing only the boxes in both sets, as no other meets it.
+    Meeting Meets(const Box& tip, const Set& rows, const Set& columns, float wordsCeiling = kNever) const {
+        const float area = tip.Area();
         const auto each = [&](std::ptrdiff_t first, std::ptrdiff_t end, auto&& take) {
             for (std::ptrdiff_t word = first / 64; word * 64 < end; ++word) {
                 for (std::uint64_t bits = rows[word] & columns[word]; bits; bits &= bits - 1) {
                     const std::ptrdiff_t i = word * 64 + std::countr_zero(bits);
                     if (i >= end) break;
-                    if (i >= first) take(Met(m_boxes[i], tip));
+                    if (i >= first) take(m_boxes[i].SharedArea(tip));
                 }
             }
         };
-        float covered = 0;
-        each(0, m_firstPicture, [&](float met) { covered += met; });
-        const float coveredCost = covered / area * diagonal * 100;
-        if (coveredCost + distance > ceiling) return kNever;
-        float hidden = 0;
-        each(m_firstPicture, m_firstControl, [&](float met) { hidden += met; });
-        // However little of a control a tip hides, it seems to be in the way of it.
-        float controlsMet = 0;
+        Meeting meeting;
+        each(0, m_firstPicture, [&](float met) { meeting.words += met; });
+        if (meeting.words > wordsCeiling) return meeting;
+        each(m_firstPicture, m_firstControl, [&](float met) { meeting.pictures += met; });
         each(m_firstControl, m_firstPanel, [&](float met) {
-            hidden += kControlWeight * met;
-            controlsMet += met > 0;
+            meeting.controls += met;
+            meeting.controlsMet += met > 0;
         });
-        // Panels lie on panels: a card on its board is still one layer over the backdrop. But a tip that lies across
-        // the edge of a bar, a board or a card seems to hide what is cut off, as much as a picture would.
-        float onPanels = 0;
-        float cutOff = 0;
-        each(m_firstPanel, std::ssize(m_boxes), [&](float met) {
-            onPanels = std::max(onPanels, met);
-            cutOff += std::min(met, area - met);
+        each(m_firstWindow, std::ssize(m_boxes), [&](float met) { meeting.overModels += met; });
+        each(m_firstPanel, m_firstWindow, [&](float met) {
+            meeting.onPanel = std::max(meeting.onPanel, met);
+            meeting.cutOff += std::min(met, area - met);
         });
+        return meeting;
+    }
+
+    /// The cost of a tip there, weighing only the boxes in both sets; or infinity as soon as it is sure to exceed
+    /// `ceiling`.
+    float Cost(const Box& tip, Vec2 wanted, float diagonal, float ceiling, const Set& rows, const Set& columns) const {
+        const float distance = Distance(tip, wanted);
+        if (distance > ceiling) return kNever;
+        const float area = tip.Area();
+        // A whole tip's worth of words weighs as much as a hundred walks across the screen.
+        const float wordsWeight = diagonal * 100 / area;
+        const Meeting meeting = Meets(tip, rows, columns, (ceiling - distance) / wordsWeight);
+        const float wordsCost = meeting.words * wordsWeight;
+        if (wordsCost + distance > ceiling) return kNever;
+        // However little of a control a tip hides, it seems to be in the way of it. Panels lie on panels: a card on
+        // its board is still one layer over the backdrop. But a tip that lies across the edge of a bar, a board or a
+        // card seems to hide what is cut off, as much as a picture would.
+        const float hidden = meeting.pictures + kControlWeight * meeting.controls + kPanelWeight * meeting.onPanel +
+                             kEdgeWeight * meeting.cutOff;
         // A place that hides no picture nor control is better than any that hides a little, and one that lies across no
         // edge either better still, however far the walk to it.
-        const float unclear = (hidden > 0 || covered > 0 ? kHides : 0) + (cutOff > 0 ? kCuts : 0);
-        hidden += kPanelWeight * onPanels + kEdgeWeight * cutOff;
+        const float unclear = (meeting.Covers() ? kHides : 0) + (meeting.cutOff > 0 ? kCuts : 0) +
+                              (meeting.overModels > 0 ? kOverModel : 0);
         // A whole tip's worth of pictures weighs as much as a walk across the screen.
-        return coveredCost + (unclear + hidden / area + kControlMet * controlsMet) * diagonal + distance;
+        return wordsCost + (unclear + hidden / area + kControlMet * meeting.controlsMet) * diagonal + distance;
     }
 
     /// How far a tip is from where it is wanted. The step's place suits one shape of window; a tip that has to leave
@@ -264,15 +285,9 @@ public:
     /// in full and the way from the step's place only by a share.
     float Distance(const Box& tip, Vec2 wanted) const {
         const float fromWanted = glm::distance(tip.Center(), wanted);
-        return m_target ? kFromWanted * fromWanted + Apart(tip, *m_target) : fromWanted;
+        return m_target ? kFromWanted * fromWanted + tip.DistanceTo(*m_target) : fromWanted;
     }
-    /// Whether a tip there covers nothing at all, nor lies across the edge of a panel; it may lie wholly on one.
-    bool IsClear(const Box& tip) const {
-        const Set all = All();
-        const float diagonal = 1;
-        const float distance = Distance(tip, tip.Center());
-        return Cost(tip, tip.Center(), diagonal, kNever, all, all) <= distance + kPanelWeight + 1e-3f;
-    }
+    bool IsClear(const Box& tip) const { return Meets(tip, All(), All()).IsClear(); }
     /// No tip whose centre is that far from the wanted place is nearer than this.
     float LeastDistance(float fromWanted) const { return m_target ? kFromWanted * fromWanted : fromWanted; }
 
@@ -281,7 +296,7 @@ public:
 private:
     std::optional<Box> m_target;
     std::vector<Box> m_boxes;
-    std::ptrdiff_t m_firstPicture = 0, m_firstControl = 0, m_firstPanel = 0;
+    std::ptrdiff_t m_firstPicture = 0, m_firstControl = 0, m_firstPanel = 0, m_firstWindow = 0;
 };
 
 }  // namespace
@@ -301,7 +316,7 @@ float TipSurroundings::Cost(const Box& tip, Vec2 wanted) const {
 // and a place only weighs the boxes that reach into both its row and its column.
 Box TipSurroundings::Place(Vec2 size, Vec2 wanted) const {
     const float gap = kGap * Canvas::PixelsPerUnit();
-    const Box room = Grown(screen, -gap);
+    const Box room = screen.Grown(-gap);
     const Vec2 lowest = room.min + size / 2.f;
     const Vec2 highest = glm::max(lowest, room.max - size / 2.f);
     const auto at = [&](Vec2 centre) { return Box{centre - size / 2.f, centre + size / 2.f}; };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 class Node;
-}
+struct CanvasLayer;
+}  // namespace engine
 
 namespace game {
 
@@ -17,32 +19,48 @@ namespace game {
 /// then as little as it can. What an opaque surface drawn over it hides is not on the screen. Boxes are window pixels.
 struct TipSurroundings {
     engine::Box screen;
-    /// The tip's target and hand are added by its overlay.
-    std::vector<engine::Box> keepClear;
-    /// Pictures: icons and other sprites that are not sliced to fit a box.
-    std::vector<engine::Box> ratherClear;
+    /// The ink of every word in view, where no mask cuts it away. A tip never covers one.
+    std::vector<engine::Box> words;
+    /// Nor what its overlay shows round it: the ring round its target, its hand and its tap hint.
+    std::vector<engine::Box> overlayParts;
+    /// Icons and other sprites that are not sliced to fit a box.
+    std::vector<engine::Box> pictures;
     std::vector<engine::Box> controls;
     /// Bars, boards and cards: plain or sliced surfaces, up to two thirds of the screen; a larger one is a backdrop.
     std::vector<engine::Box> panels;
+    /// Large see-through surfaces that a finger drags or taps, over a model that a camera draws behind the canvas,
+    /// such as the hero or a gun on its turntable. A tip had rather not stand on one, where it has room elsewhere.
+    std::vector<engine::Box> windowsOntoModels;
     /// The words that a bar, board or card drawn over them hides wholly, and that a tip may therefore cover.
-    std::vector<engine::Box> hidden;
+    std::vector<engine::Box> hiddenWords;
     /// What the tip speaks of, when it points at a control: a tip far from it reads as if it spoke of something else.
     std::optional<engine::Box> target;
 
-    /// Every word, picture, control and panel shown on the screen and not hidden, but for those under `overlay`.
+    /// Every word, picture, control and panel shown on the screen and not hidden, but for those under `overlay`, as
+    /// the canvases are drawn, back to front.
+    static TipSurroundings Look(std::span<const engine::CanvasLayer> shown, const engine::Node& overlay);
+    /// The same of the canvases as they stand now.
     static TipSurroundings Look(const engine::Node& overlay);
 
+    /// The same, without what its overlay added.
+    TipSurroundings WithoutOverlayParts() const {
+        TipSurroundings plain = *this;
+        plain.overlayParts.clear();
+        plain.target.reset();
+        return plain;
+    }
     /// Whether every box is where it is in `other`, to a pixel.
     bool IsLike(const TipSurroundings& other) const;
     /// Whether a tip there would cover something that must stay in view, or stand out of the screen.
     bool IsCovering(const engine::Box& tip) const;
-    /// The best place for a tip of `size`: clear of `keepClear`; then of every control and picture, and of the edges of
-    /// panels, where the screen has such room, and else of as much of them as can be; then as near the target as can
-    /// be, and `wanted` between places about as near.
+    /// The best place for a tip of `size`: clear of `words` and `overlayParts`; then of every control and picture, and
+    /// of the edges of panels, where the screen has such room, and else of as much of them as can be; then as near the
+    /// target as can be, and `wanted` between places about as near.
     engine::Box Place(engine::Vec2 size, engine::Vec2 wanted) const;
-    /// Whether a tip there covers nothing, words, pictures or controls, nor lies across the edge of a panel.
+    /// Whether a tip there meets no word, picture, control or model, nor lies across the edge of a panel; it may lie
+    /// wholly on one.
     bool IsClear(const engine::Box& tip) const;
-    /// What a tip there costs the player, by the same measure; lower is better.
+    /// What a tip there costs the player, a clear place always less than one that is not; lower is better.
     float Cost(const engine::Box& tip, engine::Vec2 wanted) const;
 };
 

@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "RangeTest.h"
 #include "engine/scene/Template.h"
 #include "game/battle/damage/DamageInfo.h"
@@ -118,6 +121,38 @@ TEST_F(ItemsTest, AirstrikeDropsSixBombsAndGivesTheControlsBack) {
     ItemManager::instance().AddItem(901, -Stored(901));
     EventBus::Send(EventName::SKILL_ACT);
     EXPECT_FALSE(Scene::FindComponent<AvatarBomb>());
+}
+
+TEST_F(ItemsTest, AirstrikeFallsWhereItWasCalledWhenTheRoleMovesOn) {
+    Begin();
+    const Vec3 start = Role().Position();
+    const Vec3 right = Role().Right();
+    const Vec3 ahead = Role().Forward();
+    const Vec2 grid[] = {{-4, 6}, {-4, 2}, {0, 6}, {0, 2}, {4, 6}, {4, 2}};
+
+    EventBus::Send(EventName::SKILL_ACT);
+    std::vector<Vec3> drops;
+    std::set<const Node*> falling;
+    Game().WaitFor(
+        [&] {
+            std::set<const Node*> now;
+            for (const AvatarBomb* bomb : Scene::FindComponents<AvatarBomb>()) {
+                const Node* node = bomb->GetNode();
+                now.insert(node);
+                if (!falling.contains(node)) drops.push_back(node->Position());
+            }
+            falling = std::move(now);
+            // Off to the next cover after the first bomb.
+            if (drops.size() == 1) Role().SetPosition(start + right * 30.f);
+            return drops.size() == std::size(grid);
+        },
+        2);
+    ASSERT_GT(Distance(Role().Position(), start), 20);
+    ASSERT_EQ(drops.size(), std::size(grid));
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        const Vec3 target = start + right * grid[i].x + ahead * grid[i].y;
+        EXPECT_LT(Distance(Vec3(drops[i].x, 0, drops[i].z), Vec3(target.x, 0, target.z)), 0.1f) << "bomb " << i;
+    }
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ void PlaySkills::PlaySkillClick() {
 }
 
 void PlaySkills::SkillRelease() {
+    // No strike without a stored one to spend (see docs/decisions.md).
     if (StoredStrikes() <= 0) return;
     AddObjectManager::Instance().AddObjectByObjectInfo({GameDefine::EN_ObjectType::ObjectItem, kItemId, -1});
     updateUIData();
@@ -84,9 +85,15 @@ void PlaySkills::SkillRelease() {
 
 Routine PlaySkills::DropBombs() {
     const auto strike = MakeStrike(*m_playerdata->HeroData1());
+    // The strike falls where it was called, even if the role moves on before its last bomb.
+    const Vec2 first = kPattern[0];
+    const Vec3 base = [&] {
+        const Node& caller = *m_playerdata->GetNode();
+        return caller.Position() + caller.Right() * first.x + caller.Forward() * first.y;
+    }();
     for (const Vec2& place : kPattern) {
         const Node& role = *m_playerdata->GetNode();
-        const Vec3 target = role.Position() + role.Right() * place.x + role.Forward() * place.y;
+        const Vec3 target = base + role.Right() * (place.x - first.x) + role.Forward() * (place.y - first.y);
         Node* bomb = ResoucesLoading::Instance().Instantiate(ResoucesLoading::AVATAR_BOMB, target + kUp * kDropHeight);
         EventBus::SendTo(bomb, EventName::CREATE_AVATARBOMB, DamageType::PlayerExplosion, strike, target);
         co_await Seconds{kSecondsPerBomb};

@@ -36,6 +36,7 @@ void RPGProjectile::SetData(DamageType damageType, std::shared_ptr<ItemUseData> 
     m_itemData = std::move(itemData);
     m_IsFire = false;
     m_pos = GetNode()->Position();
+    // A speed set for one shot does not outlast it in the pool (see docs/decisions.md).
     speed = kUsualSpeed;
     if (m_RPGTail) m_RPGTail->SetActivity(false);
 }
@@ -62,6 +63,8 @@ void RPGProjectile::OnFrame() {
 bool RPGProjectile::IsAboutToHit() const {
     const Vec3 position = GetNode()->Position();
     const bool isEnemys = m_damageType == DamageType::EnemyExplosion;
+    // An overlap, not a sweep, which would miss an enemy the rocket already passes within reach (see
+    // docs/decisions.md).
     if (!isEnemys && !Physics::Overlap(position, kProximityFuse, Layers::Bit(Layers::Enemy)).empty()) return true;
     const auto mask = isEnemys ? Layers::Mask::EnemyBlockers : Layers::Mask::PlayerBlockers;
     return Physics::CastRay(position, GetNode()->Forward(), kBlastDistance, mask).has_value();

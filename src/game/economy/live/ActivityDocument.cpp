@@ -60,7 +60,7 @@ bool IsKnown(const GameDefine::ObjectInfo& reward) {
     return CurrencyId(reward.objectType).has_value();
 }
 
-/// A picture that the game does not have is left out.
+/// A picture that the game does not have is left out (docs/decisions.md).
 std::string ReadPicture(const Value& object) {
     std::string picture = ReadText(object, "PictureID");
     if (picture.empty() || engine::Resources::Exists(engine::Resources::kSprite, picture)) return picture;
@@ -75,7 +75,8 @@ std::vector<GameDefine::ObjectInfo> ReadRewards(const Value& object, const std::
         GameDefine::ObjectInfo reward{static_cast<GameDefine::EN_ObjectType>(ReadInt(entry, "type")),
                                       ReadInt(entry, "ID"), ReadInt(entry, "nub")};
         if (const auto currency = CurrencyId(reward.objectType)) reward.objectId = *currency;
-        // A reward gives; one that would take away, or names nothing that the game has, is no reward.
+        // A reward gives; one that would take away, or names nothing that the game has, is no reward
+        // (docs/decisions.md).
         if (reward.objectNum > 0 && IsKnown(reward)) {
             rewards.push_back(reward);
         } else {
@@ -101,11 +102,8 @@ UDAct ReadElement(const Value& element, int position) {
     act.m_pic = ReadPicture(element);
     act.m_dropRatio = ReadNumber(element, "DropRate", engine::ParseFloat);
     act.m_expRatio = ReadNumber(element, "ExpRate", engine::ParseFloat);
-    // An element that is switched off needs no dates.
-    if (act.m_status == 1) {
-        act.m_beginTime = ReadDate(element, "StartTime");
-        act.m_endTime = ReadDate(element, "Deadline");
-    }
+    act.m_beginTime = ReadDate(element, "StartTime");
+    act.m_endTime = ReadDate(element, "Deadline");
     act.m_rewardNum = active::Instance().getInt(position, "reward_nub");
     for (int entry = 1; entry <= act.m_rewardNum; ++entry)
         act.m_rewards[entry] = ReadRewards(element, "Reward" + std::to_string(entry));

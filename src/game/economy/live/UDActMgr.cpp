@@ -126,6 +126,7 @@ void UDActMgr::StatisticsData(EN_CDTYPE type, int amount) {
     SaveDate();
 }
 
+// Read whole before anything is replaced, so a bad document leaves the running activities alone (docs/decisions.md).
 void UDActMgr::RequestAct(const engine::Value& document) {
     ActList activities;
     ActList notices;
@@ -164,6 +165,7 @@ void UDActMgr::OpenNotice() {
     }
 }
 
+// Ends at the first position that the save lacks (docs/decisions.md).
 void UDActMgr::ReadLocal() {
     m_openActList.clear();
     const int count = SettingsStore::Get().GetInt("ActivityCount");

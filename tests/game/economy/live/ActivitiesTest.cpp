@@ -67,6 +67,7 @@ TEST_F(ActivitiesTest, ABadDocumentLeavesTheRunningActivitiesAlone) {
     const Value bad[] = {Value::Object(),
                          Value::Array({Value(3)}),
                          Value::Array({Element(R"({"Deadline": "soon"})")}),
+                         Value::Array({Element("{}"), Element(R"({"Status": 0, "StartTime": null})")}),
                          Value::Array({Element(R"({"Reward2": null})")}),
                          Value::Array({Element(R"({"Mode": "x"})")}),
                          Value::Array(std::vector(50, Element("{}")))};

@@ -72,6 +72,7 @@ void DocumentTab::AddCell(const Node& pattern, const std::shared_ptr<UDAct>& act
     m_cells.push_back(cell);
 }
 
+// With nothing to choose, the detail is emptied rather than left to describe a vanished entry (docs/decisions.md).
 void DocumentTab::Choose(UINoticeItem* cell) {
     if (m_chosen) m_chosen->CancelSelect();
     m_chosen = cell;

@@ -90,6 +90,7 @@ void MissionUIManager::OnCreate() {
     for (Tab& tab : m_tabs) CreateRows(tab);
 }
 
+// A pop-up left open by the back button would show an old reward on the next visit (docs/decisions.md).
 void MissionUIManager::OnEnable() {
     Show(GetNode(), "AwardPop", false);
     DisPlayMissionByType(EN_MissionType::e_daily);

@@ -42,6 +42,7 @@ void ActivityItem::UpdateUI(int state, int id) {
     if (m_state == CanGet) engine::EventBus::Send(EventName::PLAYERDATACHANGE);
 }
 
+// Whole seconds, counted down: a remainder rounded up would read "00:60" (docs/decisions.md).
 void ActivityItem::UpdateTime(float time) {
     if (m_state != EN_ACTIVITYSTATE::Begin) return;
     const int seconds = std::max(static_cast<int>(time), 0);
@@ -88,6 +89,7 @@ void OnlineUI::OnFrame() {
     RefreshRows();
 }
 
+// The state first, so that a step that has just begun shows its time at once (docs/decisions.md).
 void OnlineUI::RefreshRows() {
     const SaveManager& save = SaveManager::Instance();
     for (int i = 0; i < std::ssize(m_itemArray); ++i) {

@@ -40,7 +40,8 @@ void StarAwardManager::OnCreate() {
 
 void StarAwardManager::SetChapter(int chapter) {
     ChaPter = chapter;
-    // The story's record whatever the current mode, which is still endless when the bag opens the map.
+    // The story's record whatever the current mode, which is still endless when the bag opens the map
+    // (docs/decisions.md).
     SaveManager& save = SaveManager::Instance();
     const int stars = save.Progress(EN_MODETYPE::E_Adventure).GetPassLevelStart(chapter);
     if (StateOf(chapter) == NotEarned && stars == kStarsPerChapter) save.SetChapterDimandFlag(chapter, Ready);
@@ -99,6 +100,7 @@ void StarAwardPg::ShowRewardBtn(int state) {
     Show(GetNode(), "BtnStatus/AlReadyReceive", state == Claimed);
 }
 
+// Pays by the chapter's stored state, so a chest is paid once (docs/decisions.md).
 void StarAwardPg::GetDiamond() {
     if (StateOf(m_curChapter) != Ready) return;
     PlayClick();

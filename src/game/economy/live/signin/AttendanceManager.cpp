@@ -25,7 +25,8 @@ bool TodayIsMonday() {
 
 }  // namespace
 
-// The daily resets and the stored activities do not wait for the sign-in window, which some players never see.
+// The daily resets and the stored activities do not wait for the sign-in window, which some players never see; the
+// activities' tasks that are due open at once (docs/decisions.md).
 void AttendanceManager::OnCreate() {
     RunDailyResets();
     UDActMgr::Instance().ReadLocal();

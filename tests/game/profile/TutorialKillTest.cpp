@@ -147,7 +147,12 @@ TEST_P(LessonKillTest, ALessonBegunAgainAfterAKillHasWhatTheKilledOneUsedUp) {
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonKillTest, testing::ValuesIn(kLessons),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(TutorialKillTest, EveryGiftAndEveryItemOfTheLessonsSurvivesAKillAtAnyMoment) {
+// Run by hand, with KILLS=N and --gtest_also_run_disabled_tests: not in the suite, since its verdict is not yet the
+// kill's alone. A lesson begins on a cue of its battle (its enemies reaching their places), and a life started again
+// draws other random numbers and fights otherwise, so it can pass a lesson by unshown and keep that lesson's item;
+// about one kill in twenty ends so, with a grenade or a rocket more than the unkilled tutorial. That a kill loses
+// nothing that a lesson used up is held by `LessonKillTest`.
+TEST_F(TutorialKillTest, DISABLED_EveryGiftAndEveryItemOfTheLessonsSurvivesAKillAtAnyMoment) {
     const auto [whole, taken] = Rehearse();
 
     int same = 0;

@@ -159,7 +159,7 @@ public:
 
     RankData LoadRankData();
     void SaveRankData(const RankData& player);
-    /// At most `count` rivals; fewer when fewer complete records are stored.
+    /// At most `count` rivals; fewer when fewer complete records are stored, never empty ones (docs/decisions.md).
     std::vector<RankData> LoadArrayRank(int count);
     void SaveArrayRank(const std::vector<RankData>& rivals);
     /// One record per table row; those not yet stored draw their reward afresh.

@@ -61,6 +61,7 @@ void FailBoardManager::GotoShop() {
 
 void FailBoardManager::ReturnMainScene() {
     RsetScene::LeaveForMenu();
+    // As every way to the menu does, so that a loaded special magazine goes back to the bag (docs/decisions.md).
     PlayerDataManager::GetInstance().BattleOver();
     AudioMusicManager::PlayEffectByID(GameDefine::UI_button);
 }

@@ -78,7 +78,8 @@ void RsetScene::ReSetScene() {
     isPass = false;
     GameStatistics::ResetData();
     if (EnergyMgr::Instance().UseEnergy(std::max(RetryCost(), 0))) {
-        // An unfired special magazine goes back to the bag; the buff stays for the next try.
+        // An unfired special magazine goes back to the bag, or it would be lost (docs/decisions.md); the buff stays
+        // for the next try.
         if (BattleUIManager* hud = BattleUIManager::Instance()) hud->GameOver();
         LoadNextScene();
     } else {

@@ -48,6 +48,7 @@ float LevelAward(MissionInfo::Award award) {
     return MissionInfo::GetMissonAward(GlobalData::levelNum(), award);
 }
 
+/// The experience boost bought for the battle pays here, or it would buy nothing (docs/decisions.md).
 float BuffedExperience() {
     const PlayerDataManager& profile = PlayerDataManager::GetInstance();
     const float buff = profile.m_battlebuffID == kExperienceBuff ? profile.m_battlebuffValue : 0;

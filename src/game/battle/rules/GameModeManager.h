@@ -9,7 +9,8 @@ namespace game {
 class EnemyModel;
 
 /// The rule of the battle: it turns what the enemies report into a win or a loss, ends the fight and calls the boards.
-/// Whichever of the two comes first stands. The role's death alone decides nothing, since it may be revived.
+/// Whichever of the two comes first stands (docs/decisions.md). The role's death alone decides nothing, since it may
+/// be revived.
 class GameModeManager : public engine::Component {
 public:
     /// The column `level_mode` of `level`.

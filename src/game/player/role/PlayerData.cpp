@@ -139,6 +139,7 @@ void PlayerData::UpdateHeartbeat() {
     EventBus::Send(EventName::UIHPEFEECT, isLow);
 }
 
+// Capped in one write: a write lowered to the maximum would report a wound (docs/decisions.md).
 void PlayerData::ChangeHp(int delta) {
     SetHero_CurHP(std::min(hero_CurHP + delta, m_heroData->hero_total_HP));
     EventBus::Send(EventName::UPDATEPROGRESS, static_cast<float>(hero_CurHP));

@@ -131,6 +131,7 @@ void AddBulletButtonPress::SelectBullet(bool select) {
     Repaint();
 }
 
+// The ring has the button's look while normal bullets are chosen (docs/decisions.md).
 void AddBulletButtonPress::Repaint() {
     const Color color = LookOf(m_isShowButton, m_canAddBullet);
     GetNode()->Require<Image>()->SetColor(color);

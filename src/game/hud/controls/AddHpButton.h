@@ -10,7 +10,7 @@ class Image;
 namespace game {
 
 /// The medkit button "item_3", and its copy "item_4" that appears while health is low. Both count and cool down, but
-/// only the first spends the item.
+/// only the first spends the item (docs/decisions.md).
 class AddHpButton : public engine::Component, public engine::ClickHandler {
 public:
     void SetButtonStatus(bool buttonStatus);

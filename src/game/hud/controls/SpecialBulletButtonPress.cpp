@@ -153,6 +153,7 @@ void SpecialBulletButtonPress::ReloadBulletSucess() {
     m_BattleUIManager->ChangeWeapon();
 }
 
+// Asked for once a swap has begun, the refill would reload the gun taken up (docs/decisions.md).
 void SpecialBulletButtonPress::CancelRefill() {
     CancelCalls("ReloadBulletDelay");
     m_IsReload = false;
@@ -224,6 +225,7 @@ void SpecialBulletButtonPress::UpdateDataAUI() {
 
 void SpecialBulletButtonPress::SetIsEnable(bool isEnabled) {
     BaseButton::SetIsEnable(isEnabled);
+    // A button that the tutorial hides stays hidden (docs/decisions.md).
     if (!m_IsEnable) BaseButton::SetIsVisiable(false);
     m_tBulletClipNum->SetColor(LookOf(m_IsEnable, isEnabled));
 }

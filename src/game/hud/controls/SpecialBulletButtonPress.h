@@ -30,7 +30,7 @@ public:
     void Shoot(float delay);
     /// Takes the special magazine of another take type, and goes back to normal bullets.
     void SweapBullet(int takeType);
-    /// Returns every full magazine to the bag as a clip.
+    /// Returns every carried gun's full magazine to the bag as a clip (docs/decisions.md).
     void GameCount();
 
 private:

@@ -85,7 +85,8 @@ void HitHand::Disapear(Node* number) {
 }
 
 void HitHand::ChangeHp(float hp) {
-    // Units are also given their health while they wait in the cache, or for a later wave.
+    // Every boss's, the abomination's too (docs/decisions.md). Units are also given their health while they wait in
+    // the cache, or for a later wave.
     auto* hud = BattleUIManager::Instance();
     if (!hud || !m_model->IsBoss() || !m_model->Loaded()) return;
     hud->BossUIMgr()->KingBlood()->SetCur(hp);

@@ -114,6 +114,7 @@ engine::Node* ItemUiControl::CreateOne(int number) const {
     return cell;
 }
 
+// At least six rows, and as many as the tab's stacks take, so that the list scrolls to all (docs/decisions.md).
 void ItemUiControl::AddEemptyItems(int stacks) const {
     const int rows = std::max((stacks + kColumns - 1) / kColumns, kLeastRows);
     for (int number = stacks; number < rows * kColumns; ++number) CreateOne(number);

@@ -104,6 +104,7 @@ void EquipManager::OnCreate() {
 }
 
 void EquipManager::OnEnable() {
+    // Only while shown: the back button speaks to every screen that exists (docs/decisions.md).
     ListenOn(GetNode(), EventName::MAINMENUBACK, &EquipManager::BackFromEquip);
     Listen(EventName::ITEMSOURCEOFGETOPEN, &EquipManager::ShowItemSourceOfGet);
     Show(GetNode(), "ItemGetUi", false);

@@ -41,6 +41,7 @@ void MainUiTop::UpdateUi() {
     Write(bar, "Hero/TextLvl", ToText(profile.GetPlayerLevel()));
 
     const HeroData& hero = *profile.m_playerData;
+    // The last level asks for no more experience, and its bar is full (docs/decisions.md).
     const bool isTopLevel = hero.hero_MaxEXP <= 0;
     bar->Require<engine::Image>("Hero/Exp/ImagePlayerExp")
         ->SetFillAmount(isTopLevel ? 1 : static_cast<float>(hero.hero_cur_EXP) / hero.hero_MaxEXP);

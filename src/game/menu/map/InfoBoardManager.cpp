@@ -101,7 +101,7 @@ void NextLevelManager::Describe(engine::ComponentType<NextLevelManager>& type) {
 
 void NextLevelManager::RefreshNextLeve() {
     const int next = GlobalData::nextLevelNum();
-    if (next == -1) return;
+    if (next == -1) return;  // The last level opens none (docs/decisions.md).
     GetNode()->Parent()->Parent()->Require<InfoBoardManager>("nextLevelBoard")->RefreshInfo(next);
     GlobalData::SetLevelNum(next);
 }

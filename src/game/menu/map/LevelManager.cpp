@@ -98,6 +98,7 @@ void LevelManager::SetDifficulty(int isSimple) {
     ChoosPageLevel(m_directButton->getCurrentPage());
 }
 
+// The level's own page, with its chapter's picture and locks, as a turn to it would show it (docs/decisions.md).
 void LevelManager::gotoLevel(int level) {
     SetDifficulty(GlobalData::isLevelSimple(level));
     m_directButton->setPageStatus(GlobalData::getLevelPage(level));

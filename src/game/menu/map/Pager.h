@@ -27,7 +27,8 @@ private:
     engine::SpriteRef otherPointImage;
 };
 
-/// The page in view and the two arrows. Every move ends exactly on a page; the arrows are off until it has.
+/// The page in view and the two arrows. Every move ends exactly on a page (docs/decisions.md); the arrows are off until
+/// it has.
 class DirectionButtonEvent : public engine::Component {
 public:
     static void Describe(engine::ComponentType<DirectionButtonEvent>& type);

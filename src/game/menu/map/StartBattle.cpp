@@ -46,6 +46,7 @@ void StartBattle::StartLoading() {
         return EnergyMgr::Instance().ShowBuyBoard("Insufficient motivation");
     }
 
+    // Only a battle that starts is a replay: the mark outlives a refused start (docs/decisions.md).
     const int status = SaveManager::Instance().loadLevelStatusForLevel(GlobalData::levelNum());
     if (status == LevelData::FinishLevel) GlobalData::m_isfinishLevel = true;
     GlobalData::SetModeType(EN_MODETYPE::E_Adventure);

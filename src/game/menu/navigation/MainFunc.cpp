@@ -136,7 +136,7 @@ void MainFunc::gotoWeapon(int typeId, int index) {
 
 void MainFunc::gotoEquip() {
     menuInit();
-    m_playerUi->SetActive(true);
+    m_playerUi->SetActive(true);  // The screen shows the hero close up (docs/decisions.md).
     MakeCurrent(m_equipMenu);
     Send(EventName::GOTOEQUIPUIMODEL);
 }
@@ -199,7 +199,7 @@ Node* MainFunc::PrepareScreen() const {
         return m_shopMenu = screens.ShopUI();
     }
 
-    // The two screens that show the hero from close up.
+    // The two screens that show the hero from close up, and so his view (docs/decisions.md).
     const bool isEquipment = button == "Imagefuc2";
     if (isEquipment) GuideCodes::Send(GuideCodes::Finish::EquipmentOpened);
     m_playerUi->SetActive(true);

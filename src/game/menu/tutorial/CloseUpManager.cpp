@@ -57,6 +57,7 @@ void CloseUpManager::AimAtSubject() const {
     eye.Rotate(Euler({-kTiltUpDegrees, 0, 0}));
 }
 
+// A subject that walks on stays in the narrow view (docs/decisions.md).
 void CloseUpManager::OnLateFrame() {
     if (m_closeUpObject && m_closeUpObject->IsActive()) AimAtSubject();
 }

@@ -316,6 +316,7 @@ void GuideManager::SaveGuide() {
     if (std::exchange(m_guideOrder, order) != order) StoreStep(next);
 }
 
+// Not the save check, which would store the step after this one when it begins a group (docs/decisions.md).
 void GuideManager::SaveCurrentStep() {
     m_guideOrder = Cell("guide_order");
     StoreStep(m_guideStep);

@@ -59,6 +59,7 @@ void TextPopEffect::DestorySelf2() {
     ModeData& story = SaveManager::Instance().Progress(EN_MODETYPE::E_Adventure);
     story.LevelStates[0] = LevelData::FinishLevel;
     story.LevelStars[0] = kAllStars;
+    // Opened, or left cleared (docs/decisions.md).
     story.LevelStates[1] = std::max<int>(story.LevelStates[1], LevelData::CurrentLevel);
     SaveManager::Instance().SaveModeData();
     // In the same frame as the win: a game that stops before this plays the escape again rather than leave the King

@@ -1,12 +1,14 @@
 // The weapon screen, the equipment screen and the bag.
 
 #include "MenuTest.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventName.h"
+#include "game/core/audio/AudioMusicManager.h"
 #include "game/data/Tables.h"
 #include "game/economy/platform/SdkManager.h"
 #include "game/menu/WeaponDataManager.h"
@@ -201,6 +203,24 @@ TEST_F(ArmoryOnPhone, LatePaymentRaisesWhatWasSelectedWhenBuying) {
     Pay(EN_KindType::e_EQUIPALLMAX);
     EXPECT_EQ(EquipManager::GetAllEquipUpCount(), 0);
     EXPECT_EQ(EquipLevel(1), 40);
+}
+
+TEST_F(ArmoryOnPhone, OnlyTheOnePartPackPlaysTheLevelUpTune) {
+    const auto lastSound = [] {
+        const auto* audio = engine::Scene::FindComponent<AudioMusicManager>()->GetNode()->Get<engine::SoundSource>();
+        return audio->GetClip() ? audio->GetClip()->name : "";
+    };
+    OpenParts();
+    Order("onceButton");
+    Pay(EN_KindType::e_OnceMaxLevel);
+    EXPECT_EQ(lastSound(), "UI_levelup_wpn");
+
+    Game().Tap("shopSure");
+    Order("allButton");
+    ASSERT_NE(lastSound(), "UI_levelup_wpn");
+    Pay(EN_KindType::e_WEAPONALLMAX);
+    EXPECT_EQ(Guns().GetWeaponCanUpCount(kGun), 0);
+    EXPECT_NE(lastSound(), "UI_levelup_wpn");
 }
 
 TEST_F(Armory, EquipmentChargesNothingUntilEverythingIsThere) {

@@ -204,15 +204,16 @@ void WeaponPartUI::OnceUpgradeMax(int gun, int part) {
 void WeaponPartUI::AllUpgrade(int gun) {
     GuideManager::Instance().SetGuideModeStatus(kGunUpgradeLesson);
     Guns().OnceUpgradeAllMax(gun);
-    Upgraded(kUpgradesPerPart * kPartCount);
+    // Only the effect: the level-up tune belongs to the upgrades of one part.
+    Upgraded(kUpgradesPerPart * kPartCount, false);
 }
 
-void WeaponPartUI::Upgraded(int reported) {
+void WeaponPartUI::Upgraded(int reported, bool withTune) {
     PlayerDataManager::GetInstance().initWeapenData();
     UDActMgr::Instance().StatisticsData(EN_CDTYPE::UpgradeWeaponPart, reported);
     if (!m_shown) return;
     m_shown->Refresh();
-    AudioMusicManager::PlayEffectByID(GameDefine::UI_levelup_wpn);
+    if (withTune) AudioMusicManager::PlayEffectByID(GameDefine::UI_levelup_wpn);
     UpgradeWidgets::PlayEffect(*m_shown->m_upgradeParticle);
 }
 

@@ -32,7 +32,7 @@ private:
     void OnDisable() override;
 
     /// Reports `reported` upgrades to the activities, and celebrates if the panel is showing.
-    static void Upgraded(int reported);
+    static void Upgraded(int reported, bool withTune = true);
     void Refresh() { UpdatePartInfoUI(m_part); }
     void ShowTiles() const;
     void ShowStats(bool isMax) const;

@@ -222,6 +222,7 @@ int WeaponDataManager::GetWeaponCanUpCount(int weaponID) const {
     return count;
 }
 
+// Over the collection's guns: the gun table also lists the enemies' guns, which have no parts (docs/decisions.md).
 int WeaponDataManager::GetAllWeaponUpCount() const {
     int count = 0;
     for (const ST_SAVEPARTS& gun : m_parts) count += GetWeaponCanUpCount(gun.m_weaponUniteID);

@@ -54,6 +54,7 @@ void CrossHairSight::ScanAim() {
 
 void CrossHairSight::aimAssist(bool isLeft) {
     if (!m_playerData->m_IsFirst) return;
+    // To the side of the drag, which is where the nudge pulls the aim (docs/decisions.md).
     const float side = isLeft ? -1.f : 1.f;
     if (Scan(GetNode()->Position() + kRight * side * kSideLook)) {
         m_camera->UpDateCameraRoot({side * kNudgePixels / sceenWidth, 0});

@@ -196,6 +196,15 @@ TEST_F(TutorialTest, ALeftOrLostBattleRepeatsItsLessonButNotItsGift) {
     ExpectAllUnlocked();
 }
 
+TEST_F(TutorialTest, AGroupReachedBySkippingALessonIsResumedFromItsFirstStep) {
+    constexpr int kGunLesson = 32, kNextGroup = 38, kWeaponsUpgraded = 1;
+    FollowUntil([] { return Tutorial().GetCurrentID() == kGunLesson; });
+    // The guns were upgraded outside the lesson, which the next code then skips.
+    Tutorial().SetGuideModeStatus(kWeaponsUpgraded);
+    FollowUntil([] { return Tutorial().GetCurrentID() > kNextGroup; });
+    EXPECT_EQ(StoredStep(), kNextGroup) << "a restart begins the group that shows";
+}
+
 TEST_F(TutorialTest, AnIgnoredBattleTipGivesWayToTheNextWhenItsCueComes) {
     const std::vector<std::pair<std::string, std::string>> ignoredThenNext{
         {"addBulletButton", "item_2"},

@@ -318,11 +318,13 @@ void GuideManager::SaveGuide() {
 
 // Not the save check, which would store the step after this one when it begins a group (docs/decisions.md).
 void GuideManager::SaveCurrentStep() {
-    m_guideOrder = Cell("guide_order");
     StoreStep(m_guideStep);
 }
 
 void GuideManager::StoreStep(int step) {
+    // The save check stores the step that begins a group only when it finds the stored group left; a skip or a
+    // catch-up that stored another group's step without saying so would have the step after that one stored next.
+    m_guideOrder = CellOf(step, "guide_order");
     SaveManager::Instance().saveGuide(kResumeEntry, step);
     // A restart no longer begins the group that used it up.
     OwedRewards::Forgive(OwedRewards::kTutorial);

@@ -105,7 +105,7 @@ private:
     static void MarkGiven(const std::string& gift);
 
     int m_guideStep = 0;
-    int m_guideOrder = 0;  ///< The group at the last save check.
+    int m_guideOrder = 0;  ///< The group of the step stored last.
     engine::Handle<GuideEffectManager> m_guideSystem;
     bool m_madeInvulnerable = false;
 };

@@ -59,15 +59,6 @@ int CountPurchase(EN_KindType kind) {
     return record.m_count;
 }
 
-/// True, with a dialog that gives the reason, while nothing can be stored: what is bought then is lost at quit.
-bool IsUnstorable() {
-    const auto trouble = engine::SettingsStore::Get().Trouble();
-    if (!trouble) return false;
-    PopUiManager::GetInstance().ShowPresentPopUI(
-        Pop::e_CustomDialog, SaveNotice::Reason(*trouble) + " Nothing can be bought until the game can save again.");
-    return true;
-}
-
 /// Null while the content fits under the limit.
 const char* LimitReachedBy(const ObjectInfo& content) {
     const int room = GameDefine::MONEY_UP_LINE - content.objectNum;
@@ -145,6 +136,14 @@ float BuyManager::ShownDiamondPrice(float price) {
     return price * VipManage::GetInstance().GetDiamondDiscount();
 }
 
+bool BuyManager::IsUnstorable() {
+    const auto trouble = engine::SettingsStore::Get().Trouble();
+    if (!trouble) return false;
+    PopUiManager::GetInstance().ShowPresentPopUI(
+        Pop::e_CustomDialog, SaveNotice::Reason(*trouble) + " Nothing can be bought until the game can save again.");
+    return true;
+}
+
 bool BuyManager::CanPay(const KindsInfo& info) {
     if (info.goodUnit == UnitGold) return info.goodPrice <= static_cast<float>(Profile().GoldMoney());
     return info.goodUnit == UnitDiamond && DiamondPrice(info.goodPrice) <= Profile().Diamonds();
@@ -185,6 +184,7 @@ void BuyManager::ShopBuy1(EN_KindType kindId, engine::Node* pre) {
 }
 
 void BuyManager::ShopBuy(EN_KindType kindId, GameDefine::EN_UnitType type, float price) {
+    if (IsUnstorable()) return;
     AddObject(kindId);
     SubMoney(EN_KindType::e_Null, type, price);
 }
@@ -301,6 +301,7 @@ void BuyManager::ReturnSuccessBuy(const KindsInfo& info, std::function<void()> a
     m_successBack = std::move(action);
 }
 
+// The waiting action runs only with a purchase that was paid for (docs/decisions.md).
 void BuyManager::BuyReturn() {
     const std::function<void()> action = std::exchange(m_successBack, nullptr);
     bool isBought = false;

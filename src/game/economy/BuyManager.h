@@ -111,6 +111,9 @@ public:
     static float ShownDiamondPrice(float price);
     /// Whether the balance covers a price in gold or diamonds.
     static bool CanPay(const KindsInfo& info);
+    /// True, with a dialog that gives the reason, while nothing can be stored: what is bought then is lost at quit.
+    /// Every purchase asks it before it takes or grants anything.
+    static bool IsUnstorable();
 
     // ---- Buying
 
@@ -120,7 +123,7 @@ public:
     void ShopBuy(EN_KindType kindId) { ShopBuy1(kindId, nullptr); }
     /// The same from a pop-up, which is closed when the purchase succeeds.
     void ShopBuy1(EN_KindType kindId, engine::Node* pre);
-    /// Grants the pack and takes the price. The caller has made sure of the balance.
+    /// Grants the pack and takes the price, unless nothing can be stored. The caller has made sure of the balance.
     void ShopBuy(EN_KindType kindId, GameDefine::EN_UnitType type, float price);
     /// True, with a dialog that says so, when the pack would take gold or diamonds past their limit.
     bool IsOutUpLine(EN_KindType kindId) const;

@@ -102,6 +102,7 @@ void PresentModel::ShopBuy() {
 }
 
 void PresentModel::BuyForDiamonds() {
+    if (BuyManager::IsUnstorable()) return;
     Logger::Log("ELSE:");
     if (VipManage::GetInstance().GetIsBuyVip()) Logger::Log("VIP:");
     const int price = BuyManager::DiamondPrice(m_kindInfo.goodPrice);

@@ -29,6 +29,7 @@ constexpr int kAssistedLevel = 2;
 
 enum class Change { Refused, Made, Capped };
 
+/// Without wrapping: an amount past the integers fills the balance to the cap (docs/decisions.md).
 Change AddToBalance(int& balance, int amount) {
     const std::int64_t sum = std::int64_t{balance} + amount;
     if (sum < 0) return Change::Refused;

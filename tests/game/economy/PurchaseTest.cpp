@@ -114,6 +114,11 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
     ASSERT_TRUE(untilTrouble(true));
 
     const int gold = Profile().GoldMoney();
+    // A pack's pop-up and a shop's cell take the diamonds themselves.
+    PushManager::Instance().ShowPoint(Kind::e_AntitankPre, false);
+    Game().Step();
+    Game().Tap("GiftBoard/BuyButton");
+    Packs().ShopBuy(Kind::e_AntitankPre, Unit::UnitDiamond, Packs().GetKindsById(Kind::e_AntitankPre).goodPrice);
     Packs().ShopBuy(Kind::e_SmallGold);
     Packs().GoodBuy(Kind::e_AntitankPre);
     EXPECT_EQ(Profile().GoldMoney(), gold);

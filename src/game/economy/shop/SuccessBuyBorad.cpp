@@ -14,6 +14,7 @@ void SuccessBuyBorad::Describe(engine::ComponentType<SuccessBuyBorad>& type) {
     type.Operation("RemoveSelf", &SuccessBuyBorad::RemoveSelf);
 }
 
+// In a battle the receipt pauses it, as it covers the controls (docs/decisions.md).
 void SuccessBuyBorad::OnCreate() {
     GetNode()->Require<engine::ClipPlayer>("PanelBg")->SetEnabled(engine::Time::Scale() != 0);
     m_holdsPause = BattleUIManager::Instance() != nullptr;

@@ -15,7 +15,8 @@ public:
     explicit EquipData(int allID) { LoadUpData(allID); }
 
     void LoadUpData(int allID);
-    /// Raises the piece and stores it in the profile. Changes nothing when the table has no such level.
+    /// Raises the piece and stores it in the profile. Changes nothing when the table has no such level, which would
+    /// leave the piece without values and the profile with an id that no row has.
     void EquipUpGrade(int addLevel);
 
     int equip_ID = 0;

@@ -41,7 +41,8 @@ int AwardRowOf(const RankData& record, int position) {
     return IsOffTheBoard(record) ? RankManager::Instance().GetCsvID(record.m_weekScore) : position;
 }
 
-/// The rivals and the player, best first.
+/// The rivals and the player as the ranking holds them now, after a weekly restart too, best first
+/// (docs/decisions.md).
 std::vector<const RankData*> Standings() {
     const RankManager& ranking = RankManager::Instance();
     std::vector<const RankData*> records;
@@ -144,6 +145,7 @@ void RankUI::OnEnable() {
     Show(*m_root, "notice/firstBattleButton", !hasPlayed);
     Show(*m_root, "notice/battleButton", hasPlayed);
     Show(*m_root, "notice/continueButton", hasPlayed);
+    // Whatever was left open when the player went back (docs/decisions.md).
     for (const char* popUp : {"popAward", "powerStage", "getPowerAward"}) Show(*m_root, popUp, false);
     UpdateUI();
     UpdateStages();

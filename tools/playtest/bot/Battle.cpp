@@ -69,7 +69,14 @@ FightResult Fight(Session& session, const FightOptions& options) {
             bot.Rest();
             follower.Act();
         }
-        if (!options.idle) bot.Act();
+        if (!options.idle) {
+            // A player reads what a lesson asks before he goes on fighting.
+            if (follower.IsTeaching()) {
+                bot.Rest();
+            } else {
+                bot.Act();
+            }
+        }
         session.Step();
         if (options.everyFrame) options.everyFrame();
         Record(result);

@@ -10,6 +10,7 @@
 #include "game/hud/controls/ChangeWeapon.h"
 #include "game/hud/controls/CrouchButtonPress.h"
 #include "game/player/guns/HeroWeaponData.h"
+#include "game/player/items/ThrowGrenades.h"
 #include "game/player/role/PlayerData.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/gear/HeroData.h"
@@ -33,7 +34,8 @@ constexpr float kTargetHalfWidth = 0.55f;  ///< Metres off the aim point within 
 constexpr float kHealBelow = 0.4f;
 constexpr float kReloadBelow = 0.6f;
 constexpr float kPatienceWithHiding = 7;
-constexpr float kScratched = 0.9f;  ///< Health at which a medkit is used if that earns a star.
+constexpr float kScratched = 0.9f;      ///< Health at which a medkit is used if that earns a star.
+constexpr float kSecondsInHand = 0.9f;  ///< Of a grenade or the launcher, before it is let fly.
 
 float Now() {
     return Time::RealNow();
@@ -64,6 +66,9 @@ void Bot::Act() {
     Look();
     Aim();
     if (EventBus::Ask(EventName::RUNSTATE)) return m_right.Lift();
+    // Taken as a lesson asked, it is thrown like one of the bot's own, and nothing else is done meanwhile that would
+    // put it away again.
+    if (!m_letsFlyAt && IsExplosiveInHand()) m_letsFlyAt = Now() + kSecondsInHand;
     if (Defend() || ChooseGun() || UseExplosive()) return;
     if (Now() - m_lastExposed < 1 && m_target) {
         Attack();
@@ -83,6 +88,13 @@ bool Bot::FindControls() {
         m_magazine = Scene::FindComponent<AddBulletButtonPress>();
         m_crouch = Scene::FindComponent<CrouchButtonPress>();
         m_guns = Scene::FindComponent<ChangeWeapon>();
+        // Beside the magazine, on the same panel.
+        const auto item = [&](const char* path) -> ThrowGrenades* {
+            const Node* button = m_magazine ? m_magazine->GetNode()->Parent()->FindDescendant(path) : nullptr;
+            return button ? button->Get<ThrowGrenades>() : nullptr;
+        };
+        m_rocket = item("itemManager/item_1");
+        m_grenade = item("itemManager/item_2");
     }
     return m_player && m_guns && Camera::Main() && EnemyBornManager::Instance();
 }
@@ -102,6 +114,10 @@ void Bot::Look() {
         if (std::exchange(m_danger, danger) != danger) m_dangerSince = Now();
     }
     if (m_target && (m_target->exposed || m_drum)) m_lastExposed = Now();
+}
+
+bool Bot::IsExplosiveInHand() const {
+    return (m_rocket && m_rocket->GetIsCatchGrenades()) || (m_grenade && m_grenade->GetIsCatchGrenades());
 }
 
 bool Bot::IsInAHurry() const {
@@ -138,7 +154,6 @@ bool Bot::ChooseGun() {
 }
 
 bool Bot::UseExplosive() {
-    constexpr float kSecondsInHand = 0.9f;
     constexpr float kSecondsBetween = 6;
     if (m_letsFlyAt) {
         if (Now() >= *m_letsFlyAt && Tap("fireButton")) m_letsFlyAt.reset();

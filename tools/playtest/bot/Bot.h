@@ -11,6 +11,7 @@ class AddBulletButtonPress;
 class ChangeWeapon;
 class CrouchButtonPress;
 class PlayerData;
+class ThrowGrenades;
 }  // namespace game
 
 namespace playtest {
@@ -32,6 +33,8 @@ private:
     bool FindControls();
     void Look();
     bool IsInAHurry() const;
+    /// Whether a grenade or the launcher is in the role's hand, as the filling ring around the crosshair shows.
+    bool IsExplosiveInHand() const;
     engine::Vec3 AimPoint() const { return m_drum ? *m_drum : m_target->point; }
     bool Defend();
     bool ChooseGun();
@@ -50,6 +53,8 @@ private:
     engine::Handle<game::AddBulletButtonPress> m_magazine;
     engine::Handle<game::CrouchButtonPress> m_crouch;
     engine::Handle<game::ChangeWeapon> m_guns;
+    engine::Handle<game::ThrowGrenades> m_rocket;
+    engine::Handle<game::ThrowGrenades> m_grenade;
 
     std::optional<Sighting> m_target;
     std::optional<engine::Vec3> m_drum;  ///< Shot in place of the target.

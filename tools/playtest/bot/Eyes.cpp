@@ -1,5 +1,7 @@
 #include "playtest/bot/Eyes.h"
 
+#include "engine/base/Strings.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,7 @@
 #include "game/player/items/Grenades.h"
 #include "game/player/items/RPGProjectile.h"
 #include "playtest/bot/Ambitions.h"
+#include "playtest/bot/TutorialFollower.h"
 
 namespace playtest {
 
@@ -26,6 +29,7 @@ namespace {
 constexpr float kSightRange = 200;
 constexpr float kStandingHead = 1.5f;
 constexpr float kWidestTurn = 58;  ///< Degrees from straight ahead.
+constexpr float kArrival = 0.5f;   ///< Metres from his place at which an enemy has reached it.
 
 const Node& Eye() {
     return *Camera::Main()->GetNode();
@@ -58,6 +62,16 @@ float Urgency(const EnemyModel& enemy) {
     }
 }
 
+/// A lesson of the tutorial that is still to come begins as this enemy reaches his place, and a player who follows
+/// the tutorial lets him get there: shot on his way, the lesson would pass by unshown.
+bool IsAwaitedByALesson(const EnemyModel& enemy) {
+    const int code = ParseInt(enemy.m_arrived).value_or(-1);
+    if (code == -1 || IsTutorialOver() || !IsALessonAhead(code)) return false;
+    const NavAgent* agent = enemy.GetNode()->Get<NavAgent>();
+    return agent && agent->IsEnabled() &&
+           (agent->IsPathPending() || !agent->IsPathComplete() || agent->RemainingDistance() > kArrival);
+}
+
 float Worth(const Sighting& sighting) {
     const float closeness = std::max(0.f, 18 - RangeTo(sighting.point)) * 4;
     return Urgency(*sighting.enemy) + closeness + (sighting.exposed ? 200 : 0) - glm::length(TurnTo(sighting.point));
@@ -81,7 +95,7 @@ bool IsAgainstTheClock(const EnemyModel& enemy) {
 
 std::optional<Sighting> LookAt(EnemyModel* enemy) {
     if (!enemy || !enemy->Loaded() || enemy->Enemy_CurrentHp() <= 0) return std::nullopt;
-    if (enemy->State() == EnemyModel::E_ENEMY_STATE::Invincible) return std::nullopt;
+    if (enemy->State() == EnemyModel::E_ENEMY_STATE::Invincible || IsAwaitedByALesson(*enemy)) return std::nullopt;
 
     const Vec3 head = Middle(*enemy->m_hitPoint);
     const Vec3 trunk = enemy->m_bodyPoint.empty() ? head : Middle(*enemy->m_bodyPoint.back());
@@ -111,6 +125,8 @@ std::optional<Vec3> ChooseDrum() {
     constexpr float kBlastReach = 5;
     std::optional<Vec3> best;
     for (const Node* enemy : EnemyBornManager::Instance()->GetActiveEnemys()) {
+        // A blast would reach further than the enemy that it is meant for.
+        if (IsAwaitedByALesson(*enemy->Get<EnemyModel>())) return std::nullopt;
         for (const auto& collider : Physics::Overlap(enemy->Position(), kBlastReach, Layers::Bit(Layers::Crate))) {
             const SimpleDamage* drum = collider->GetNode()->Get<SimpleDamage>();
             if (!drum || drum->isDie()) continue;

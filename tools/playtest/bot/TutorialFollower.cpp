@@ -23,6 +23,8 @@ namespace {
 constexpr float kReadingSeconds = 1;
 constexpr float kSecondsToGiveUpWaiting = 2.5f;  ///< For a step to appear, before going on unguided.
 constexpr float kPatienceWithStep = 600;
+/// Long enough to read a step and do what it asks twice over; a step that still shows then is left to the bot.
+constexpr float kLessonSeconds = 5;
 
 constexpr const char* kWaysOn[] = {"startGame",        "SceneButton",     "battleStart",
                                    "itemBattleButton", "exitButtonFirst", "resultFailImage/exit"};
@@ -56,13 +58,34 @@ bool IsTutorialOver() {
     return tutorial.IsOver() || tutorial.GetCurrentID() == guide::Instance().num();
 }
 
-bool TutorialFollower::WantsToAct() {
-    if (std::exchange(m_step, PresentedStep()) != PresentedStep()) m_actsAt = Time::RealNow() + kReadingSeconds;
-    if (m_step == 0 || Time::RealNow() < m_actsAt) return false;
+bool IsALessonAhead(int code) {
+    const GuideManager& tutorial = GuideManager::Instance();
+    const CSVReader& steps = guide::Instance();
+    const int level = tutorial.Cell("level");
+    if (level == -1) return false;
+    for (int step = tutorial.GetCurrentID(); steps.Has(step) && steps.getIntById(step, "level") == level; ++step) {
+        if (steps.getIntById(step, "conditions_start") == code) return true;
+    }
+    return false;
+}
 
+bool TutorialFollower::AsksForATouch() {
     const Node* control = Overlay()->Highlighted();
     return Overlay()->AcceptsTap() ||
            (control && control->Name() != "joystickImage" && control->Name() != "fireButton");
+}
+
+bool TutorialFollower::WantsToAct() {
+    if (std::exchange(m_step, PresentedStep()) != PresentedStep()) {
+        m_stepSince = Time::RealNow();
+        m_actsAt = m_stepSince + kReadingSeconds;
+    }
+    return m_step != 0 && Time::RealNow() >= m_actsAt && AsksForATouch();
+}
+
+bool TutorialFollower::IsTeaching() const {
+    return m_step != 0 && m_step == PresentedStep() && Time::RealNow() < m_stepSince + kLessonSeconds &&
+           AsksForATouch();
 }
 
 void TutorialFollower::Act() {

@@ -147,12 +147,11 @@ TEST_P(LessonKillTest, ALessonBegunAgainAfterAKillHasWhatTheKilledOneUsedUp) {
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonKillTest, testing::ValuesIn(kLessons),
                          [](const auto& info) { return info.param.name; });
 
-// Run by hand, with KILLS=N and --gtest_also_run_disabled_tests: not in the suite, since its verdict is not yet the
-// kill's alone. A lesson begins on a cue of its battle (its enemies reaching their places), and a life started again
-// draws other random numbers and fights otherwise, so it can pass a lesson by unshown and keep that lesson's item;
-// about one kill in twenty ends so, with a grenade or a rocket more than the unkilled tutorial. That a kill loses
-// nothing that a lesson used up is held by `LessonKillTest`.
-TEST_F(TutorialKillTest, DISABLED_EveryGiftAndEveryItemOfTheLessonsSurvivesAKillAtAnyMoment) {
+// A life started again draws other random numbers and fights its battles otherwise. The end is the same all the same,
+// since the bot follows the lessons as a player would: it lets the enemies on whose arrival a lesson begins reach
+// their places, holds its fire while it reads what a step asks, and throws what a lesson put in its hand. KILLS=N
+// sweeps with more kills.
+TEST_F(TutorialKillTest, EveryGiftAndEveryItemOfTheLessonsSurvivesAKillAtAnyMoment) {
     const auto [whole, taken] = Rehearse();
 
     int same = 0;

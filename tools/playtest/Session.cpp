@@ -69,6 +69,7 @@ void Session::ReadsToRules::OnRead(const game::CSVReader& table, std::string_vie
 Session::Session(const SessionOptions& options) : m_options(options) {
     SetLogObserver([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error) m_errors.emplace_back(text);
+        if (level == LogLevel::Warning) m_warnings.emplace_back(text);
         if (level == LogLevel::Info && !m_options.verbose) return;
         const char* label = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
         fmt::print(stderr, "{:.2f}s {}: {}\n", Time::RealNow(), label, text);

@@ -89,6 +89,7 @@ public:
 
     /// The error lines that count against the run.
     const std::vector<std::string>& Errors() const { return m_errors; }
+    const std::vector<std::string>& Warnings() const { return m_warnings; }
     /// Quits as the player would. False when the save could not be written.
     bool Quit();
 
@@ -114,6 +115,7 @@ private:
     ReadsToRules m_reads;
     SessionOptions m_options;
     std::vector<std::string> m_errors;
+    std::vector<std::string> m_warnings;
     std::unique_ptr<engine::Application> m_application;
     std::unique_ptr<engine::Window> m_window;
     std::map<std::string, HeldFinger, std::less<>> m_held;

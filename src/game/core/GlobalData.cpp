@@ -22,7 +22,8 @@ void GlobalData::SetModeType(EN_MODETYPE mode) {
 ModeData* GlobalData::GetCurModeData() {
     if (m_curModeType == EN_MODETYPE::E_Infinite) m_nextScene = std::string(PRE_BATTLESCENE_NAME) + "Base";
     if (m_curModeType != EN_MODETYPE::E_Adventure) return nullptr;
-    SetLevelNum(m_levelNum);
+    // Until a level is chosen there is no battle scene to name.
+    if (m_levelNum > 0) SetLevelNum(m_levelNum);
     return &SaveManager::Instance().Progress(m_curModeType);
 }
 

@@ -32,10 +32,13 @@ engine::SpriteRef IconManager::GetSpriteOfItemByItemId(int id) const {
 }
 
 engine::SpriteRef IconManager::GetSpriteOfBoardByTypeAndId(GameDefine::EN_ObjectType kind, int id) const {
+    // Only a material of the bag has a quality. Gold, diamonds, energy and the luck bag are no rows of the items.
+    const bool standsForMoney = id == GameDefine::LUCKBAG_ID || id == GameDefine::ENERGY_ID ||
+                                id == GameDefine::DIAMOND_ID || id == GameDefine::GOLD_ID;
+    if (kind != GameDefine::EN_ObjectType::ObjectItem || standsForMoney) return GetSpriteOfColorById(-1);
     const CSVReader& table = items::Instance();
-    const auto group = static_cast<GameDefine::EN_ItemType>(table.getIntById(id, "items_type"));
-    const bool isMaterial =
-        kind == GameDefine::EN_ObjectType::ObjectItem && group == GameDefine::EN_ItemType::ItemComponent;
+    const bool isMaterial = static_cast<GameDefine::EN_ItemType>(table.getIntById(id, "items_type")) ==
+                            GameDefine::EN_ItemType::ItemComponent;
     return GetSpriteOfColorById(isMaterial ? table.getIntById(id, "items_value") : -1);
 }
 

@@ -127,7 +127,10 @@ const CSVReader::Row* CSVReader::FindRow(const RowId& id) const {
 const std::string& CSVReader::getById(const RowId& id, std::string_view column) const {
     Observe(column, Cells::Text);
     const Row* row = FindRow(id);
-    if (!row) return kNone;
+    if (!row) {
+        NameMissingRow(id);
+        return kNone;
+    }
     const std::string* cell = row->Find(column);
     if (!cell) return kEmpty;
     return cell->empty() ? kNone : *cell;
@@ -183,6 +186,15 @@ float CSVReader::getFloat(int dataIdx, std::string_view column) const {
     const std::string& cell = get(dataIdx, column);
     if (const auto value = engine::ParseFloat(cell)) return *value;
     FailToParse(dataIdx, column, cell);
+}
+
+void CSVReader::NameMissingRow(const RowId& id) const {
+    // A table that is not there at all has said so as it loaded.
+    if (id.IsProbe() || id.Text() == kNone || m_keys.empty()) return;
+    if (m_namedMisses.contains(id.Text())) return;
+    m_namedMisses.emplace(id.Text());
+    const std::string table = m_fileName.empty() ? "a table made in code" : fmt::format("tables/{}.csv", m_fileName);
+    engine::LogWarning(fmt::format("{} has no row \"{}\"", table, id.Text()));
 }
 
 void CSVReader::FailToParse(int dataIdx, std::string_view column, std::string_view cell) const {

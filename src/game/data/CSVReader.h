@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,10 +25,27 @@ public:
     RowId& operator=(const RowId&) = delete;
 
     std::string_view Text() const { return m_text; }
+    /// Whether a row that is not there is an answer the caller looks for, and so no fault to name.
+    bool IsProbe() const { return m_isProbe; }
+
+protected:
+    bool m_isProbe = false;
 
 private:
     char m_digits[12];
     std::string_view m_text;
+};
+
+/// The id of a row that may not be there, where the caller gives a missing row a meaning of its own (the level after
+/// the last, a step of the tutorial that a wave may have): `hero_up::Instance().getIntById(MayBeAbsent(next), ...)`.
+/// Any other lookup of a row that is not there is named in the log, once for each table and id. Like `RowId`, it does
+/// not own the text.
+class MayBeAbsent : public RowId {
+public:
+    template <class Id>
+    explicit MayBeAbsent(const Id& id) : RowId(id) {
+        m_isProbe = true;
+    }
 };
 
 /// Raised by the strict getters; names the file, the row and the column. A cell that holds no number also stops
@@ -76,7 +94,8 @@ public:
     void Parse(std::string_view text);
     void RefreshDataDic();
 
-    /// "-1" for a missing row or an empty cell; the empty text only when the row has no such column.
+    /// "-1" for a missing row or an empty cell; the empty text only when the row has no such column. A missing row is
+    /// logged as a warning with the table and the id, once, unless the id is "-1" (none) or `MayBeAbsent`.
     const std::string& getById(const RowId& id, std::string_view column) const;
     int getIntById(const RowId& id, std::string_view column) const;
     float getFloatById(const RowId& id, std::string_view column) const;
@@ -84,6 +103,7 @@ public:
     std::vector<std::string> getArrayById(const RowId& id, std::string_view column) const;
     /// "x|y|z"; zero unless the cell has three pieces.
     engine::Vec3 GetVect3ById(const RowId& id, std::string_view column) const;
+    /// None for a missing row, without a word: a probe.
     const Row* FindRow(const RowId& id) const;
     bool Has(const RowId& id) const { return FindRow(id) != nullptr; }
 
@@ -137,11 +157,14 @@ private:
     /// A row that is there but holds no number stops the game; a row that is not there is the caller's fault.
     [[noreturn]] void FailToParse(int dataIdx, std::string_view column, std::string_view cell) const;
     [[noreturn]] void FailToParse(std::string_view row, std::string_view column, std::string_view cell) const;
+    void NameMissingRow(const RowId& id) const;
 
     std::string m_fileName;
     std::vector<std::string> m_keys;
     std::vector<Row> m_dataList;
     Index m_datadic;
+    /// The ids of missing rows that have been named in the log.
+    mutable std::set<std::string, std::less<>> m_namedMisses;
 };
 
 }  // namespace game

@@ -225,7 +225,8 @@ void EnemyBornManager::SetEnemyData(const std::string& rowId, std::string_view p
 
     // Only story levels have tutorial marks; a missing row reads as none.
     const bool story = GlobalData::CurModeType() == EN_MODETYPE::E_Adventure;
-    const std::string id = story ? GetLevelId() + "_" + rowId : "";
+    const std::string key = story ? GetLevelId() + "_" + rowId : "";
+    const MayBeAbsent id(key);
     const CSVReader& marks = levelGuide::Instance();
     const std::string& name = marks.getById(id, "enemyname");
     model.GetNode()->SetName(name != "-1" ? name : GetLevelId() + "_" + model.ID);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/images/Sprite.h"
+#include "game/data/CSVReader.h"
 
 namespace game {
 
@@ -112,7 +113,7 @@ public:
     void ChosePartByWeapon(int partID);
     void ChoosePart(int partID) { CurPartIndex = static_cast<EN_WEAPONPART>(partID); }
     int GetPartTrueID(int partID) const { return GetPartConfigID(getWeaponId(), partID); }
-    ST_WEAPONPART SetPartData(int truePartID) const;
+    ST_WEAPONPART SetPartData(const RowId& truePartID) const;
     engine::SpriteRef GetPartIcon(int partID) const;
     /// The part's row id at the top level.
     int GetPartMaxLevel(int partID) const;

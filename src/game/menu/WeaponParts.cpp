@@ -56,7 +56,7 @@ void CountUpgrade() {
 
 }  // namespace
 
-WeaponDataManager::ST_WEAPONPART WeaponDataManager::SetPartData(int truePartID) const {
+WeaponDataManager::ST_WEAPONPART WeaponDataManager::SetPartData(const RowId& truePartID) const {
     const CSVReader& table = wpn_parts::Instance();
     const auto whole = [&](const char* column) { return table.getIntById(truePartID, column); };
     const auto number = [&](const char* column) { return table.getFloatById(truePartID, column); };
@@ -90,7 +90,8 @@ void WeaponDataManager::ChosePartByWeapon(int partID) {
     ChoosePart(partID);
     const int row = GetPartTrueID(partID);
     m_curPartData = SetPartData(row);
-    m_nextPartData = SetPartData(LevelOf(row) <= kTopLevel ? row + 1 : row);
+    // A part at the top level has no next row, and its next level reads as none.
+    m_nextPartData = SetPartData(MayBeAbsent(LevelOf(row) <= kTopLevel ? row + 1 : row));
 }
 
 engine::SpriteRef WeaponDataManager::GetPartIcon(int partID) const {

@@ -82,7 +82,8 @@ void RepairRole(GameDefine::P_RoleData& role) {
 void RepairGuns(GameDefine::WeaponSlots& slots) {
     for (int slot = 0; slot < std::ssize(slots); ++slot) {
         int& id = slots[slot].m_weaponID;
-        if (wpnConfig::Instance().getIntById(id / 1000, "wpn_type") != slot + 1) {
+        // A probe: an id that is no gun of the slot's family, an empty slot's -1 among them, is what it looks for.
+        if (wpnConfig::Instance().getIntById(MayBeAbsent(id / 1000), "wpn_type") != slot + 1) {
             Replace(fmt::format("WeaponData_m_weaponID{}", slot), id, Initial("wpn_all_ID", slot));
         }
     }

@@ -61,6 +61,27 @@ TEST_F(CSVReaderTest, RepeatedIdsAndMissingFilesAreReported) {
     expectedErrors = 2;
 }
 
+TEST_F(CSVReaderTest, AMissingRowIsNamedOnceWithItsTableUnlessTheCallerProbes) {
+    std::vector<std::string> warnings;
+    engine::SetLogObserver([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    const CSVReader& prices = physical_strength::Instance();
+    EXPECT_EQ(prices.getIntById(777, "cost_diamond"), -1);
+    EXPECT_EQ(prices.getById("777", "buy_strength"), "-1");
+    EXPECT_EQ(prices.getFloatById(777, "buy_strength"), -1);
+    // None, a probe and a look that asks first are answers, not faults.
+    EXPECT_EQ(prices.getIntById(-1, "cost_diamond"), -1);
+    EXPECT_EQ(prices.getById("-1", "cost_diamond"), "-1");
+    EXPECT_EQ(prices.getIntById(MayBeAbsent(778), "cost_diamond"), -1);
+    const std::string text = "779";
+    EXPECT_TRUE(prices.getArrayById(MayBeAbsent(text), "cost_diamond").empty());
+    EXPECT_FALSE(prices.Has(780));
+    EXPECT_EQ(prices.getIntById(2, "cost_diamond"), 15);
+    engine::SetLogObserver(nullptr);
+    EXPECT_EQ(warnings, std::vector<std::string>{"tables/physical_strength.csv has no row \"777\""});
+}
+
 TEST_F(CSVReaderTest, AShippedCellThatIsNoNumberStopsTheGameNamingIt) {
     EXPECT_THROW(tips::Instance().getInt(tips::Instance().num(), "tips_word"), TableError);
     EXPECT_FALSE(engine::Platform::Failure());

@@ -19,7 +19,8 @@ void DropItemHandle::Describe(ComponentType<DropItemHandle>& type) {
 
 DropItemHandle::EN_DropItemType DropItemHandle::GetT(const DropItem& item) {
     const auto asKind = static_cast<EN_DropItemType>(item.itemId);
-    if (asKind == EN_DropItemType::e_luck) return asKind;
+    // The luck bag and diamonds are no rows of the items.
+    if (asKind == EN_DropItemType::e_luck || asKind == EN_DropItemType::e_diamond) return asKind;
 
     using GameDefine::EN_ItemType;
     const auto group = static_cast<EN_ItemType>(items::Instance().getIntById(item.itemId, "items_type"));

@@ -129,8 +129,9 @@ void ItemUiControl::UpdateUi() {
     };
     allow("ButtonSellShow", true);
     allow("ButtonItemGet", true);
-    allow("ButtonItemUse", table.getIntById(id, "items_use") >= 0);
-    allow("ButtonItemBuy", table.getIntById(id, "items_buy") >= 0);
+    // 0 is an empty tab, which has no row to read.
+    allow("ButtonItemUse", id > 0 && table.getIntById(id, "items_use") >= 0);
+    allow("ButtonItemBuy", id > 0 && table.getIntById(id, "items_buy") >= 0);
     Show(m_details, "empty", id <= 0);
     Show(m_details, "PanelItemDes/held", id > 0);
     Show(m_details, "PanelPrice", id > 0);

@@ -95,7 +95,8 @@ void PlayerData::LoadWeapenData() {
 
 void PlayerData::AddBattlebuff(int id, float value) {
     m_itemData4 = std::make_shared<ItemUseData>();
-    m_itemData4->LoadDataById(id);
+    // 0 is a battle without a buff.
+    if (id > 0) m_itemData4->LoadDataById(id);
 
     HeroData& hero = *m_heroData;
     switch (id) {

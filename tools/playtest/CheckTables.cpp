@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Value.h"
 #include "engine/platform/Resources.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/TableRules.h"
@@ -40,6 +43,68 @@ void CheckPool() {
     }
 }
 
+/// The activity list is read beside two tables: `active` by the list's positions, and `active_mission` by each
+/// activity's mode, a chapter of tasks for each of the activity's reward groups.
+void CheckActivities() {
+    const auto text = Resources::Read(Resources::kDocument, "activities");
+    const auto document = text ? engine::Value::TryParse(*text) : std::nullopt;
+    // A list that cannot be read is named where the documents are checked.
+    if (!document || !document->IsArray()) return;
+    const CSVReader& groups = game::ConfigManager::GetCsvData("active");
+    const CSVReader& tasks = game::ConfigManager::GetCsvData("active_mission");
+    const int activities = static_cast<int>(document->Size());
+    if (groups.num() < activities) {
+        engine::LogError(fmt::format("tables/active.csv has {} rows, where activities.json lists {} activities",
+                                     groups.num(), activities));
+    }
+    for (int position = 0; position < std::min(activities, groups.num()); ++position) {
+        const engine::Value& activity = document->At(position);
+        const int rewards = engine::ParseInt(groups.get(position, "reward_nub")).value_or(0);
+        const engine::Value* mode = activity.Find("Mode");
+        if (!mode || !mode->IsNumber()) continue;
+        std::vector<int> missing;
+        for (int chapter = 1; chapter <= rewards; ++chapter) {
+            bool found = false;
+            for (int row = 0; row < tasks.num() && !found; ++row) {
+                found = tasks.get(row, "active_mode") == std::to_string(mode->AsInt()) &&
+                        tasks.get(row, "active_days") == std::to_string(chapter);
+            }
+            if (!found) missing.push_back(chapter);
+        }
+        if (missing.empty()) continue;
+        engine::LogError(fmt::format(
+            "tables/active_mission.csv has no task of mode {} for chapter {}{}, which element {} of activities.json "
+            "pays for",
+            mode->AsInt(), missing.front(), missing.size() > 1 ? fmt::format(" (nor {} more)", missing.size() - 1) : "",
+            position + 1));
+    }
+}
+
+/// The effects that the trees' tasks show, each by its row of `effectConfig`.
+void CheckEffectsOf(const std::string& tree, const engine::Value& node) {
+    for (std::size_t i = 0; i < node.Size(); ++i) {
+        const engine::Value& item = node.Items()[i];
+        if (node.IsObject() && node.Keys()[i] == "ShowEffect" && item.IsObject()) {
+            const engine::Value* effect = item.Find("m_effectID");
+            if (effect && effect->IsNumber() && !game::ConfigManager::GetCsvData("effectConfig").Has(effect->AsInt())) {
+                engine::LogError(fmt::format("trees/{}.json: there is no effect {} in tables/effectConfig.csv", tree,
+                                             effect->AsInt()));
+            }
+        }
+        CheckEffectsOf(tree, item);
+    }
+}
+
+void CheckTreeEffects() {
+    for (const std::string& tree : Resources::List(Resources::kTree)) {
+        try {
+            if (const auto document = Resources::ReadJson(Resources::kTree, tree)) CheckEffectsOf(tree, *document);
+        } catch (const engine::Error&) {
+            // A tree that cannot be read is named where the trees are loaded.
+        }
+    }
+}
+
 }  // namespace
 
 int CheckTables() {
@@ -64,6 +129,8 @@ int CheckTables() {
         LogEach(game::TableRules::CheckColumns(table));
     }
     CheckPool();
+    CheckActivities();
+    CheckTreeEffects();
     return static_cast<int>(names.size());
 }
 

@@ -9,9 +9,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
+#include "game/battle/rules/GameModeManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ObjectIds.h"
 #include "game/data/Tables.h"
+#include "game/enemy/EnemyModel.h"
+#include "game/profile/PlayerDataManager.h"
 
 namespace game::TableRules {
 namespace {
@@ -24,7 +27,7 @@ using Cells = CSVReader::Cells;
 constexpr double kLargest = 99'999'999;
 
 /// What a cell that names something must name.
-enum class Target { None, Row, Object, File };
+enum class Target { None, Row, Object, File, GuideStart };
 
 /// One column of a table, and what its cells must be. "-1" and an empty cell read as none, and pass.
 struct Column {
@@ -62,6 +65,8 @@ struct Column {
         column.table = other;
         return column;
     }
+    /// A start code of the tutorial, which some step of `guide` must begin on.
+    constexpr Column Starts() const { return With(&Column::target, Target::GuideStart); }
     /// An item, or one of the ids that stand for gold, diamonds, energy and the luck bag.
     constexpr Column NamesObject() const { return With(&Column::target, Target::Object); }
     /// A list names one in each piece.
@@ -201,12 +206,12 @@ const std::vector<Rule>& Rules() {
           Num("hero_reload_speed_add"), Num("hero_item_cool_add"), Num("hero_speed_add"), Num("hero_item_power_add"),
           Num("hero_wpn_add")}, kNeeded},
         {equip_up::NAME,
-         {Int("equip_all_ID"), Int("equip_ID").ByIndex(), Int("equip_LV").ByIndex(), Int("equip_combat_add"),
+         {Int("equip_all_ID"), Int("equip_ID").ByIndex().Names(equip::NAME), Int("equip_LV").ByIndex(), Int("equip_combat_add"),
           Int("hero_HP_add"), Num("hero_def_add"), Num("hero_crit_add"), Num("hero_reload_speed_add"),
           Num("hero_item_cool_add").Within(-100, 100), Num("hero_speed_add"), Num("hero_item_power_add"),
           Int("equip_gold"), Int("equip_diamond"), Num("equip_success"), Int("cost_ID").Names(cost::NAME)}, kNeeded},
         {"GAME_CONFIG",
-         {Int("ID"), Text("gameversion")}},
+         {Int("ID"), Text("gameversion").ByIndex()}},
         {gifts::NAME,
          {Int("ID").ByIndex(), Text("name"), Text("pic_popo_up"), Text("describe"), Text("script"),
           Int("goods_ID").ByIndex().Names(goods::NAME)}},
@@ -273,7 +278,8 @@ const std::vector<Rule>& Rules() {
         {level_title::NAME,
          {Int("ID"), Text("level_name"), Text("level_unlock"), Int("reward_number1")}},
         {levelGuide::NAME,
-         {Text("ID"), Text("enemyname"), Int("arrived"), Int("killed"), Int("fire"), Int("blood1"), Int("blood1_guide"),
+         {Text("ID"), Text("enemyname"), Int("arrived").Starts(), Int("killed").Starts(), Int("fire"), Int("blood1"),
+          Int("blood1_guide").Starts(),
           Int("guideKilled")}},
         {mission::NAME,
          {Int("mission_ID"), Int("mission_type"), Int("mission_main_type"), Text("mission_name"),
@@ -360,7 +366,27 @@ const AskedRows kAsked[] = {
     {defense::NAME, 1, 1},          // the hero's armour by body part
     {item_use::NAME, 901, 901},     // the airstrike
     {wpnConfig::NAME, 1106, 1106},  // the gun lent in the boss tutorial
+    {item_shop::NAME, 1, 4},        // the slots of the pre-battle item board
+    {drop_bless::NAME, 1, 1},       // the luck bag that an enemy may carry
 };
+
+/// Rows that the code asks for by an id of another table and a level: id x 1000 + level, for each level from 1 to the
+/// top (for none, only the first level).
+struct LevelledRows {
+    std::string_view table;
+    std::string_view owners;
+    int top;
+};
+
+const LevelledRows kLevelled[] = {
+    {hero_up::NAME, hero::NAME, PlayerDataManager::kTopLevel},  // each level that experience takes a hero to
+    {equip_up::NAME, equip::NAME, 0},                           // a new piece, whose slots name its first level
+};
+
+/// The enemy kinds that a battle of the boss rule is fought for: the boss bar shows them, and the death of the first
+/// three wins it.
+constexpr int kBosses[] = {EnemyModel::KINGSHIELD, EnemyModel::COWBOY, EnemyModel::BOSSSHOOTER,
+                           EnemyModel::ZOMBIE_BOSS1};
 
 /// Tables that the code reads at a fixed index: they need at least that many rows.
 struct IndexedRows {
@@ -463,6 +489,45 @@ std::string Where(const CSVReader& table, int row, std::string_view column) {
                        column);
 }
 
+/// The rows that the game asks for and the table lacks, the first by its id.
+std::string NoRows(const CSVReader& table, const std::vector<int>& missing) {
+    return fmt::format("tables/{}.csv has no row {}{}, which the game asks for", table.FileName(), missing.front(),
+                       missing.size() > 1 ? fmt::format(" (nor {} more)", missing.size() - 1) : "");
+}
+
+/// The levels of each of another table's ids that the code asks a levelled table for.
+std::vector<std::string> CheckLevels(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
+    std::vector<std::string> problems;
+    for (const LevelledRows& levelled : kLevelled) {
+        if (levelled.table != table.FileName() || broken.contains(levelled.owners)) continue;
+        const CSVReader& owners = ConfigManager::GetCsvData(levelled.owners);
+        if (owners.Keys().empty()) continue;
+        std::vector<int> missing;
+        for (int row = 0; row < owners.num(); ++row) {
+            const auto owner = engine::ParseInt(owners.get(row, owners.Keys().front()));
+            if (!owner || *owner <= 0 || *owner > kLargest / 1000) continue;
+            for (int level = 1; level <= std::max(levelled.top, 1); ++level) {
+                if (!table.Has(*owner * 1000 + level)) missing.push_back(*owner * 1000 + level);
+            }
+        }
+        if (!missing.empty()) problems.push_back(NoRows(table, missing));
+    }
+    return problems;
+}
+
+/// A story level of the boss rule is fought for its boss, so its wave table must bring one.
+std::optional<std::string> CheckBoss(const CSVReader& waves, const std::set<std::string, std::less<>>& broken) {
+    const std::string_view name = waves.FileName();
+    if (!IsNumbered(name, "level_") || broken.contains(level::NAME) || broken.contains(enemy::NAME)) return {};
+    const int number = engine::ParseInt(name.substr(std::string_view("level_").size())).value_or(0);
+    if (level::Instance().getIntById(MayBeAbsent(number), "level_mode") != GameModeManager::BOSS) return {};
+    for (int row = 0; row < waves.num(); ++row) {
+        const int kind = enemy::Instance().getIntById(MayBeAbsent(waves.get(row, "enemy_ID")), "enemy_type");
+        if (std::ranges::find(kBosses, kind) != std::end(kBosses)) return {};
+    }
+    return fmt::format("tables/{}.csv: level {} is a boss battle, but no row brings a boss", name, number);
+}
+
 /// A bag item, or one of the ids that stand for something else.
 bool IsObject(const std::string& id) {
     const int number = engine::ParseInt(id).value_or(0);
@@ -480,6 +545,14 @@ bool Exists(const Column& column, const std::string& id, const std::set<std::str
             return broken.contains(items::NAME) || IsObject(id);
         case Target::File:
             return Resources::Exists(*column.file, std::string(column.prefix) + id);
+        case Target::GuideStart: {
+            if (broken.contains(guide::NAME)) return true;
+            const CSVReader& steps = guide::Instance();
+            for (int row = 0; row < steps.num(); ++row) {
+                if (steps.get(row, "conditions_start") == id) return true;
+            }
+            return false;
+        }
     }
     return true;
 }
@@ -567,10 +640,7 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
         for (int id = asked.first; id <= asked.last; ++id) {
             if (!table.Has(id)) missing.push_back(id);
         }
-        if (missing.empty()) continue;
-        problems.push_back(fmt::format("tables/{}.csv has no row {}{}, which the game asks for", table.FileName(),
-                                       missing.front(),
-                                       missing.size() > 1 ? fmt::format(" (nor {} more)", missing.size() - 1) : ""));
+        if (!missing.empty()) problems.push_back(NoRows(table, missing));
     }
     for (const IndexedRows& indexed : kIndexed) {
         if (indexed.table != table.FileName() || table.num() >= indexed.rows) continue;
@@ -610,11 +680,16 @@ std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<
                 if (Fault(column, table.get(row, key))) continue;
                 for (const std::string& id : engine::Split(table.get(row, key), '|')) {
                     if (IsNone(id) || Exists(column, id, broken) || !reported.insert(id).second) continue;
-                    problems.push_back(fmt::format("{}: there is no \"{}\"", Where(table, row, key), id));
+                    problems.push_back(column.target == Target::GuideStart
+                                           ? fmt::format("{}: no step of tables/guide.csv starts on \"{}\"",
+                                                         Where(table, row, key), id)
+                                           : fmt::format("{}: there is no \"{}\"", Where(table, row, key), id));
                 }
             }
         }
     }
+    std::ranges::move(CheckLevels(table, broken), std::back_inserter(problems));
+    if (auto boss = CheckBoss(table, broken)) problems.push_back(std::move(*boss));
     return problems;
 }
 

@@ -186,10 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// Tables that read well with half their rows: only the manifest knows that the rest is gone.
 std::vector<DamagedCopy> HalvedTables() {
+    // Lines of the check in all: the manifest's, and those of the rules that find the cut (as HalvedOver shows).
     const std::pair<const char*, int> tables[] = {
-        {"hero_up", 1},        {"equip_up", 1},       {"level_5", 1},    {"item_shop", 1},    {"gifts", 1},
-        {"endless_reward", 1}, {"active", 1},         {"guide", 1},      {"effectConfig", 1}, {"equip", 1},
-        {"GAME_CONFIG", 1},    {"active_mission", 1}, {"drop_bless", 1}, {"language", 2}};
+        {"hero_up", 2},        {"equip_up", 2},       {"level_5", 2},    {"item_shop", 2},    {"gifts", 1},
+        {"endless_reward", 1}, {"active", 2},         {"guide", 2},      {"effectConfig", 1}, {"equip", 4},
+        {"GAME_CONFIG", 2},    {"active_mission", 6}, {"drop_bless", 2}, {"language", 2}};
     std::vector<DamagedCopy> copies;
     for (const auto& [table, problems] : tables) {
         const std::string file = fmt::format("tables/{}.csv", table);
@@ -200,5 +201,38 @@ std::vector<DamagedCopy> HalvedTables() {
 
 INSTANTIATE_TEST_SUITE_P(Halved, CheckDamageTest, testing::ValuesIn(HalvedTables()),
                          [](const testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });
+
+/// The same tables cut in half in a folder laid over the shipped one, which the manifest does not know: the rows that
+/// the code or another file asks for are gone. (A half of the gift screen, of the endless stages or of the effects
+/// leaves nothing that is asked for, and reads as a shorter list.)
+INSTANTIATE_TEST_SUITE_P(
+    HalvedOver, CheckDamageTest,
+    testing::Values(
+        DamagedCopy{"HeroLevels", "tables/hero_up.csv", HalfTheRows,
+                    "tables/hero_up.csv has no row 101031 (nor 9 more), which the game asks for"},
+        DamagedCopy{"EquipmentLevels", "tables/equip_up.csv", HalfTheRows,
+                    "tables/equip_up.csv has no row 204001 (nor 1 more), which the game asks for"},
+        DamagedCopy{"BossLevelWaves", "tables/level_5.csv", HalfTheRows,
+                    "tables/level_5.csv: level 5 is a boss battle, but no row brings a boss"},
+        DamagedCopy{"ItemBoardSlots", "tables/item_shop.csv", HalfTheRows,
+                    "tables/item_shop.csv has no row 3 (nor 1 more), which the game asks for"},
+        DamagedCopy{"ActivityRewardGroups", "tables/active.csv", HalfTheRows,
+                    "tables/active.csv has 5 rows, where activities.json lists 10 activities"},
+        DamagedCopy{"TutorialSteps", "tables/guide.csv", HalfTheRows,
+                    "tables/levelGuide.csv, row 3_5, column blood1_guide: no step of tables/guide.csv starts on "
+                    "\"105\""},
+        DamagedCopy{"EffectOfABoss", "tables/effectConfig.csv",
+                    Replace("\n2,2,Smoke bomb,effect/ef_cowboy_zadiyanwu,0,0,0,0|0|0,0,0|0|0,2,0,-1", ""),
+                    "trees/BossShooter.json: there is no effect 2 in tables/effectConfig.csv"},
+        DamagedCopy{"EquipmentPieces", "tables/equip.csv", HalfTheRows,
+                    "tables/equip_up.csv, row 203001, column equip_ID: there is no \"203\"", kOver, 3},
+        DamagedCopy{"GameVersion", "tables/GAME_CONFIG.csv", HalfTheRows, "tables/GAME_CONFIG.csv has no rows"},
+        DamagedCopy{"ActivityTasks", "tables/active_mission.csv", HalfTheRows,
+                    "tables/active_mission.csv has no task of mode 4 for chapter 2 (nor 4 more), which element 2 of "
+                    "activities.json pays for",
+                    kOver, 5},
+        DamagedCopy{"LuckBag", "tables/drop_bless.csv", HalfTheRows,
+                    "tables/drop_bless.csv has no row 1, which the game asks for"}),
+    [](const testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });
 
 }  // namespace

@@ -250,6 +250,42 @@ TEST_F(VictoryTest, AGiftOfferAtTheWinOpensOverABoardThatHasStoredTheWin) {
     EXPECT_TRUE(OwedRewards::IsOwed(OwedRewards::kVictory));
 }
 
+// The last enemy falls to a grenade still in flight as the role falls: the win came first, so his fall ends in the
+// win's board, once, whether or not a revival could have been bought, and none is sold for a battle that is won.
+TEST_F(VictoryTest, ABattleWonAsTheRoleFallsIsWonAndSellsNoRevival) {
+    for (const bool bombed : {false, true}) {
+        SCOPED_TRACE(bombed);
+        Begin({kTarget});
+        Save().saveLevelStatus(level, LevelData::CurrentLevel);
+        ASSERT_TRUE(UntilLoaded(Enemy(1)));
+        const int gold = Profile().GoldMoney(), wins = Save().loadSuccessNum(), losses = Save().loadFailNum();
+        const int battlesLost = GlobalData::m_totalBattleFaile;
+
+        mortal = true;
+        HurtRole(1e6f);
+        if (bombed) EventBus::Send(EventName::NO_REBORN);
+        Hurt(Enemy(1), 1e6f);
+        bool offered = false;
+        ASSERT_TRUE(Game().WaitFor(
+            [&] {
+                offered |= Shows("ReBornPresent(Clone)");
+                return Shows("resultSucessImage") || Shows("resultFailImage");
+            },
+            15));
+        EXPECT_FALSE(offered) << "a revival sold in a battle already won";
+        EXPECT_TRUE(Shows("resultSucessImage"));
+        Game().Wait(4.6f);
+        EXPECT_FALSE(Shows("resultFailImage"));
+        EXPECT_EQ(seen["fail board"], 0);
+        EXPECT_EQ(Role().Hero_CurHP(), 0) << "the role stays down";
+        EXPECT_EQ(Profile().GoldMoney(), gold + kGold);
+        EXPECT_EQ(Save().loadLevelStatusForLevel(level), LevelData::FinishLevel);
+        EXPECT_EQ(Save().loadSuccessNum(), wins + 1);
+        EXPECT_EQ(Save().loadFailNum(), losses);
+        EXPECT_EQ(GlobalData::m_totalBattleFaile, battlesLost);
+    }
+}
+
 TEST_F(VictoryTest, AnEndlessRunOwesItsPayFromTheFallAndARevivalCarriesTheDebtOnToBePaidOnce) {
     Begin({{Kind::Fugitive, 1, "41|45"}}, Mode::DARK_KILL);
     BeginEndless();

@@ -151,18 +151,14 @@ TEST_F(WaveTest, ALevelWhoseTurretListBeginsWithNoneHasNoTurrets) {
     for (const SceneCannon* turret : turrets) EXPECT_FALSE(turret->GetNode()->IsActive()) << turret->m_tag;
 }
 
-TEST_F(WaveTest, ALevelClearedWhileThePlayerLiesDeadIsWonOnRevival) {
+TEST_F(WaveTest, ALevelClearedWhileThePlayerLiesDeadIsWon) {
     Fight({{}});
     ASSERT_TRUE(UntilLoaded(Enemy(1)));
     Role().ChangeHp(-99999);
     ASSERT_TRUE(Until([] { return PlayerDataManager::GetInstance().m_IsGameOver; }, 1));
     Kill(Enemy(1));
-    Game().UntilShown("ReBornPresent(Clone)");
-    Game().Wait(1);
-    Game().Tap("ButtonFirstReborn");
-    Game().Wait(1);
-    Game().Tap("shopSure");
     Game().UntilShown("resultSucessImage");
+    EXPECT_EQ(seen["won"], 1);
 }
 
 TEST_F(WaveTest, UnitsWithoutPlacesOrSkillsDoNotHoldUpTheBattle) {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentType.h"
+#include "game/battle/rules/GameModeManager.h"
 #include "game/core/EventName.h"
 #include "game/menu/PopUiManager.h"
 #include "game/player/actions/RoleActions.h"
@@ -177,8 +178,12 @@ void ActionManager::AniEventSucessEnd() {
     EventBus::Send(EventName::POPSUCESSBOARD);
 }
 
+// A battle won while the role fell was won first: his fall ends in the win's board, and no revival is sold for it
+// (docs/decisions.md).
 void ActionManager::AniEventDieEnd() {
-    if (m_reborn) {
+    if (GameModeManager::Instance().IsWon()) {
+        EventBus::Send(EventName::POPSUCESSBOARD);
+    } else if (m_reborn) {
         PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_ReBorn, true);
     } else {
         EventBus::Send(EventName::POPFAILBOARD);

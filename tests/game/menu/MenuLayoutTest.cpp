@@ -85,4 +85,26 @@ TEST_F(MenuLayoutTest, TheSuppliesShadeTheWholeMapBesideThem) {
     Resize(kWindows[0]);
 }
 
+// Nor does any of the map show beside their panel, which reaches the window's left edge at every width, the tab
+// wholly under it; while the offers keep their place beside the level's board, from which the boost flies to it.
+TEST_F(MenuLayoutTest, TheSuppliesPanelReachesTheLeftEdgeAndTheOffersKeepTheirPlace) {
+    OpenMap();
+    Game().Tap("battleStart");
+    Game().Wait(kSlideSeconds);
+    const engine::Node& offers = *engine::Scene::Find("itemChoose/offers");
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(window.width);
+        Resize(window);
+        const Box panel = BoxOf("itemChoose/offers");
+        const Box tab = BoxOf("ImageSimple");
+        for (const engine::Vec2 at : {engine::Vec2(1, panel.Center().y), tab.Center(), tab.min + 2.f, tab.max - 2.f}) {
+            const engine::Node* hit = engine::Ui::HitTest(at);
+            EXPECT_TRUE(hit && (hit == &offers || hit->IsUnder(&offers))) << "the map shows at " << at.x << "," << at.y;
+        }
+        EXPECT_NEAR(Units(BoxOf("infoBoard").min.x - panel.max.x), 16, 1);
+        EXPECT_NEAR(Units(BoxOf("infoBoard").min.x - BoxOf("itemChooseBoard_4").max.x), 39, 1);
+    }
+    Resize(kWindows[0]);
+}
+
 }  // namespace

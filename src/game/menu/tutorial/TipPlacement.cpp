@@ -119,8 +119,10 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
                     ink && onScreen(*ink))
                     words.push_back({*ink, order});
             }
-            const std::optional<Box> box = ShownPixels(layer, item, *item.box);
+            // What lies off the screen is not seen: a backdrop that reaches past its edge is as wide as the screen.
+            std::optional<Box> box = ShownPixels(layer, item, *item.box);
             if (!box || !onScreen(*box)) continue;
+            box = box->Intersection(around.screen);
             if (const Image* image = node.Get<Image>(); image && image->IsEnabled()) {
                 if (const float opacity = ShownOpacity(item, *image);
                     IsWindowOntoModel(node, opacity, box->Area() >= largest)) {

@@ -329,13 +329,13 @@ protected:
         options.application.height = static_cast<int>(GetParam().y);
     }
 
-    /// Whether the step points at a control that words hem in so closely that every way of the hand to it covers one:
-    /// the armoury's back button, in the corner between the hero's level and the gun's name, on the wide screen; and
-    /// the rocket and the medkit in the column of battle items, whose key caps and counts stand a finger apart.
+    /// Whether the step points at a control that words hem in so closely that every way of the hand to it covers one
+    /// at some point of its tap: the armoury's back button, in the corner between the hero's level and the gun's name,
+    /// on the wide screen; and the shop's button on the narrow one, under the gun cards' words.
     bool IsHemmedIn(int step) const {
-        constexpr int kArmouryBack = 36, kRocket = 43, kMedkit = 44;
+        constexpr int kShop = 19, kArmouryBack = 36;
         const engine::Vec2 window = GetParam();
-        return (step == kArmouryBack && window.x == 1280) || step == kRocket || step == kMedkit;
+        return (step == kArmouryBack && window.x == 1280) || (step == kShop && window.x == 1024);
     }
     /// How tall the words are without their last one.
     static float WithoutLastWord(const engine::Text& words, float width) {
@@ -426,8 +426,8 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
             if (hidden) continue;
             EXPECT_FALSE(tip.Overlaps(box)) << "step " << step << " covers " << what << " at " << box.min.x << ","
                                             << box.min.y << " " << box.max.x << "," << box.max.y;
-            // Nor does its hand, but for the words of what it points at, within the ring round it or its own; where
-            // there is room for it.
+            // Nor does its hand's finger or palm, at any point of its gesture, but for the words of what it points at,
+            // within the ring round it or its own.
             const Node& hand = *overlay.GetNode()->Require("hand/handImage");
             const Node* pointedAt = overlay.Highlighted();
             if (!hand.IsActive() || !pointedAt || what == "the target" || IsHemmedIn(step)) continue;
@@ -436,7 +436,8 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
             const bool isOwn = ring.Encloses(box) || std::ranges::any_of(own, [&](const engine::Text* text) {
                                    return engine::Ui::ScreenBox(*text->GetNode())->Encloses(box);
                                });
-            EXPECT_TRUE(isOwn || engine::Ui::ScreenBox(hand)->SharedArea(box) == 0)
+            const auto& ink = overlay.HandInk();
+            EXPECT_TRUE(isOwn || std::ranges::none_of(ink, [&](const engine::Box& part) { return part.Overlaps(box); }))
                 << "step " << step << "'s hand covers " << what;
         }
         // No board leaves a word alone on its last line.

@@ -39,6 +39,15 @@ constexpr const char* kRoundRing = "ui/guide_ring";
 constexpr float kHandFromAbove = 130;
 /// The other ways it may come, turned by so many degrees, in the order in which they are tried.
 constexpr std::array kHandTurns{0.f, kHandFromAbove, -kHandFromAbove, 90.f, -90.f, 45.f, -45.f, 180.f};
+/// How far from a control's middle towards its edge the fingertip may touch it, as a share of its size.
+constexpr float kHandEdgeShare = 0.3f;
+/// Room that it keeps from a word, in units of the canvas, as it moves a little with the frame.
+constexpr float kHandGap = 2;
+/// The hand's picture is a raised finger over a palm: most of its square round the finger is see-through.
+struct HandPart {
+    Vec2 min, max;  ///< Shares of the picture, from its bottom left.
+};
+constexpr std::array kHandParts{HandPart{{0.24f, 0.48f}, {0.44f, 0.94f}}, HandPart{{0.08f, 0.06f}, {0.81f, 0.7f}}};
 /// How often a tip on a screen that stands still looks whether anything has moved, in seconds; while something moves,
 /// and until it has stood still for `kTipStillFor`, it looks every frame. A tip waits at most `kLongestTipWait` for
 /// the screen to stand still before it shows.
@@ -291,9 +300,11 @@ void GuideEffectManager::PointAtControl() const {
 
 // The hand keeps off every word as the tip does, but for those of what it points at: where it would cover one, it
 // comes from another side.
-void GuideEffectManager::TurnHandClearOf(const TipSurroundings& around) {
-    Node& hand = *GetNode()->Require("hand");
-    if (!hand.IsActive() || !around.target) return;
+float GuideEffectManager::HandCovers(const TipSurroundings& around) const {
+    const Node& hand = *GetNode()->Require("hand");
+    if (!hand.IsActive() || !around.target) return 0;
+    // Off the screen, it covers more than any word.
+    if (!around.screen.Encloses(HandReach())) return std::numeric_limits<float>::infinity();
     // What it points at may wear words of its own, such as a count or a key, that stick out of its ring.
     const Box ring = around.target->Grown(kRingMargin * Canvas::PixelsPerUnit());
     std::vector<Box> own;
@@ -303,26 +314,39 @@ void GuideEffectManager::TurnHandClearOf(const TipSurroundings& around) {
     const auto isOwn = [&](const Box& word) {
         return ring.Encloses(word) || std::ranges::any_of(own, [&](const Box& box) { return box.Encloses(word); });
     };
-    // How much of the other words it would cover; off the screen, it covers more than any word.
-    const auto covered = [&](const Box& reach) {
-        if (!around.screen.Encloses(reach)) return std::numeric_limits<float>::infinity();
-        float words = 0;
+    const float gap = kHandGap * Canvas::PixelsPerUnit();
+    float words = 0;
+    for (const Box& ink : HandInk()) {
         for (const Box& word : around.words) {
-            if (!isOwn(word)) words += word.SharedArea(reach);
+            if (!isOwn(word)) words += word.SharedArea(ink.Grown(gap));
         }
-        return words;
-    };
+    }
+    return words;
+}
+
+void GuideEffectManager::TurnHandClearOf(const TipSurroundings& around) {
+    Node& hand = *GetNode()->Require("hand");
+    if (!hand.IsActive() || !around.target) return;
+    const auto covered = [&] { return HandCovers(around); };
     // From where the step puts it first; then touching the control elsewhere, or turned to come from another side.
     const Vec3 first = hand.LocalPosition();
     const Vec2 offset(Cell("finger_X"), Cell("finger_Y"));
     const Vec2 centre = Vec2(first) - (m_handWay ? m_handWay->offset : offset);
-    std::pair best{covered(HandReach()), HandWay{Vec2(first) - centre, hand.LocalEulerAngles().z}};
-    for (const Vec2 at : {offset, Vec2(-offset.x, offset.y), Vec2(offset.x, -offset.y), -offset, Vec2(0)}) {
+    std::pair best{covered(), HandWay{Vec2(first) - centre, hand.LocalEulerAngles().z}};
+    // Or nearer an edge or a corner of a control that is small beside the hand, such as one in a column of them.
+    const Vec2 side =
+        GetNode()->ToLocalPoint(Vec3(around.target->max, 0)) - GetNode()->ToLocalPoint(Vec3(around.target->min, 0));
+    const Vec2 edge = glm::abs(side) * kHandEdgeShare;
+    std::vector<Vec2> touches{offset, Vec2(-offset.x, offset.y), Vec2(offset.x, -offset.y), -offset, Vec2(0)};
+    for (const Vec2 toward :
+         {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
+        touches.push_back(toward * edge);
+    for (const Vec2 at : touches) {
         for (const float turn : kHandTurns) {
             if (best.first == 0) break;
             hand.SetLocalPosition(Vec3(centre + at, 0));
             hand.SetLocalEulerAngles({0, 0, turn});
-            if (const float there = covered(HandReach()); there < best.first) best = {there, HandWay{at, turn}};
+            if (const float there = covered(); there < best.first) best = {there, HandWay{at, turn}};
         }
     }
     m_handWay = best.second;
@@ -347,6 +371,31 @@ TipSurroundings GuideEffectManager::WithOverlayParts(TipSurroundings around) con
     const Node& tapHint = *GetNode()->Require("tapHint");
     if (tapHint.IsActive() || EndsWithTap()) around.overlayParts.push_back(Ui::ScreenBox(tapHint).value());
     return around;
+}
+
+std::vector<Box> GuideEffectManager::HandInk() const {
+    const Node& hand = *GetNode()->Require("hand");
+    const Node& image = *hand.Require("handImage");
+    const Box picture = image.Require<Rect>()->LocalBox();
+    std::vector<Vec3> keys = image.Require<Animator>()->StatePositionKeys();
+    keys.push_back(image.LocalPosition());
+    // From the overlay's own place, as the hand stands now, without waiting for the frame to settle it.
+    const Mat4 handToScreen =
+        GetNode()->WorldMatrix() * Compose(hand.LocalPosition(), hand.LocalRotation(), hand.LocalScale());
+    std::vector<Box> ink;
+    for (const HandPart& part : kHandParts) {
+        const Vec2 low = picture.min + part.min * picture.Size(), high = picture.min + part.max * picture.Size();
+        Box reach{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+        for (const Vec3& key : keys) {
+            for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+                const Vec3 local = key + image.LocalRotation() * (image.LocalScale() * Vec3(corner, 0));
+                const Vec2 at(handToScreen * Vec4(local, 1));
+                reach = {glm::min(reach.min, at), glm::max(reach.max, at)};
+            }
+        }
+        ink.push_back(reach);
+    }
+    return ink;
 }
 
 // The picture at every key of the gesture that it plays, so that the tip is clear of it all the while, and its box
@@ -410,8 +459,16 @@ void GuideEffectManager::KeepTipClear() {
     const bool isStill = now >= m_stillSince + kTipStillFor;
     if (!m_tip->IsActiveSelf()) {
         if (isStill || now >= m_presentedAt + kLongestTipWait) PlaceTip(m_lastLook);
-    } else if (isStill && !m_lastLook.IsLike(m_placedAgainst) && m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) {
-        PlaceTip(m_lastLook);
+    } else if (isStill && !m_lastLook.IsLike(m_placedAgainst)) {
+        // Words that came after the hand found its way, as a panel that fades in, turn it again; and a hand that
+        // comes from elsewhere may now stand on the tip.
+        if (HandCovers(m_lastLook) > 0) {
+            const std::optional<HandWay> was = m_handWay;
+            TurnHandClearOf(m_lastLook);
+            if (!was || m_handWay->offset != was->offset || m_handWay->turn != was->turn)
+                m_lastLook = WithOverlayParts(m_lastLook.WithoutOverlayParts());
+        }
+        if (m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) PlaceTip(m_lastLook);
     }
 }
 

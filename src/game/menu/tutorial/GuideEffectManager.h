@@ -49,6 +49,9 @@ public:
     TipSurroundings Surroundings() const;
     /// What it saw when it placed the tip last.
     const TipSurroundings& PlacedAgainst() const { return m_placedAgainst; }
+    /// Where the hand's finger and palm are on the screen, at every key of its gesture: the parts of its picture that
+    /// hide what lies under them.
+    std::vector<engine::Box> HandInk() const;
 
 private:
     void OnCreate() override;
@@ -74,6 +77,8 @@ private:
     void StandAside();
     void PointAtControl() const;
     engine::Box HandReach() const;
+    /// How much of the words round its control, but for the control's own, the hand's finger and palm cover there.
+    float HandCovers(const TipSurroundings& around) const;
     void TurnHandClearOf(const TipSurroundings& around);
     TipSurroundings WithOverlayParts(TipSurroundings around) const;
     void HearDrawnFrame(std::span<const engine::CanvasLayer> shown);

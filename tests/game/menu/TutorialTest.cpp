@@ -330,12 +330,10 @@ protected:
     }
 
     /// Whether the step points at a control that words hem in so closely that every way of the hand to it covers one
-    /// at some point of its tap: the armoury's back button, in the corner between the hero's level and the gun's name,
-    /// on the wide screen; and the shop's button on the narrow one, under the gun cards' words.
+    /// at some point of its tap: the shop's button on the narrow screen, under the gun cards' words.
     bool IsHemmedIn(int step) const {
-        constexpr int kShop = 19, kArmouryBack = 36;
-        const engine::Vec2 window = GetParam();
-        return (step == kArmouryBack && window.x == 1280) || (step == kShop && window.x == 1024);
+        constexpr int kShop = 19;
+        return step == kShop && GetParam().x == 1024;
     }
     /// How tall the words are without their last one.
     static float WithoutLastWord(const engine::Text& words, float width) {

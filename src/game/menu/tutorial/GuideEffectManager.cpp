@@ -43,6 +43,8 @@ constexpr std::array kHandTurns{0.f, kHandFromAbove, -kHandFromAbove, 90.f, -90.
 constexpr float kHandEdgeShare = 0.3f;
 /// Room that it keeps from a word, in units of the canvas, as it moves a little with the frame.
 constexpr float kHandGap = 2;
+/// How little covering a word of its own control weighs beside covering any other.
+constexpr float kOwnWords = 0.01f;
 /// The hand's picture is a raised finger over a palm: most of its square round the finger is see-through.
 struct HandPart {
     Vec2 min, max;  ///< Shares of the picture, from its bottom left.
@@ -315,11 +317,10 @@ float GuideEffectManager::HandCovers(const TipSurroundings& around) const {
         return ring.Encloses(word) || std::ranges::any_of(own, [&](const Box& box) { return box.Encloses(word); });
     };
     const float gap = kHandGap * Canvas::PixelsPerUnit();
+    // Its own words it may cover, but had better not hide wholly: a button's label, say, which it may touch beside.
     float words = 0;
     for (const Box& ink : HandInk()) {
-        for (const Box& word : around.words) {
-            if (!isOwn(word)) words += word.SharedArea(ink.Grown(gap));
-        }
+        for (const Box& word : around.words) words += word.SharedArea(ink.Grown(gap)) * (isOwn(word) ? kOwnWords : 1);
     }
     return words;
 }

@@ -77,7 +77,8 @@ private:
     void StandAside();
     void PointAtControl() const;
     engine::Box HandReach() const;
-    /// How much of the words round its control, but for the control's own, the hand's finger and palm cover there.
+    /// How much of the words round its control the hand's finger and palm cover there, those of the control itself
+    /// weighing little.
     float HandCovers(const TipSurroundings& around) const;
     void TurnHandClearOf(const TipSurroundings& around);
     TipSurroundings WithOverlayParts(TipSurroundings around) const;

@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -526,6 +527,42 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
     EXPECT_GT(seen.size(), 30u);
     for (const auto& [moved, times] : moves)
         ADD_FAILURE() << "step " << moved << " moved " << times << " times once shown";
+}
+
+// A tip keeps off the hero where it has room: it sees him where his figure stands, on the main menu and on the gear
+// screen alike, rather than the whole surface that turns him or nowhere at all.
+TEST_P(TipTest, SeesTheHeroWhereHisFigureStands) {
+    constexpr int kFirst = 1, kGear = 48;
+    std::set<int> seen;
+    FollowTutorial(Game(), [&] {
+        const int step = PresentedStep();
+        if ((step != kFirst && step != kGear) || !Tutorial().Overlay()->Tip()->IsActive() || !seen.insert(step).second)
+            return step > kGear;
+        const auto& camera = *Scene::Find("PlayerCamera")->Require<engine::Camera>();
+        const Node& hero = *Scene::Find("UIPlayer");
+        std::optional<engine::Box> bones;
+        for (const char* bone : {"head", "hand_r", "hand_l", "foot_r", "foot_l"}) {
+            const engine::Vec2 at(camera.WorldToScreen(hero.FindDescendant(bone)->Position()));
+            bones = bones ? engine::Box{glm::min(bones->min, at), glm::max(bones->max, at)} : engine::Box{at, at};
+        }
+        // His flesh and clothes, and the gun that he holds, reach no further round his bones than a third of his
+        // height.
+        const engine::Box screen{engine::Vec2(0), engine::Screen::Size()};
+        const engine::Box shown = bones->Intersection(screen);
+        const engine::Box figure = bones->Grown(bones->Size().y / 3).Intersection(screen);
+        const auto& models = Tutorial().Overlay()->PlacedAgainst().windowsOntoModels;
+        const auto standsIn = [&](const engine::Box& model) {
+            return model.Contains(shown.min) && model.Contains(shown.max) && figure.Encloses(model);
+        };
+        std::string all;
+        for (const engine::Box& model : models)
+            all += fmt::format(" {:.0f},{:.0f} {:.0f},{:.0f}", model.min.x, model.min.y, model.max.x, model.max.y);
+        EXPECT_TRUE(std::ranges::any_of(models, standsIn))
+            << "step " << step << " does not see the hero, whose bones stand within " << bones->min.x << ","
+            << bones->min.y << " " << bones->max.x << "," << bones->max.y << ", but sees" << all;
+        return false;
+    });
+    EXPECT_EQ(seen, (std::set{kFirst, kGear}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipTest,

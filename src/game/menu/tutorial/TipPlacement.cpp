@@ -8,8 +8,12 @@
 #include <optional>
 #include <span>
 
+#include "engine/animation/Model.h"
 #include "engine/platform/Input.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/render/images/Sprite.h"
+#include "engine/render/world/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Image.h"
@@ -48,8 +52,10 @@ constexpr float kFromWanted = 0.05f;
 /// the edge of a panel.
 constexpr float kHides = 4;
 constexpr float kCuts = 2;
-/// And what a place over a model costs, however much of it is hidden: the window over it is larger than the model.
+/// And what a place over a model costs, however little of it is hidden.
 constexpr float kOverModel = 1;
+/// A model's place on the screen is rounded out to so many pixels.
+constexpr float kModelGrid = 16;
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\n") == std::string::npos;
@@ -86,6 +92,67 @@ bool IsHiddenBy(const Drawn& drawn, std::span<const Drawn> surfaces) {
         surfaces, [&](const Drawn& surface) { return surface.order > drawn.order && surface.box.Encloses(drawn.box); });
 }
 
+/// A model on the screen, and the camera that draws it.
+struct Figure {
+    Box box;
+    std::ptrdiff_t camera;  ///< Its camera's place among the cameras, in the order in which they draw.
+};
+
+/// Where the figures that a camera draws over the view behind them show on the screen, as their vertices lie now,
+/// with what they hold: the hero and his gun. Empty where no such camera runs, as in battle. A gun on its turntable
+/// is not among them: it turns all the while, and sweeps the whole surface over it.
+std::vector<Figure> ModelsOnScreen() {
+    std::vector<Figure> models;
+    const std::vector<Camera*> stack = Camera::Stack();
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : stack) {
+        if (camera != Camera::Main() && camera->ClearMode() == Camera::Clear::Depth) cameras.push_back(camera);
+    }
+    if (cameras.empty()) return models;
+    std::vector<MeshRenderer*> renderers;
+    std::vector<const Node*> figures;
+    for (MeshRenderer* renderer : Scene::FindComponents<MeshRenderer>()) {
+        const int layer = renderer->GetNode()->Layer();
+        if (!renderer->IsEnabled() || !renderer->GetMesh() ||
+            std::ranges::none_of(cameras, [&](const Camera* each) { return each->Sees(layer); }))
+            continue;
+        renderers.push_back(renderer);
+        if (renderer->IsSkinned() && renderer->GetNode()->Parent()) figures.push_back(renderer->GetNode()->Parent());
+    }
+    std::vector<Mat4> bones;
+    for (MeshRenderer* renderer : renderers) {
+        const Mesh* mesh = renderer->GetMesh();
+        const int layer = renderer->GetNode()->Layer();
+        const auto camera = std::ranges::find_if(cameras, [&](const Camera* each) { return each->Sees(layer); });
+        if (std::ranges::none_of(figures, [&](const Node* figure) { return renderer->GetNode()->IsUnder(figure); }))
+            continue;
+        renderer->PoseBones(bones);
+        const bool skinned = !bones.empty() && mesh->joints.size() == mesh->positions.size();
+        const Mat4& rigid = renderer->GetNode()->WorldMatrix();
+        Box box{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+        for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
+            const Vec4 at(mesh->positions[i], 1);
+            Vec3 world(rigid * at);
+            if (skinned) {
+                world = Vec3(0);
+                for (int k = 0; k < 4; ++k) {
+                    if (mesh->joints[i][k] < bones.size())
+                        world += mesh->weights[i][k] * Vec3(bones[mesh->joints[i][k]] * at);
+                }
+            }
+            const Vec3 screen = (*camera)->WorldToScreen(world);
+            if (screen.z <= 0) continue;
+            box = {glm::min(box.min, Vec2(screen)), glm::max(box.max, Vec2(screen))};
+        }
+        // To a grid, so that a hero who breathes does not keep the screen from standing still.
+        if (box.min.x <= box.max.x)
+            models.push_back(
+                {{glm::floor(box.min / kModelGrid) * kModelGrid, glm::ceil(box.max / kModelGrid) * kModelGrid},
+                 std::ranges::find(stack, *camera) - stack.begin()});
+    }
+    return models;
+}
+
 }  // namespace
 
 TipSurroundings TipSurroundings::Look(const Node& overlay) {
@@ -100,8 +167,16 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
     // Back to front, as they are drawn.
     std::vector<Drawn> words, pictures, controls, panels, windows, surfaces;
     std::size_t order = 0;
+    // After which camera each surface is drawn: one over everything, after the last.
+    const std::vector<Camera*> cameras = Camera::Stack();
+    std::vector<std::ptrdiff_t> surfacesAfter;
     for (const CanvasLayer& layer : shown) {
         const Node& root = *layer.root->GetNode();
+        const auto camera = std::ranges::find_if(
+            cameras, [&](const Camera* each) { return each->GetNode() == layer.root->CameraNode(); });
+        const std::ptrdiff_t after = layer.root->Mode() == CanvasMode::Camera && camera != cameras.end()
+                                         ? camera - cameras.begin()
+                                         : std::ssize(cameras);
         if (layer.root->Mode() == CanvasMode::World || &root == &overlay || root.IsUnder(&overlay)) {
             order += layer.items.size();
             continue;
@@ -129,8 +204,10 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
                     windows.push_back({*box, order});
                 } else if (opacity >= kFaint) {
                     // So is a large picture, such as a backdrop.
-                    if ((IsSurface(*image) || box->Area() >= largest) && opacity >= kOpaque)
+                    if ((IsSurface(*image) || box->Area() >= largest) && opacity >= kOpaque) {
                         surfaces.push_back({*box, order});
+                        surfacesAfter.push_back(after);
+                    }
                     if (box->Area() < largest && !IsSurface(*image))
                         pictures.push_back({*box, order});
                     else if (box->Area() < around.screen.Area() * kLargestPanel)
@@ -152,7 +229,22 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
     keepSeen(pictures, around.pictures);
     keepSeen(controls, around.controls);
     keepSeen(panels, around.panels);
-    keepSeen(windows, around.windowsOntoModels);
+    // A figure shows where no opaque surface lies over it, and the surface over a model that cannot be found stands
+    // for it.
+    const std::vector<Figure> models = ModelsOnScreen();
+    for (const Figure& model : models) {
+        // The canvas of its camera, or of a later one, is drawn over it.
+        const Box box = model.box.Intersection(around.screen);
+        bool hidden = false;
+        for (std::size_t i = 0; i < surfaces.size(); ++i)
+            hidden = hidden || (surfacesAfter[i] >= model.camera && surfaces[i].box.Encloses(box));
+        if (box.Area() > 0 && !hidden) around.windowsOntoModels.push_back(box);
+    }
+    for (const Drawn& window : windows) {
+        const bool shows =
+            std::ranges::any_of(models, [&](const Figure& model) { return model.box.Overlaps(window.box); });
+        if (!shows && !IsHiddenBy(window, surfaces)) around.windowsOntoModels.push_back(window.box);
+    }
     return around;
 }
 

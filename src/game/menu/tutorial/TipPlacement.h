@@ -28,8 +28,9 @@ struct TipSurroundings {
     std::vector<engine::Box> controls;
     /// Bars, boards and cards: plain or sliced surfaces, up to two thirds of the screen; a larger one is a backdrop.
     std::vector<engine::Box> panels;
-    /// Large see-through surfaces that a finger drags or taps, over a model that a camera draws behind the canvas,
-    /// such as the hero or a gun on its turntable. A tip had rather not stand on one, where it has room elsewhere.
+    /// The models that a camera draws behind the canvas, such as the hero or a gun on its turntable: where a figure
+    /// shows, and else the large see-through surface that a finger drags or taps over one. A tip had rather not
+    /// stand on one, where it has room elsewhere.
     std::vector<engine::Box> windowsOntoModels;
     /// The words that a bar, board or card drawn over them hides wholly, and that a tip may therefore cover.
     std::vector<engine::Box> hiddenWords;

@@ -3,6 +3,8 @@
 #include "MenuTest.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "game/menu/PopUiManager.h"
@@ -62,8 +64,9 @@ TEST_F(PopUpShadeTest, EveryPopUpDimsTheScreenBehindItAsMuchAsTheOthers) {
     }
 }
 
-// A board over the shop hides a button behind it wholly or not at all: none shows half, cut by the board's edge.
-TEST_F(PopUpShadeTest, ThePurchaseBoardCutsNoneOfTheShopsButtonsInHalf) {
+// A board over the shop hides a button or a word behind it, such as a card's name, wholly or not at all: none shows
+// half, cut by the board's edge.
+TEST_F(PopUpShadeTest, ThePurchaseBoardCutsNoneOfTheShopsButtonsOrWordsInHalf) {
     EnterMenu();
     TapAndWait("Imagefuc5");
     TapAndWait("Icon4");
@@ -79,6 +82,18 @@ TEST_F(PopUpShadeTest, ThePurchaseBoardCutsNoneOfTheShopsButtonsInHalf) {
             const engine::Box under = *engine::Ui::ScreenBox(*button->GetNode());
             if (!board.Overlaps(under)) continue;
             EXPECT_TRUE(board.Contains(under.min) && board.Contains(under.max)) << button->GetNode()->Name();
+        }
+        for (const engine::Text* text : shop.GetAllInChildren<engine::Text>()) {
+            const engine::Node& node = *text->GetNode();
+            const engine::Box under = *engine::Ui::ScreenBox(node);
+            if (text->GetText().empty() || !node.IsActive() || !board.Overlaps(under)) continue;
+            // Where the letters are, in window pixels.
+            const engine::Box local = node.Require<engine::Rect>()->LocalBox();
+            const engine::Box ink = text->InkBox(local);
+            const engine::Vec2 scale = under.Size() / local.Size();
+            const engine::Box letters{under.min + (ink.min - local.min) * scale,
+                                      under.min + (ink.max - local.min) * scale};
+            EXPECT_TRUE(!board.Overlaps(letters) || board.Encloses(letters)) << text->GetText();
         }
     }
     engine::Screen::SetSize(1280, 720);

@@ -38,7 +38,7 @@ constexpr const char* kRoundRing = "ui/guide_ring";
 /// Degrees by which the hand is turned to come from above.
 constexpr float kHandFromAbove = 130;
 /// The other ways it may come, turned by so many degrees, in the order in which they are tried.
-constexpr std::array kHandTurns{0.f, kHandFromAbove, -kHandFromAbove, 90.f, -90.f, 45.f, -45.f, 180.f};
+constexpr std::array kHandTurns{0.f, kHandFromAbove, -kHandFromAbove, 45.f, -45.f, 90.f, -90.f, 180.f};
 /// How far from a control's middle towards its edge the fingertip may touch it, as a share of its size.
 constexpr float kHandEdgeShare = 0.3f;
 /// Room that it keeps from a word, in units of the canvas, as it moves a little with the frame.

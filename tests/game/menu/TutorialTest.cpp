@@ -336,6 +336,35 @@ protected:
         constexpr int kShop = 19;
         return step == kShop && GetParam().x == 1024;
     }
+    /// Whether a board, bar or card drawn over the word hides it (TipLookTest); not when another word shows in the
+    /// same place, such as a tab's name on the tab that marks it chosen.
+    static bool IsHidden(const TipSurroundings& around, const engine::Box& box) {
+        const auto there = [&](const engine::Box& word) {
+            return glm::distance(word.min, box.min) < 1 && glm::distance(word.max, box.max) < 1;
+        };
+        return std::ranges::any_of(around.hiddenWords, there) && std::ranges::none_of(around.words, there);
+    }
+    /// The words that the hand's finger or palm covers at some point of its gesture, but for the words of what it
+    /// points at, within the ring round it or its own, and for those that a board drawn over them hides.
+    static std::string WordsUnderHand(const GuideEffectManager& overlay) {
+        const Node* pointedAt = overlay.Highlighted();
+        if (!overlay.GetNode()->Require("hand/handImage")->IsActive() || !pointedAt) return "";
+        const engine::Box ring = engine::Ui::ScreenBox(*pointedAt)->Grown(10 * engine::Canvas::PixelsPerUnit());
+        const auto& own = pointedAt->GetAllInChildren<engine::Text>();
+        const TipSurroundings around = overlay.Surroundings();
+        const std::vector<engine::Box> ink = overlay.HandInk();
+        std::string covered;
+        for (const auto& [what, box] : ThingsToRead(overlay)) {
+            const bool hidden = IsHidden(around, box);
+            const bool isOwn = ring.Encloses(box) || std::ranges::any_of(own, [&](const engine::Text* text) {
+                                   return engine::Ui::ScreenBox(*text->GetNode())->Encloses(box);
+                               });
+            if (what == "the target" || hidden || isOwn) continue;
+            if (std::ranges::any_of(ink, [&](const engine::Box& part) { return part.Overlaps(box); }))
+                covered += (covered.empty() ? "" : ", ") + what;
+        }
+        return covered;
+    }
     /// How tall the words are without their last one.
     static float WithoutLastWord(const engine::Text& words, float width) {
         const std::string& whole = words.GetText();
@@ -396,6 +425,7 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
     std::set<int> seen;
     int step = 0;
     float shownAt = 0;
+    std::set<int> lookedAgain;
     std::map<int, int> moves;
     std::optional<engine::Box> shownTip;
     FollowTutorial(Game(), [&] {
@@ -409,6 +439,9 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
             if (shownTip && glm::distance(box.min, shownTip->min) > 1) ++moves[step];
             shownTip = box;
         }
+        // Nor once words have come under its hand later, such as those of a panel that fades in.
+        if (step != 0 && engine::Time::RealNow() >= shownAt + 2 && !IsHemmedIn(step) && lookedAgain.insert(step).second)
+            EXPECT_EQ(WordsUnderHand(*Tutorial().Overlay()), "") << "step " << step << "'s hand later covers them";
         if (step == 0 || engine::Time::RealNow() < shownAt + 0.8f || !seen.insert(step).second) return false;
 
         const GuideEffectManager& overlay = *Tutorial().Overlay();
@@ -418,27 +451,11 @@ TEST_P(TipTest, NoTipCoversItsTargetOrAWord) {
         EXPECT_TRUE(screen.Contains(tip.min) && screen.Contains(tip.max)) << "step " << step << " is cut off";
         const TipSurroundings around = overlay.Surroundings();
         for (const auto& [what, box] : ThingsToRead(overlay)) {
-            // A board, bar or card drawn over a word hides it (TipLookTest).
-            const bool hidden = std::ranges::any_of(around.hiddenWords, [&](const engine::Box& word) {
-                return glm::distance(word.min, box.min) < 1 && glm::distance(word.max, box.max) < 1;
-            });
-            if (hidden) continue;
+            if (IsHidden(around, box)) continue;
             EXPECT_FALSE(tip.Overlaps(box)) << "step " << step << " covers " << what << " at " << box.min.x << ","
                                             << box.min.y << " " << box.max.x << "," << box.max.y;
-            // Nor does its hand's finger or palm, at any point of its gesture, but for the words of what it points at,
-            // within the ring round it or its own.
-            const Node& hand = *overlay.GetNode()->Require("hand/handImage");
-            const Node* pointedAt = overlay.Highlighted();
-            if (!hand.IsActive() || !pointedAt || what == "the target" || IsHemmedIn(step)) continue;
-            const engine::Box ring = engine::Ui::ScreenBox(*pointedAt)->Grown(10 * engine::Canvas::PixelsPerUnit());
-            const auto& own = pointedAt->GetAllInChildren<engine::Text>();
-            const bool isOwn = ring.Encloses(box) || std::ranges::any_of(own, [&](const engine::Text* text) {
-                                   return engine::Ui::ScreenBox(*text->GetNode())->Encloses(box);
-                               });
-            const auto& ink = overlay.HandInk();
-            EXPECT_TRUE(isOwn || std::ranges::none_of(ink, [&](const engine::Box& part) { return part.Overlaps(box); }))
-                << "step " << step << "'s hand covers " << what;
         }
+        if (!IsHemmedIn(step)) EXPECT_EQ(WordsUnderHand(overlay), "") << "step " << step << "'s hand covers them";
         // No board leaves a word alone on its last line.
         if (overlay.Tip()->IsActive()) {
             const engine::Text& words = *overlay.Tip()->Require<engine::Text>("boardText");

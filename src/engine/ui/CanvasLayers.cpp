@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasLayers.h"
 
+#include <cstdint>
 #include <deque>
+#include <typeinfo>
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/mat2x2.hpp>
@@ -8,7 +10,9 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Control.h"
 
 namespace engine {
@@ -19,10 +23,67 @@ Mat4 LocalMatrix(const Node& node) {
 }
 
 template <class T>
-const T* GetEnabled(const Node& node) {
-    const T* component = node.Get<T>();
+const T* Enabled(const T* component) {
     return component && component->IsEnabled() ? component : nullptr;
 }
+
+/// Which of the canvas's parts a class of component is. A screen has hundreds of components of a few dozen classes, so
+/// a walk learns each class from the first component of it that it meets, and casts no other.
+class PartKinds {
+public:
+    CanvasParts Of(const Node& node) {
+        CanvasParts parts;
+        for (const auto& owned : node.Components()) {
+            const Component& component = *owned;
+            const std::uint8_t kinds = KindsOf(component);
+            if (kinds == 0) continue;
+            Take<Rect>(kRect, kinds, component, parts.rect);
+            Take<Canvas>(kCanvas, kinds, component, parts.canvas);
+            Take<CanvasGroup>(kGroup, kinds, component, parts.group);
+            Take<Mask>(kMask, kinds, component, parts.mask);
+            Take<Control>(kControl, kinds, component, parts.control);
+            Take<Text>(kText, kinds, component, parts.text);
+            Take<Image>(kImage, kinds, component, parts.image);
+        }
+        return parts;
+    }
+
+private:
+    enum Kind : std::uint8_t {
+        kRect = 1 << 0,
+        kCanvas = 1 << 1,
+        kGroup = 1 << 2,
+        kMask = 1 << 3,
+        kControl = 1 << 4,
+        kText = 1 << 5,
+        kImage = 1 << 6,
+    };
+
+    std::uint8_t KindsOf(const Component& component) {
+        // One class may have more than one description of its type, but no description stands for two classes.
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, kinds] : m_known) {
+            if (known == type) return kinds;
+        }
+        const std::uint8_t kinds = Is<Rect>(component, kRect) | Is<Canvas>(component, kCanvas) |
+                                   Is<CanvasGroup>(component, kGroup) | Is<Mask>(component, kMask) |
+                                   Is<Control>(component, kControl) | Is<Text>(component, kText) |
+                                   Is<Image>(component, kImage);
+        m_known.emplace_back(type, kinds);
+        return kinds;
+    }
+
+    template <class T>
+    static std::uint8_t Is(const Component& component, Kind kind) {
+        return dynamic_cast<const T*>(&component) ? kind : 0;
+    }
+    template <class T>
+    static void Take(Kind kind, std::uint8_t kinds, const Component& component, const T*& slot) {
+        if ((kinds & kind) && !slot) slot = static_cast<const T*>(&component);
+    }
+
+    std::vector<std::pair<const std::type_info*, std::uint8_t>> m_known;
+};
 
 void ShowFeedback(const Control& control, CanvasItem& item) {
     item.state.tint *= ToVec4(control.Tint());
@@ -35,9 +96,13 @@ class Collector {
 public:
     explicit Collector(CanvasUse use) : m_use(use) {}
 
-    void AddRoot(const Canvas& canvas) {
-        CanvasItem item;
-        item.node = canvas.GetNode();
+    /// A canvas within another is drawn with it.
+    void AddIfOutermost(const Canvas& canvas) {
+        CanvasItem item{.node = canvas.GetNode(), .parts = m_kinds.Of(*canvas.GetNode())};
+        if (item.parts.canvas != &canvas) return;
+        for (const Node* above = item.node->Parent(); above; above = above->Parent()) {
+            if (m_kinds.Of(*above).canvas) return;
+        }
         Visit(item, AddLayer(canvas, canvas.Order().value_or(0)));
     }
 
@@ -50,7 +115,7 @@ private:
         return m_layers.emplace_back(CanvasLayer{&root, order, {}});
     }
 
-    void Visit(CanvasItem item, CanvasLayer& layer) {
+    void Visit(CanvasItem& item, CanvasLayer& layer) {
         ApplyComponents(item);
         if (m_use == CanvasUse::Drawing && item.state.tint.a <= 0) return;
         layer.items.push_back(item);
@@ -59,31 +124,32 @@ private:
         }
     }
 
-    void VisitChild(Node& child, CanvasItem item, CanvasLayer& layer) {
-        const Canvas* canvas = child.Get<Canvas>();
-        if (canvas && !canvas->IsEnabled()) return;
-        item.node = &child;
+    void VisitChild(Node& child, const CanvasItem& parent, CanvasLayer& layer) {
+        const CanvasParts parts = m_kinds.Of(child);
+        if (parts.canvas && !parts.canvas->IsEnabled()) return;
+        CanvasItem item{.node = &child, .state = parent.state, .touchable = parent.touchable, .parts = parts};
         item.state.localToCanvas *= LocalMatrix(child);
-        Visit(item, canvas && canvas->Order() ? AddLayer(*layer.root, *canvas->Order()) : layer);
+        Visit(item, parts.canvas && parts.canvas->Order() ? AddLayer(*layer.root, *parts.canvas->Order()) : layer);
     }
 
     void ApplyComponents(CanvasItem& item) const {
-        const Rect* rect = item.node->Get<Rect>();
+        const Rect* rect = item.parts.rect;
         item.box = rect ? std::optional(rect->LocalBox()) : std::nullopt;
-        if (const auto* group = GetEnabled<CanvasGroup>(*item.node)) {
+        if (const auto* group = Enabled(item.parts.group)) {
             item.state.tint.a *= Clamp01(group->Opacity());
             item.touchable = item.touchable && group->IsTouchable();
         }
-        if (const auto* control = GetEnabled<Control>(*item.node); control && m_use == CanvasUse::Drawing) {
+        if (const auto* control = Enabled(item.parts.control); control && m_use == CanvasUse::Drawing) {
             ShowFeedback(*control, item);
         }
-        if (rect && GetEnabled<Mask>(*item.node)) {
+        if (rect && Enabled(item.parts.mask)) {
             const Box bounds = TransformBox(item.state.localToCanvas, *item.box);
             item.state.clip = item.state.clip.value_or(bounds).Intersection(bounds);
         }
     }
 
     CanvasUse m_use;
+    PartKinds m_kinds;
     std::deque<CanvasLayer> m_layers;  ///< Grows while references into it are held.
 };
 
@@ -102,7 +168,7 @@ std::vector<CanvasLayer> CollectCanvasLayers(CanvasUse use) {
     Collector collector(use);
     for (const Canvas* canvas : Canvas::Shown()) {
         if (use == CanvasUse::Touching && canvas->Mode() == CanvasMode::World) continue;
-        if (Canvas::RootOf(*canvas->GetNode()) == canvas) collector.AddRoot(*canvas);
+        collector.AddIfOutermost(*canvas);
     }
     std::vector<CanvasLayer> layers = collector.TakeLayers();
     std::ranges::stable_sort(layers, {}, [](const CanvasLayer& layer) {

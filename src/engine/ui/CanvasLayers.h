@@ -9,7 +9,25 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Control;
 class Graphic;
+class Image;
+class Mask;
+class Rect;
+class Text;
+
+/// The components of a node that the canvas lays it out, fades, masks, draws and touches by: the first of each kind on
+/// it, enabled or not. They are found as the node is collected, so that what reads the items need not look again.
+struct CanvasParts {
+    const Rect* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Mask* mask = nullptr;
+    const Control* control = nullptr;
+    const Text* text = nullptr;
+    const Image* image = nullptr;
+};
 
 /// A shown node with all that it inherits.
 struct CanvasItem {
@@ -17,6 +35,7 @@ struct CanvasItem {
     DrawState state;
     std::optional<Box> box;  ///< Its Rect, if it has one.
     bool touchable = true;
+    CanvasParts parts;
 };
 
 /// The nodes that are sorted as one, back to front.

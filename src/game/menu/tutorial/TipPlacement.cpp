@@ -87,9 +87,10 @@ struct Drawn {
     std::size_t order;
 };
 
+/// The surfaces are in the order of drawing.
 bool IsHiddenBy(const Drawn& drawn, std::span<const Drawn> surfaces) {
-    return std::ranges::any_of(
-        surfaces, [&](const Drawn& surface) { return surface.order > drawn.order && surface.box.Encloses(drawn.box); });
+    const auto later = std::ranges::upper_bound(surfaces, drawn.order, {}, &Drawn::order);
+    return std::any_of(later, surfaces.end(), [&](const Drawn& surface) { return surface.box.Encloses(drawn.box); });
 }
 
 /// A model on the screen, and the camera that draws it.
@@ -187,7 +188,7 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
             const Node& node = *item.node;
             ++order;
             if (!item.box || (holdsOverlay && (&node == &overlay || node.IsUnder(&overlay)))) continue;
-            if (const Text* text = node.Get<Text>();
+            if (const Text* text = item.parts.text;
                 text && text->IsEnabled() && !IsBlank(text->GetText()) && ShownOpacity(item, *text) >= kFaint) {
                 // Where the letters are, not the whole box that they may fill.
                 if (const std::optional<Box> ink = ShownPixels(layer, item, text->InkBox(*item.box));
@@ -198,7 +199,7 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
             std::optional<Box> box = ShownPixels(layer, item, *item.box);
             if (!box || !onScreen(*box)) continue;
             box = box->Intersection(around.screen);
-            if (const Image* image = node.Get<Image>(); image && image->IsEnabled()) {
+            if (const Image* image = item.parts.image; image && image->IsEnabled()) {
                 if (const float opacity = ShownOpacity(item, *image);
                     IsWindowOntoModel(node, opacity, box->Area() >= largest)) {
                     windows.push_back({*box, order});
@@ -214,8 +215,9 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
                         panels.push_back({*box, order});
                 }
             }
-            // A larger one is a surface to drag on, such as the hero's stand.
-            if (const Button* button = node.Get<Button>(); button && button->IsEnabled() && box->Area() < largest)
+            // A larger one is a surface to drag on, such as the hero's stand. A node is one control at most.
+            if (const auto* button = dynamic_cast<const Button*>(item.parts.control);
+                button && button->IsEnabled() && box->Area() < largest)
                 controls.push_back({*box, order});
         }
     }

@@ -161,7 +161,9 @@ TEST_F(TipLookTest, WhatAMaskCutsAwayIsNotOnTheScreen) {
     const Box half = BoxOf("half");
     EXPECT_EQ(wordsMeeting(half), 1);
     for (const Box& word : around.words) {
-        if (word.SharedArea(half) > 0) EXPECT_TRUE(shelf.Encloses(word)) << "only what the mask shows of HALF";
+        if (word.SharedArea(half) > 0) {
+            EXPECT_TRUE(shelf.Encloses(word)) << "only what the mask shows of HALF";
+        }
     }
 }
 

@@ -1,9 +1,32 @@
-// Where a tutorial tip goes among the boxes on a screen of 1280 by 720 pixels.
+// Where a tutorial tip goes: among the boxes on a screen of 1280 by 720 pixels, and at every step of the tutorial in
+// windows of three shapes.
 
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Model.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/images/Sprite.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasLayers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "game/data/Tables.h"
+#include "game/menu/tutorial/GuideEffectManager.h"
+#include "game/menu/tutorial/GuideManager.h"
 #include "game/menu/tutorial/TipPlacement.h"
+#include "playtest/bot/TutorialFollower.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -166,5 +189,506 @@ TEST_F(TipLookTest, WhatAMaskCutsAwayIsNotOnTheScreen) {
         }
     }
 }
+
+// ---- Every step of the tutorial
+
+/// What the player sees round a tip, read from the canvases as they are drawn: the ink of every word where no mask
+/// cuts it away, and the boxes of the pictures, buttons, bars, boards and cards within the window, of the hero's
+/// figure and of the see-through surfaces over a model he does not stand in; but not what a bar, board or card drawn
+/// later covers wholly, nor a word that shows only where the same word is drawn again over it.
+struct Seen {
+    std::vector<Box> words, pictures, controls, panels, models;
+};
+
+/// Window pixels of room that a tip keeps from a word, a control and the edge of the window.
+float Gap() {
+    return 8 * engine::Canvas::PixelsPerUnit();
+}
+
+/// Where the hero stands in the window, a box for each of his meshes (his body, the gun he holds) by its vertices as
+/// they are posed now, and the place of his camera among the cameras in the order in which they draw; nothing where no
+/// camera of his draws him.
+std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> HeroOnScreen() {
+    const engine::Node* hero = engine::Scene::Find("UIPlayer");
+    const engine::Node* cameraNode = engine::Scene::Find("PlayerCamera");
+    const engine::Camera* camera = cameraNode ? cameraNode->Get<engine::Camera>() : nullptr;
+    if (!hero || !hero->IsActive() || !camera || !camera->IsEnabled() || !cameraNode->IsActive()) return std::nullopt;
+    std::vector<Box> figure;
+    std::vector<engine::Mat4> bones;
+    for (engine::MeshRenderer* renderer : hero->GetAllInChildren<engine::MeshRenderer>()) {
+        const engine::Mesh* mesh = renderer->GetMesh();
+        if (!mesh || !renderer->IsEnabled() || !renderer->GetNode()->IsActive() ||
+            !camera->Sees(renderer->GetNode()->Layer()))
+            continue;
+        renderer->PoseBones(bones);
+        const engine::Mat4 rigid = renderer->GetNode()->WorldMatrix();
+        std::optional<Box> part;
+        for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
+            const glm::vec4 rest(mesh->positions[i], 1);
+            glm::vec4 world = rigid * rest;
+            if (renderer->IsSkinned() && !bones.empty()) {
+                world = glm::vec4(0);
+                for (int k = 0; k < 4; ++k) world += mesh->weights[i][k] * (bones[mesh->joints[i][k]] * rest);
+            }
+            const engine::Vec3 at = camera->WorldToScreen(engine::Vec3(world));
+            if (at.z <= 0) continue;
+            part = part ? Box{glm::min(part->min, Vec2(at)), glm::max(part->max, Vec2(at))} : Box{at, at};
+        }
+        if (part) figure.push_back(*part);
+    }
+    if (figure.empty()) return std::nullopt;
+    const std::vector<engine::Camera*> cameras = engine::Camera::Stack();
+    return std::pair{figure, std::ranges::find(cameras, camera) - cameras.begin()};
+}
+
+Seen Read(const engine::Node& overlay) {
+    const Box screen{Vec2(0), engine::Screen::Size()};
+    const std::vector<engine::Camera*> cameras = engine::Camera::Stack();
+    // A picture larger than a twentieth of the window is a panel, and one larger than two thirds a backdrop; a button
+    // as large is a surface to drag on. A bar, board or card, or a large picture, nearly opaque hides what it covers.
+    const float largest = screen.Area() / 20;
+    const auto onScreen = [&](const Box& box) { return box.Intersection(screen).Area() > 0; };
+    struct Drawn {
+        Box box;
+        int order;
+        std::ptrdiff_t afterCamera = 0;  ///< The camera after which its canvas is drawn.
+    };
+    std::vector<Drawn> words, pictures, controls, panels, models, covers;
+    int order = 0;
+    for (const engine::CanvasLayer& layer : engine::CollectCanvasLayers(engine::CanvasUse::Drawing)) {
+        const auto camera = std::ranges::find_if(
+            cameras, [&](const engine::Camera* each) { return each->GetNode() == layer.root->CameraNode(); });
+        const std::ptrdiff_t afterCamera = layer.root->Mode() == engine::CanvasMode::Camera && camera != cameras.end()
+                                               ? camera - cameras.begin()
+                                               : std::ssize(cameras);
+        for (const engine::CanvasItem& item : layer.items) {
+            ++order;
+            const engine::Node& node = *item.node;
+            if (layer.root->Mode() == engine::CanvasMode::World || node.IsUnder(&overlay) || !item.box) continue;
+            const engine::Text* text = node.Get<engine::Text>();
+            if (text && text->IsEnabled() && text->GetText().find_first_not_of(" \t\n") != std::string::npos &&
+                engine::ShownOpacity(item, *text) >= 0.1f) {
+                const std::optional<Box> ink = engine::ShownPixels(layer, item, text->InkBox(*item.box));
+                if (ink && onScreen(*ink)) words.push_back({*ink, order});
+            }
+            std::optional<Box> box = engine::ShownPixels(layer, item, *item.box);
+            if (!box || !onScreen(*box)) continue;
+            box = box->Intersection(screen);
+            const bool large = box->Area() >= largest;
+            if (const engine::Image* image = node.Get<engine::Image>(); image && image->IsEnabled()) {
+                const float opacity = engine::ShownOpacity(item, *image);
+                const engine::SpriteRef& sprite = image->ShownSprite();
+                const bool sliced = !sprite || sprite->Border() != engine::Vec4(0);
+                const bool touched = std::ranges::any_of(node.Components(), [](const auto& component) {
+                    return component->IsEnabled() && (dynamic_cast<const engine::DragHandler*>(component.get()) ||
+                                                      dynamic_cast<const engine::Button*>(component.get()));
+                });
+                if (opacity < 0.1f && large && touched && !node.Get<engine::ScrollView>()) {
+                    models.push_back({*box, order});
+                } else if (opacity >= 0.1f) {
+                    if ((sliced || large) && opacity >= 0.99f) covers.push_back({*box, order, afterCamera});
+                    if (!sliced && !large) {
+                        pictures.push_back({*box, order});
+                    } else if (box->Area() < screen.Area() * 2 / 3) {
+                        panels.push_back({*box, order});
+                    }
+                }
+            }
+            const auto* button = node.Get<engine::Button>();
+            if (button && button->IsEnabled() && !large) controls.push_back({*box, order});
+        }
+    }
+    const auto hidden = [&](const Drawn& drawn) {
+        return std::ranges::any_of(covers, [&](const Drawn& cover) {
+            return cover.order > drawn.order && cover.box.Contains(drawn.box.min) && cover.box.Contains(drawn.box.max);
+        });
+    };
+    Seen seen;
+    const auto keep = [&](const std::vector<Drawn>& all, std::vector<Box>& into) {
+        for (const Drawn& drawn : all) {
+            if (!hidden(drawn)) into.push_back(drawn.box);
+        }
+    };
+    keep(words, seen.words);
+    // A word drawn again in the same place, such as a tab's name over the tab that marks it chosen, shows.
+    for (const Drawn& word : words) {
+        const auto there = [&](const Box& shown) {
+            return glm::distance(shown.min, word.box.min) < 1 && glm::distance(shown.max, word.box.max) < 1;
+        };
+        if (hidden(word) && std::ranges::any_of(seen.words, there)) seen.words.push_back(word.box);
+    }
+    keep(pictures, seen.pictures);
+    keep(controls, seen.controls);
+    keep(panels, seen.panels);
+    // The hero shows where no opaque surface drawn after his camera lies wholly over him; a surface over a model
+    // stands for one only where he does not stand in it, as over a gun on its turntable.
+    const std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> hero = HeroOnScreen();
+    const std::vector<Box> figure = hero ? hero->first : std::vector<Box>{};
+    for (const Box& whole : figure) {
+        const Box part = whole.Intersection(screen);
+        const bool covered = std::ranges::any_of(covers, [&](const Drawn& cover) {
+            return cover.afterCamera >= hero->second && cover.box.Contains(part.min) && cover.box.Contains(part.max);
+        });
+        if (part.Area() > 0 && !covered) seen.models.push_back(part);
+    }
+    for (const Drawn& model : models) {
+        const bool heroStandsIn =
+            std::ranges::any_of(figure, [&](const Box& part) { return part.Overlaps(model.box); });
+        if (!heroStandsIn && !hidden(model)) seen.models.push_back(model.box);
+    }
+    return seen;
+}
+
+std::string Where(const Box& box) {
+    return fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+/// One step that shows words, as the player sees it.
+struct ShownStep {
+    int step = 0;
+    bool onMenu = false;
+    bool small = false;  ///< A small board, which may take another shape; a large one has its one size.
+    bool atHome = false;
+    Box tip;
+    std::optional<Box> target;
+    std::vector<Box> targetWords;  ///< The boxes of the words of what it points at.
+    /// What the hand's finger and palm sweep through its tap, and the words on the screen then: as the step has
+    /// stood a moment, and again a while later where it lasts so long.
+    struct HandLook {
+        std::vector<Box> ink;
+        std::vector<Box> words;
+    };
+    std::vector<HandLook> handLooks;
+    /// Its ring, the whole reach of its hand and its tap hint, as the tip was placed.
+    std::vector<Box> overlayParts;
+    Seen placed;              ///< The screen as the tip first showed.
+    Seen settled;             ///< A moment later.
+    int moves = 0;            ///< How often it moved once shown.
+    bool showsWords = false;  ///< Its board is up a moment after the step is.
+    std::string words;
+    float wordsWidth = 0;
+    /// How tall its words are on the board, and without their last one.
+    float wordsHeight = 0, withoutLastWord = 0;
+};
+
+/// Every tip of the tutorial, in windows of three shapes: the tutorial is followed to its end, and each step that
+/// shows words is taken as its tip shows, and again a moment later.
+class TutorialTipTest : public GameTest, public testing::WithParamInterface<Vec2> {
+protected:
+    TutorialTipTest() {
+        options.tutorial = true;
+        options.application.width = static_cast<int>(GetParam().x);
+        options.application.height = static_cast<int>(GetParam().y);
+    }
+
+    const std::vector<ShownStep>& Steps() {
+        if (m_followed) return m_steps;
+        m_followed = true;
+        std::set<int> presented;
+        int step = 0;
+        float shownAt = 0;
+        std::optional<ShownStep> current;
+        std::optional<Box> lastTip;
+        std::map<int, int> moves;
+        playtest::FollowTutorial(Game(), [&] {
+            if (std::exchange(step, playtest::PresentedStep()) != step) {
+                shownAt = engine::Time::RealNow();
+                lastTip.reset();
+                current.reset();
+            }
+            if (step == 0) return false;
+            presented.insert(step);
+            const game::GuideEffectManager& overlay = *game::GuideManager::Instance().Overlay();
+            const engine::Node* tip = overlay.Tip();
+            if (!tip) return false;
+            if (tip->IsActive()) {
+                const Box box = *engine::Ui::ScreenBox(*tip);
+                if (lastTip && glm::distance(box.min, lastTip->min) > 1) ++moves[step];
+                if (!lastTip && !current) current = Placed(overlay, step);
+                lastTip = box;
+            }
+            const auto done = std::ranges::find(m_steps, step, &ShownStep::step);
+            // Words that come under the hand later, such as those of a panel that fades in, count too.
+            if (done != m_steps.end() && engine::Time::RealNow() >= shownAt + 2 && done->handLooks.size() == 1)
+                LookAtHand(overlay, *done);
+            if (engine::Time::RealNow() < shownAt + 0.8f || done != m_steps.end()) return false;
+            ShownStep settled = current.value_or(Placed(overlay, step));
+            Settle(overlay, settled);
+            m_steps.push_back(std::move(settled));
+            return false;
+        });
+        EXPECT_TRUE(playtest::IsTutorialOver());
+        EXPECT_GT(presented.size(), 30u);
+        for (ShownStep& shown : m_steps) shown.moves = moves[shown.step];
+        return m_steps;
+    }
+
+    /// Whether the step points at a control that words hem in so closely that every way of the hand to it covers one
+    /// at some point of its tap: the shop's button on the narrow screen, under the gun cards' words.
+    bool IsHemmedIn(int step) const {
+        constexpr int kShop = 19;
+        return step == kShop && GetParam().x == 1024;
+    }
+
+    /// Whether a tip there would cover a word or a part of its overlay, or leave the window.
+    static bool Covers(const ShownStep& shown, const Seen& seen, const Box& tip) {
+        const Box screen{Vec2(0), engine::Screen::Size()};
+        const auto near = [&](const Box& box) { return box.Grown(Gap()).Overlaps(tip); };
+        return !screen.Grown(-Gap()).Encloses(tip) || std::ranges::any_of(seen.words, near) ||
+               std::ranges::any_of(shown.overlayParts, near);
+    }
+
+    /// A place for a tip of its size within `reach` of its target that covers no word, control, picture or model, and
+    /// lies across the edge of no panel (or, without `edges`, may).
+    static std::optional<Box> ClearPlaceNear(const ShownStep& shown, const Seen& seen, const Box& target, float reach,
+                                             bool edges = true) {
+        const Vec2 size = shown.tip.Size();
+        const auto clear = [&](const Box& box) {
+            const auto meets = [&](const std::vector<Box>& boxes) {
+                return std::ranges::any_of(boxes, [&](const Box& other) { return box.Overlaps(other); });
+            };
+            const bool cutsAPanel = std::ranges::any_of(
+                seen.panels, [&](const Box& panel) { return box.Overlaps(panel) && !panel.Encloses(box); });
+            const Box spaced = box.Grown(Gap());
+            const bool nearsAControl =
+                std::ranges::any_of(seen.controls, [&](const Box& control) { return spaced.Overlaps(control); });
+            // Room beside a model is room only a little way off it: the tip sees a breathing figure's box rounded out
+            // to a grid of this many pixels, so that it stands still.
+            constexpr float kModelGrid = 16;
+            const Box rounded = box.Grown(kModelGrid);
+            const bool nearsAModel =
+                std::ranges::any_of(seen.models, [&](const Box& model) { return rounded.Overlaps(model); });
+            return !Covers(shown, seen, box) && !nearsAControl && !meets(seen.pictures) && !nearsAModel &&
+                   !(edges && cutsAPanel);
+        };
+        for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
+            for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
+                const Box box{{x, y}, {x + size.x, y + size.y}};
+                if (box.DistanceTo(target) <= reach && clear(box)) return box;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The small tips shown on a menu, where no field moves under them.
+    std::vector<const ShownStep*> SmallOnMenu() {
+        std::vector<const ShownStep*> found;
+        for (const ShownStep& shown : Steps()) {
+            if (shown.small && shown.onMenu) found.push_back(&shown);
+        }
+        return found;
+    }
+
+private:
+    static ShownStep Placed(const game::GuideEffectManager& overlay, int step) {
+        ShownStep shown{.step = step};
+        const engine::Node& layer = *overlay.GetNode();
+        shown.placed = Read(*overlay.GetNode()->Root());
+        if (const engine::Node* target = overlay.Highlighted()) {
+            shown.target = engine::Ui::ScreenBox(*target);
+            for (const engine::Text* text : target->GetAllInChildren<engine::Text>()) {
+                if (const std::optional<Box> box = engine::Ui::ScreenBox(*text->GetNode()))
+                    shown.targetWords.push_back(*box);
+            }
+            shown.overlayParts.push_back(*engine::Ui::ScreenBox(*layer.Require("ring")));
+        }
+        const engine::Node& hand = *layer.Require("hand/handImage");
+        if (hand.IsActive()) {
+            Box reach = *engine::Ui::ScreenBox(hand);
+            for (const engine::Vec3 key : hand.Require<engine::Animator>()->StatePositionKeys()) {
+                const Box there = *engine::Ui::ScreenBox(hand, key);
+                reach = {glm::min(reach.min, there.min), glm::max(reach.max, there.max)};
+            }
+            shown.overlayParts.push_back(reach);
+        }
+        const engine::Node& tapHint = *layer.Require("tapHint");
+        if (tapHint.IsActive() || game::guide::Instance().getIntById(step, "conditions_finish") == 1)
+            shown.overlayParts.push_back(*engine::Ui::ScreenBox(tapHint));
+        return shown;
+    }
+
+    static void LookAtHand(const game::GuideEffectManager& overlay, ShownStep& shown) {
+        const engine::Node& hand = *overlay.GetNode()->Require("hand/handImage");
+        ShownStep::HandLook look;
+        if (hand.IsActive()) {
+            look.ink = overlay.HandInk();
+            look.words = Read(*overlay.GetNode()->Root()).words;
+        }
+        shown.handLooks.push_back(std::move(look));
+    }
+
+    static void Settle(const game::GuideEffectManager& overlay, ShownStep& shown) {
+        const engine::Node& tip = *overlay.Tip();
+        shown.onMenu = engine::Scene::Name() == "MenuScene";
+        shown.small = tip.Name().starts_with("normalSmallBoard");
+        shown.atHome = overlay.IsTipAtHome();
+        shown.tip = *engine::Ui::ScreenBox(tip);
+        shown.settled = Read(*overlay.GetNode()->Root());
+        if (const engine::Node* target = overlay.Highlighted()) shown.target = engine::Ui::ScreenBox(*target);
+        LookAtHand(overlay, shown);
+        if (tip.IsActive()) {
+            const engine::Text& board = *tip.Require<engine::Text>("boardText");
+            shown.showsWords = true;
+            shown.words = board.GetText();
+            shown.wordsWidth = engine::Ui::ScreenBox(*board.GetNode())->Size().x / engine::Canvas::PixelsPerUnit();
+            shown.wordsHeight = board.PreferredSize(shown.wordsWidth).y;
+            const std::size_t lastBreak = shown.words.find_last_of(' ');
+            shown.withoutLastWord =
+                lastBreak == std::string::npos
+                    ? 0
+                    : board.PreferredSize(std::string_view(shown.words).substr(0, lastBreak), shown.wordsWidth).y;
+        }
+    }
+
+    bool m_followed = false;
+    std::vector<ShownStep> m_steps;
+};
+
+TEST_P(TutorialTipTest, EveryTipStandsWhollyInTheWindow) {
+    const std::vector<ShownStep>& steps = Steps();
+    const Box screen{Vec2(0), engine::Screen::Size()};
+    for (const ShownStep& shown : steps)
+        EXPECT_TRUE(screen.Encloses(shown.tip)) << "step " << shown.step << " at " << Where(shown.tip);
+}
+
+TEST_P(TutorialTipTest, NoTipCoversItsTargetOrAWord) {
+    for (const ShownStep& shown : Steps()) {
+        if (shown.target) {
+            EXPECT_FALSE(shown.tip.Overlaps(*shown.target)) << "step " << shown.step << " covers its target";
+        }
+        for (const Box& word : shown.settled.words)
+            EXPECT_FALSE(shown.tip.Overlaps(word)) << "step " << shown.step << " covers the word at " << Where(word);
+    }
+}
+
+TEST_P(TutorialTipTest, NoHandCoversAWordButThoseOfWhatItPointsAt) {
+    for (const ShownStep& shown : Steps()) {
+        if (!shown.target || IsHemmedIn(shown.step)) continue;
+        const Box ring = shown.target->Grown(10 * engine::Canvas::PixelsPerUnit());
+        for (std::size_t when = 0; when < shown.handLooks.size(); ++when) {
+            const ShownStep::HandLook& look = shown.handLooks[when];
+            for (const Box& word : look.words) {
+                const bool isOwn = ring.Encloses(word) || std::ranges::any_of(shown.targetWords, [&](const Box& own) {
+                                       return own.Encloses(word);
+                                   });
+                const bool covered =
+                    std::ranges::any_of(look.ink, [&](const Box& part) { return part.SharedArea(word) > 0; });
+                EXPECT_TRUE(isOwn || !covered) << "step " << shown.step << "'s hand covers the word at " << Where(word)
+                                               << (when == 0 ? "" : " later");
+            }
+        }
+    }
+}
+
+TEST_P(TutorialTipTest, NoBoardLeavesAWordAloneOnItsLastLine) {
+    for (const ShownStep& shown : Steps()) {
+        if (!shown.showsWords || shown.words.find(' ') == std::string::npos) continue;
+        EXPECT_LE(shown.wordsHeight, shown.withoutLastWord + 1)
+            << "step " << shown.step << ": " << shown.words << " at " << shown.wordsWidth;
+    }
+}
+
+TEST_P(TutorialTipTest, ASmallTipCoversNoControl) {
+    for (const ShownStep& shown : Steps()) {
+        if (!shown.small) continue;
+        for (const Box& control : shown.settled.controls)
+            EXPECT_FALSE(shown.tip.Overlaps(control))
+                << "step " << shown.step << " covers a control at " << Where(control);
+    }
+}
+
+// Only a screen with no room anywhere for a board of its size may leave it no better place. That is judged by what
+// was on the screen as the tip showed: a picture that pulses or slides later does not move it. A box that touches the
+// tip, to the rounding of a sum, is not under it.
+TEST_P(TutorialTipTest, ASmallTipOnAMenuCoversAPictureOnlyWhereNoPlaceIsClearOfAll) {
+    const std::vector<const ShownStep*> steps = SmallOnMenu();
+    const float anywhere = glm::length(engine::Screen::Size());
+    for (const ShownStep* shown : steps) {
+        const Box inner = shown->tip.Grown(-Box::kTouch);
+        std::string covered;
+        for (const Box& picture : shown->placed.pictures) {
+            if (shown->target && shown->target->Encloses(picture)) continue;
+            if (inner.Overlaps(picture)) covered += " " + Where(picture);
+        }
+        if (covered.empty()) continue;
+        const auto room = ClearPlaceNear(*shown, shown->placed, shown->target.value_or(shown->tip), anywhere, false);
+        EXPECT_FALSE(room) << "step " << shown->step << " covers pictures at" << covered << ", but "
+                           << Where(room.value_or(shown->tip)) << " covers none";
+    }
+}
+
+TEST_P(TutorialTipTest, ASmallTipOnAMenuStandsOverAModelOnlyWhereNoPlaceIsClearOfAll) {
+    const std::vector<const ShownStep*> steps = SmallOnMenu();
+    const float anywhere = glm::length(engine::Screen::Size());
+    for (const ShownStep* shown : steps) {
+        const Box inner = shown->tip.Grown(-Box::kTouch);
+        std::string over;
+        for (const Box& model : shown->placed.models) {
+            if (inner.Overlaps(model)) over += " " + Where(model);
+        }
+        if (over.empty()) continue;
+        const auto room = ClearPlaceNear(*shown, shown->placed, shown->target.value_or(shown->tip), anywhere);
+        EXPECT_FALSE(room) << "step " << shown->step << " at " << Where(shown->tip) << " stands over the model under"
+                           << over << ", but " << Where(room.value_or(shown->tip)) << " is clear of all";
+    }
+}
+
+TEST_P(TutorialTipTest, ASmallTipOnAMenuLiesAcrossAPanelsEdgeOnlyWhereNoPlaceIsClearOfAll) {
+    const std::vector<const ShownStep*> steps = SmallOnMenu();
+    const float anywhere = glm::length(engine::Screen::Size());
+    for (const ShownStep* shown : steps) {
+        const Box inner = shown->tip.Grown(-Box::kTouch);
+        std::string cut;
+        for (const Box& panel : shown->placed.panels) {
+            if (inner.Overlaps(panel) && !panel.Encloses(inner)) cut += " " + Where(panel);
+        }
+        if (cut.empty()) continue;
+        const auto room = ClearPlaceNear(*shown, shown->placed, shown->target.value_or(shown->tip), anywhere);
+        EXPECT_FALSE(room) << "step " << shown->step << " lies across the edges of" << cut << ", but "
+                           << Where(room.value_or(shown->tip)) << " is clear of all";
+    }
+}
+
+// In battle the tips keep to their place over the field.
+TEST_P(TutorialTipTest, ASmallTipOnAMenuThatLeavesItsPlaceStandsByWhatItPointsAt) {
+    const std::vector<const ShownStep*> steps = SmallOnMenu();
+    const float height = engine::Screen::Size().y;
+    for (const ShownStep* shown : steps) {
+        if (!shown->showsWords || !shown->target || shown->atHome) continue;
+        const float distance = shown->tip.DistanceTo(*shown->target);
+        if (distance > height / 4) {
+            const auto nearer = ClearPlaceNear(*shown, shown->settled, *shown->target, height / 4);
+            EXPECT_FALSE(nearer) << "step " << shown->step << " stands " << distance
+                                 << " pixels from its target, but there is room at " << Where(*nearer);
+        }
+        // Wherever it stands, no clear place for a board of its size is much nearer what it points at.
+        if (const auto nearer = ClearPlaceNear(*shown, shown->settled, *shown->target, distance - height / 20)) {
+            ADD_FAILURE() << "step " << shown->step << " stands " << distance << " pixels from its target at "
+                          << Where(shown->tip) << ", but there is room " << nearer->DistanceTo(*shown->target)
+                          << " pixels from it at " << Where(*nearer);
+        }
+    }
+}
+
+TEST_P(TutorialTipTest, ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow) {
+    const std::vector<ShownStep>& steps = Steps();
+    const float width = engine::Screen::Size().x;
+    for (const ShownStep& shown : steps) {
+        if (!shown.small || !shown.showsWords) continue;
+        const Box inner = shown.tip.Grown(-Box::kTouch);
+        for (const Box& panel : shown.settled.panels) {
+            const bool isBar = panel.Size().x >= width - 1;
+            EXPECT_TRUE(!isBar || panel.Encloses(inner) || !inner.Overlaps(panel))
+                << "step " << shown.step << " lies across the edge of the bar at " << Where(panel);
+        }
+    }
+}
+
+// It waits for a panel that slides in to come to rest.
+TEST_P(TutorialTipTest, AShownTipStaysWhereItIs) {
+    for (const ShownStep& shown : Steps()) EXPECT_EQ(shown.moves, 0) << "step " << shown.step << " moved once shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialTipTest, testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)));
 
 }  // namespace

@@ -144,6 +144,17 @@ bool BuyManager::IsUnstorable() {
     return true;
 }
 
+Payment BuyManager::Pay(GameDefine::EN_UnitType unit, int price) {
+    const bool isGold = unit == UnitGold;
+    const bool isDiamonds = unit == UnitDiamond;
+    const int cost = isGold || isDiamonds ? std::max(price, 0) : 0;
+    if (cost > (isGold ? Profile().GoldMoney() : isDiamonds ? Profile().Diamonds() : 0)) return Payment::Short;
+    if (IsUnstorable()) return Payment::Refused;
+    if (cost > 0 && isGold) Profile().MoneyChange(-cost);
+    if (cost > 0 && isDiamonds) Profile().DiamondsChange(-cost);
+    return Payment::Paid;
+}
+
 bool BuyManager::CanPay(const KindsInfo& info) {
     if (info.goodUnit == UnitGold) return info.goodPrice <= static_cast<float>(Profile().GoldMoney());
     return info.goodUnit == UnitDiamond && DiamondPrice(info.goodPrice) <= Profile().Diamonds();
@@ -153,7 +164,7 @@ void BuyManager::GoodBuy(EN_KindType kindId) {
     const KindsInfo pack = GetKindsById(kindId);
     if (pack.goodUnit == UnitRMB) {
         ShopBuy(kindId);
-    } else if (!IsUnstorable() && MoneyCheck(pack)) {
+    } else if (MoneyCheck(pack)) {
         ShopBuy(kindId, pack.goodUnit, pack.goodPrice);
     }
 }
@@ -183,10 +194,9 @@ void BuyManager::ShopBuy1(EN_KindType kindId, engine::Node* pre) {
     if (popUp) PopUiManager::GetInstance().RemovePopUI(popUp);
 }
 
+// Paid before it is granted, so that a refusal grants nothing.
 void BuyManager::ShopBuy(EN_KindType kindId, GameDefine::EN_UnitType type, float price) {
-    if (IsUnstorable()) return;
-    AddObject(kindId);
-    SubMoney(EN_KindType::e_Null, type, price);
+    if (SubMoney(EN_KindType::e_Null, type, price) == Payment::Paid) AddObject(kindId);
 }
 
 bool BuyManager::IsOutUpLine(EN_KindType kindId) const {
@@ -207,10 +217,8 @@ bool BuyManager::MoneyCheck(const KindsInfo& info) const {
     return false;
 }
 
-void BuyManager::SubMoney(EN_KindType, GameDefine::EN_UnitType type, float price) {
-    if (price <= 0) return;
-    if (type == UnitGold) Profile().MoneyChange(-static_cast<int>(price));
-    if (type == UnitDiamond) Profile().DiamondsChange(-DiamondPrice(price));
+Payment BuyManager::SubMoney(EN_KindType, GameDefine::EN_UnitType type, float price) {
+    return Pay(type, type == UnitDiamond ? DiamondPrice(price) : static_cast<int>(price));
 }
 
 void BuyManager::AddObject(EN_KindType kindId) {
@@ -306,7 +314,7 @@ void BuyManager::BuyReturn() {
     const std::function<void()> action = std::exchange(m_successBack, nullptr);
     bool isBought = false;
     for (const KindsInfo& pack : std::exchange(m_goodList, {})) {
-        if (pack.goodUnit != UnitDiamond || !Profile().DiamondsChange(-DiamondPrice(pack.goodPrice))) continue;
+        if (pack.goodUnit != UnitDiamond || Pay(UnitDiamond, DiamondPrice(pack.goodPrice)) != Payment::Paid) continue;
         AddItem(pack);
         CountPurchase(pack.kindId);
         isBought = true;

@@ -87,6 +87,13 @@ struct KindsInfo {
 /// The enumerator's spelling, for the log.
 std::string KindName(EN_KindType kind);
 
+/// How a price in gold or diamonds was met.
+enum class Payment {
+    Paid,     ///< Taken: what it buys is granted now.
+    Short,    ///< The balance does not cover it. Nothing is taken; the caller offers more.
+    Refused,  ///< Not sold, and a dialog gives the reason. Nothing is taken, and more would not help.
+};
+
 /// Knows the goods packs, and performs every purchase of one.
 ///
 /// A real-money purchase ends with `SDKPAYHANDLE`: inside the call in a build without a payment layer, otherwise when
@@ -111,9 +118,10 @@ public:
     static float ShownDiamondPrice(float price);
     /// Whether the balance covers a price in gold or diamonds.
     static bool CanPay(const KindsInfo& info);
-    /// True, with a dialog that gives the reason, while nothing can be stored: what is bought then is lost at quit.
-    /// Every purchase asks it before it takes or grants anything.
-    static bool IsUnstorable();
+    /// Takes a price, as charged, in gold or diamonds; another unit and a price below 1 take nothing. Every purchase
+    /// for gold or diamonds pays here before it grants anything, and a real-money purchase starts in `ShopBuy1`: both
+    /// refuse while nothing can be stored, since what is bought then is lost at quit.
+    static Payment Pay(GameDefine::EN_UnitType unit, int price);
 
     // ---- Buying
 
@@ -123,13 +131,14 @@ public:
     void ShopBuy(EN_KindType kindId) { ShopBuy1(kindId, nullptr); }
     /// The same from a pop-up, which is closed when the purchase succeeds.
     void ShopBuy1(EN_KindType kindId, engine::Node* pre);
-    /// Grants the pack and takes the price, unless nothing can be stored. The caller has made sure of the balance.
+    /// Takes the price and grants the pack; a shortage or a refusal grants nothing.
     void ShopBuy(EN_KindType kindId, GameDefine::EN_UnitType type, float price);
     /// True, with a dialog that says so, when the pack would take gold or diamonds past their limit.
     bool IsOutUpLine(EN_KindType kindId) const;
     /// Like `CanPay`, but opens the gold or diamond offer on a shortage.
     bool MoneyCheck(const KindsInfo& info) const;
-    void SubMoney(EN_KindType kindId, GameDefine::EN_UnitType type, float price);
+    /// Pays a pack's price through `Pay`, at a VIP's price in diamonds.
+    static Payment SubMoney(EN_KindType kindId, GameDefine::EN_UnitType type, float price);
 
     // ---- Granting
 
@@ -170,6 +179,8 @@ private:
         int partOrSlot = 0;
     };
 
+    /// True, with a dialog that gives the reason, while nothing can be stored.
+    static bool IsUnstorable();
     static Upgrade SelectedUpgrade();
     void ApplyOnceUpgrade();
     void ApplyPackEffect(EN_KindType kindId, int purchases);

@@ -102,11 +102,13 @@ void PresentModel::ShopBuy() {
 }
 
 void PresentModel::BuyForDiamonds() {
-    if (BuyManager::IsUnstorable()) return;
     Logger::Log("ELSE:");
     if (VipManage::GetInstance().GetIsBuyVip()) Logger::Log("VIP:");
     const int price = BuyManager::DiamondPrice(m_kindInfo.goodPrice);
-    if (!PlayerDataManager::GetInstance().DiamondsChange(-price)) {
+    const Payment payment = BuyManager::Pay(UnitDiamond, price);
+    // The pop-up stays behind the dialog of a refusal.
+    if (payment == Payment::Refused) return;
+    if (payment == Payment::Short) {
         Logger::Log("ELSE1:");
         PopUiManager::GetInstance().ShowDiamondGift(static_cast<float>(price));
         return Close();

@@ -90,13 +90,9 @@ void BulletClipBuyBoard::BuySpecialBullet(const SpecialBulletItem& bulletItem) {
 }
 
 void BulletClipBuyBoard::BuyBulletClipClick() {
-    PlayerDataManager& profile = PlayerDataManager::GetInstance();
-    if (m_price > static_cast<float>(profile.GoldMoney())) {
-        PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_ABigGold, true);
-    } else {
-        engine::EventBus::Send(EventName::BUYSPECIALBULLET);
-        profile.MoneyChange(-static_cast<int>(m_price));
-    }
+    const Payment payment = BuyManager::Pay(GameDefine::EN_UnitType::UnitGold, static_cast<int>(m_price));
+    if (payment == Payment::Short) PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_ABigGold, true);
+    if (payment == Payment::Paid) engine::EventBus::Send(EventName::BUYSPECIALBULLET);
     RemoveSelf();
 }
 
@@ -120,14 +116,12 @@ void BuyItemTips::OnFirstFrame() {
 }
 
 void BuyItemTips::BuyClick() {
-    PlayerDataManager& profile = PlayerDataManager::GetInstance();
     const KindsInfo pack = PackOf(m_item);
-    if (profile.Diamonds() < m_item.m_Price) {
-        PopUiManager::GetInstance().ShowDiamondGift(pack, SuccessBuy);
-    } else {
+    const Payment payment = BuyManager::Pay(GameDefine::EN_UnitType::UnitDiamond, m_item.m_Price);
+    if (payment == Payment::Short) PopUiManager::GetInstance().ShowDiamondGift(pack, SuccessBuy);
+    if (payment == Payment::Paid) {
         SuccessBuy();
         AddObjectManager::Instance().AddObjectByObjectInfoList(pack.objList);
-        profile.DiamondsChange(-m_item.m_Price);
     }
     RemoveSelf();
 }

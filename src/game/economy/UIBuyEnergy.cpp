@@ -6,6 +6,7 @@
 #include "game/core/EventName.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/Widgets.h"
+#include "game/profile/PlayerDataManager.h"
 #include "game/profile/energy/EnergyMgr.h"
 
 namespace game {
@@ -32,8 +33,8 @@ void UIBuyEnergy::Buy() {
     const bool isBought = energy.BuyEnergy();
     if (isBought) engine::EventBus::Send(EventName::PLAYERDATACHANGE);
     Cancel();
-    // A full store refuses too, and more diamonds would not help.
-    if (!isBought && !energy.IsStoreFull())
+    // A full store refuses too, as does a sale while nothing can be stored, and more diamonds would not help.
+    if (!isBought && !energy.IsStoreFull() && PlayerDataManager::GetInstance().Diamonds() < m_needDiamond)
         PopUiManager::GetInstance().ShowDiamondGift(static_cast<float>(m_needDiamond));
 }
 

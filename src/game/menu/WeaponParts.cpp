@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "game/core/IconManager.h"
 #include "game/data/Tables.h"
+#include "game/economy/BuyManager.h"
 #include "game/menu/WeaponDataManager.h"
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/profile/AddObjectManager.h"
@@ -141,11 +142,11 @@ void WeaponDataManager::OnceUpgradeAllMax(int weaponID) {
 }
 
 bool WeaponDataManager::IsMoneyEnough() {
-    return PlayerDataManager::GetInstance().MoneyChange(-m_curPartData.m_needGold);
+    return BuyManager::Pay(GameDefine::EN_UnitType::UnitGold, m_curPartData.m_needGold) == Payment::Paid;
 }
 
 bool WeaponDataManager::IsDiamondEnough() {
-    return PlayerDataManager::GetInstance().DiamondsChange(-m_curPartData.m_needDiamond);
+    return BuyManager::Pay(GameDefine::EN_UnitType::UnitDiamond, m_curPartData.m_needDiamond) == Payment::Paid;
 }
 
 bool WeaponDataManager::GoldEnough(int price) const {

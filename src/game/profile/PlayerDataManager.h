@@ -32,6 +32,7 @@ public:
     int Strength() const { return m_Strength; }
     /// Add a signed amount, store and announce it. False when the balance is too small (nothing changes) or the cap
     /// was hit (the balance becomes the cap).
+    /// A purchase pays through `BuyManager::Pay` instead, which refuses while nothing can be stored.
     bool MoneyChange(int amount);
     bool DiamondsChange(int amount);
     bool MoneyEnough(int price) const { return m_GoldMoney >= price; }

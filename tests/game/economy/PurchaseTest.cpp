@@ -2,16 +2,26 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "EconomyTest.h"
 #include "engine/base/Time.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalData.h"
 #include "game/core/startup/SaveNotice.h"
+#include "game/economy/QuickBuyBoards.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/WeaponDataManager.h"
+#include "game/menu/equipment/EquipManager.h"
+#include "game/menu/equipment/EquipUIData.h"
 #include "game/menu/navigation/MainFunc.h"
+#include "game/menu/tutorial/GuideManager.h"
+#include "game/menu/weapons/WeaponPartUI.h"
 #include "game/player/role/PlayerData.h"
+#include "game/profile/ModeData.h"
 #include "game/profile/VipManage.h"
 #include "game/profile/energy/EnergyMgr.h"
 #include "support/ProfileTest.h"
@@ -96,6 +106,11 @@ protected:
 TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
     options.application.saveFolder = folder;
     Launch();
+    GlobalData::m_isAttenderShow = true;
+    SaveManager::Instance().saveLevelStatus(1, LevelData::FinishLevel);
+    SaveManager::Instance().saveLevelStatus(2, LevelData::CurrentLevel);
+    playtest::EnterMenu(Game());
+    Game().Wait(0.6f);
     const auto untilTrouble = [&](bool failing) {
         // The store writes on a thread of its own, so this waits in real time.
         for (int frame = 0; frame < 1000 && engine::SettingsStore::Get().Trouble().has_value() != failing; ++frame) {
@@ -111,24 +126,148 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
     const rlimit full{0, room.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
     SetDiamonds(10000);
+    SetGold(1000000);
     ASSERT_TRUE(untilTrouble(true));
+    const std::string refusal = SaveNotice::Reason(*engine::SettingsStore::Get().Trouble()) +
+                                " Nothing can be bought until the game can save again.";
 
-    const int gold = Profile().GoldMoney();
-    // A pack's pop-up and a shop's cell take the diamonds themselves.
-    PushManager::Instance().ShowPoint(Kind::e_AntitankPre, false);
-    Game().Step();
-    Game().Tap("GiftBoard/BuyButton");
-    Packs().ShopBuy(Kind::e_AntitankPre, Unit::UnitDiamond, Packs().GetKindsById(Kind::e_AntitankPre).goodPrice);
-    Packs().ShopBuy(Kind::e_SmallGold);
-    Packs().GoodBuy(Kind::e_AntitankPre);
-    EXPECT_EQ(Profile().GoldMoney(), gold);
-    EXPECT_EQ(Profile().Diamonds(), 10000);
+    const auto openParts = [&] {
+        MainFunc::back();
+        Game().Wait(0.6f);
+        Game().Tap("Imagefuc1");
+        Game().Wait(0.6f);
+        Game().Tap("upgradeButton");
+        Game().Wait(0.6f);
+        for (const auto& [item, count] : WeaponDataManager::instance().m_curPartData.m_requestMaters) {
+            ItemManager::instance().AddItem(item, count);
+        }
+    };
+    const auto openEquipment = [&] {
+        MainFunc::back();
+        Game().Wait(0.6f);
+        Game().Tap("Imagefuc2");
+        Game().Wait(0.6f);
+        Game().Tap("equip_0");
+        for (const auto& [item, count] : EquipUIData(0).m_nowData.m_request_maters) {
+            ItemManager::instance().AddItem(item, count);
+        }
+    };
+    const auto nothing = [] {};
+    const auto tap = [&](const char* control) { Game().Tap(control); };
+    // Every way of buying, each from its own screen: the dialog alone answers, and nothing stored changes.
+    struct Way {
+        const char* name;
+        std::function<void()> prepare, buy;
+    };
+    const Way ways[] = {
+        // A pack's pop-up and a shop's cell take the diamonds themselves.
+        {"a pack's pop-up for diamonds",
+         [&] {
+             PushManager::Instance().ShowPoint(Kind::e_AntitankPre, false);
+             Game().Step();
+         },
+         [&] { tap("GiftBoard/BuyButton"); }},
+        {"a shop cell for diamonds", nothing,
+         [] {
+             Packs().ShopBuy(Kind::e_AntitankPre, Unit::UnitDiamond,
+                             Packs().GetKindsById(Kind::e_AntitankPre).goodPrice);
+         }},
+        {"a pack for real money", nothing, [] { Packs().ShopBuy(Kind::e_SmallGold); }},
+        {"a pack at its own price", nothing, [] { Packs().GoodBuy(Kind::e_AntitankPre); }},
+        {"energy",
+         [&] {
+             EnergyMgr::Instance().UseEnergy(EnergyMgr::Instance().getCurrentEnergy());
+             EnergyMgr::Instance().ShowBuyBoard("Motivation");
+             Game().Step();
+         },
+         [&] { tap("BuyButton"); }},
+        {"an airstrike",
+         [&] {
+             PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_BuyAvatarBombBoard, true);
+             Game().Step();
+         },
+         [] { engine::Scene::FindComponent<BuyItemTips>()->BuyClick(); }},
+        {"a part for gold", openParts, [] { engine::Scene::FindComponent<WeaponPartUI>()->UpgradePart(); }},
+        {"a part for diamonds", nothing, [] { engine::Scene::FindComponent<WeaponPartUI>()->DiamondUpgrade(); }},
+        // The tap marks the lesson of the button as seen, whatever the purchase does.
+        {"a part to the top", [] { GuideManager::Instance().SetGuideModeStatus(1); }, [&] { tap("onceButton"); }},
+        {"a piece of equipment for gold", openEquipment, [] { EquipManager::Instance->LevelUp(); }},
+        {"a piece of equipment for diamonds", nothing, [] { EquipManager::Instance->QuickUpgrade(); }},
+        {"an item before a battle",
+         [&] {
+             MainFunc::back();
+             Game().Wait(0.6f);
+             Game().Tap("SceneButton");
+             Game().Wait(0.6f);
+             Game().Tap("battleStart");
+             Game().Wait(0.6f);
+         },
+         [&] { tap("itemChooseBoard_2/buy"); }},
+        {"a buff before a battle", nothing, [&] { tap("itemChooseBoard_4/buy"); }},
+        {"special bullets from their button",
+         [&] {
+             EnergyMgr::Instance().AddEnergy(100);
+             Game().Tap("itemBattleButton");
+             ASSERT_TRUE(Game().WaitFor([&] { return Game().Reachable("pauseButton") != nullptr; }, 30));
+             Profile().SetIsPopBuyUI(false);
+         },
+         [&] { tap("ReloadSpecialBullet"); }},
+        {"special bullets from their pop-up",
+         [&] {
+             PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_BuybulletBoard, true);
+             Game().Step();
+         },
+         [] { engine::Scene::FindComponent<BulletClipBuyBoard>()->OnClick(); }},
+    };
+    using Stored = std::map<std::string, std::optional<std::string>>;
+    const auto stored = [] {
+        Stored values;
+        for (const std::string& key : engine::SettingsStore::Get().Keys()) {
+            values[key] = engine::SettingsStore::Get().Show(key);
+        }
+        return values;
+    };
+    const auto changes = [&](const Stored& before) {
+        std::vector<std::string> keys;
+        const Stored after = stored();
+        for (const auto& [key, value] : after) {
+            if (!before.contains(key) || before.at(key) != value) keys.push_back(key);
+        }
+        for (const auto& [key, value] : before) {
+            if (!after.contains(key)) keys.push_back(key);
+        }
+        return keys;
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.prepare();
+        const auto before = stored();
+        const int gold = Profile().GoldMoney(), diamonds = Profile().Diamonds();
+        way.buy();
+        Game().Step();
+        EXPECT_EQ(Profile().GoldMoney(), gold);
+        EXPECT_EQ(Profile().Diamonds(), diamonds);
+        EXPECT_EQ(changes(before), std::vector<std::string>{});
+        // No offer opens; the pack's own pop-up stays behind the dialog.
+        EXPECT_EQ(Offered(), way.name == ways[0].name ? Kind::e_AntitankPre : Kind::e_Null);
+        // The dialog is the answer, once.
+        int dialogs = 0;
+        while (engine::Node* text = engine::Scene::Find("buySuccessText")) {
+            EXPECT_EQ(text->GetInChildren<engine::Text>()->GetText(), refusal);
+            PopUiManager::GetInstance().RemovePopUI(text->Root());
+            Game().Step();
+            ASSERT_LE(++dialogs, 2);
+        }
+        EXPECT_EQ(dialogs, 1);
+        if (auto* popUp = engine::Scene::FindComponent<PresentModel>())
+            PopUiManager::GetInstance().RemovePopUI(popUp->GetNode()->Root());
+        Game().Step();
+    }
     EXPECT_EQ(TimesBought(Kind::e_SmallGold) + TimesBought(Kind::e_AntitankPre), 0);
-    EXPECT_EQ(Game().TextOf("buySuccessText"), SaveNotice::Reason(*engine::SettingsStore::Get().Trouble()) +
-                                                   " Nothing can be bought until the game can save again.");
 
     setrlimit(RLIMIT_FSIZE, &room);
     ASSERT_TRUE(untilTrouble(false));
+    const int gold = Profile().GoldMoney();
     Packs().ShopBuy(Kind::e_SmallGold);
     EXPECT_GT(Profile().GoldMoney(), gold);
     expectedErrors = 1;  // The log says it once, as it begins.

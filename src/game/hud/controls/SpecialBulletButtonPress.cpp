@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventName.h"
+#include "game/economy/BuyManager.h"
 #include "game/hud/BattleUIManager.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/tutorial/LevelLockManager.h"
@@ -190,12 +191,11 @@ void SpecialBulletButtonPress::GameCount() {
 // ---- Getting clips
 
 void SpecialBulletButtonPress::BuyBullet() {
-    auto& profile = PlayerDataManager::GetInstance();
-    if (Item().item_price > static_cast<float>(profile.GoldMoney())) {
+    const Payment payment = BuyManager::Pay(GameDefine::EN_UnitType::UnitGold, static_cast<int>(Item().item_price));
+    if (payment == Payment::Short) {
         return PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_ABigGold, true);
     }
-    profile.MoneyChange(-static_cast<int>(Item().item_price));
-    BuyBulletSucess();
+    if (payment == Payment::Paid) BuyBulletSucess();
 }
 
 void SpecialBulletButtonPress::BuyBulletSucess() {

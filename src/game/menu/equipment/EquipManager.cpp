@@ -245,7 +245,9 @@ void EquipManager::LevelUp() {
     const EquipUIData piece(m_selectIndex);
     if (piece.m_isMax) return;
     if (!piece.HasMaterials()) return UpgradeWidgets::ShowMaterialShortage();
-    if (!Profile().MoneyChange(-piece.m_nowData.m_need_gold)) return UpgradeWidgets::OfferGold();
+    const Payment payment = BuyManager::Pay(GameDefine::EN_UnitType::UnitGold, piece.m_nowData.m_need_gold);
+    if (payment == Payment::Short) return UpgradeWidgets::OfferGold();
+    if (payment == Payment::Refused) return;
     for (const EquipUIData::ST_EQUIPREQUESTINFO& material : piece.m_nowData.m_request_maters) {
         AddObjectManager::Instance().AddObjectByObjectInfo(
             {GameDefine::EN_ObjectType::ObjectItem, material.m_id, -material.m_count});
@@ -261,9 +263,9 @@ void EquipManager::QuickUpgrade() {
     const EquipUIData piece(m_selectIndex);
     const int price = piece.m_nowData.m_need_diamond;
     if (piece.m_isMax || price < 0) return;
-    if (!Profile().DiamondsChange(-price))
-        return PopUiManager::GetInstance().ShowDiamondGift(static_cast<float>(price));
-    Raise(m_selectIndex, 1, 1);
+    const Payment payment = BuyManager::Pay(GameDefine::EN_UnitType::UnitDiamond, price);
+    if (payment == Payment::Short) return PopUiManager::GetInstance().ShowDiamondGift(static_cast<float>(price));
+    if (payment == Payment::Paid) Raise(m_selectIndex, 1, 1);
 }
 
 void EquipManager::ClickOnceButton() {

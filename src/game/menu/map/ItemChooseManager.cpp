@@ -53,9 +53,9 @@ bool PayFor(int offer) {
         GuideManager::Instance().TakeFreeOffer();
         return true;
     }
-    if (PlayerDataManager::GetInstance().DiamondsChange(-static_cast<int>(PriceOf(offer)))) return true;
-    PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_ABigDiamond, true);
-    return false;
+    const Payment payment = BuyManager::Pay(GameDefine::EN_UnitType::UnitDiamond, static_cast<int>(PriceOf(offer)));
+    if (payment == Payment::Short) PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_ABigDiamond, true);
+    return payment == Payment::Paid;
 }
 
 int RollBuff() {

@@ -172,16 +172,23 @@ void WeaponPartUI::UpgradePart() {
     PlayClick();
     if (Guns().IsWeaponPartMax(m_part)) return;
     if (!Guns().CheckMater()) return UpgradeWidgets::ShowMaterialShortage();
+    const int price = Guns().m_curPartData.m_needGold;
+    const int gold = PlayerDataManager::GetInstance().GoldMoney();
     if (Guns().WeaponPartUpgrade(m_part)) return Upgraded(1);
     Refresh();  // A failed roll has used up materials.
-    UpgradeWidgets::OfferGold();
+    // Short of gold, or a failed roll that took it. A sale refused while nothing can be stored took nothing, and its
+    // dialog is the answer.
+    if (!Guns().GoldEnough(price) || PlayerDataManager::GetInstance().GoldMoney() < gold) UpgradeWidgets::OfferGold();
 }
 
 void WeaponPartUI::DiamondUpgrade() {
     PlayClick();
     if (Guns().IsWeaponPartMax(m_part) || !Guns().IsShowQuickUpgrade()) return;
     if (Guns().QuickPartUpgrade(m_part)) return Upgraded(1);
-    PopUiManager::GetInstance().ShowDiamondGift(static_cast<float>(Guns().m_curPartData.m_needDiamond));
+    // Only a shortage: a sale refused while nothing can be stored has its dialog.
+    const int price = Guns().m_curPartData.m_needDiamond;
+    if (PlayerDataManager::GetInstance().Diamonds() < price)
+        PopUiManager::GetInstance().ShowDiamondGift(static_cast<float>(price));
 }
 
 void WeaponPartUI::OnceUpgrade() {

@@ -11,6 +11,7 @@
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"
 #include "game/data/Tables.h"
+#include "game/economy/BuyManager.h"
 #include "game/economy/UIBuyEnergy.h"
 #include "game/economy/live/UDActMgr.h"
 #include "game/economy/platform/NetTimeManager.h"
@@ -134,7 +135,8 @@ void EnergyMgr::AddEnergy(int newEnergy) {
 }
 
 bool EnergyMgr::BuyEnergy() {
-    if (IsStoreFull() || !PlayerDataManager::GetInstance().DiamondsChange(-m_myData->m_needDiamond)) return false;
+    if (IsStoreFull()) return false;
+    if (BuyManager::Pay(GameDefine::EN_UnitType::UnitDiamond, m_myData->m_needDiamond) != Payment::Paid) return false;
     ++m_myData->m_buyCount;
     AddEnergy(m_myData->m_addEnergy);
     m_myData->SetBuyEnergyInfo(m_myData->m_buyCount);

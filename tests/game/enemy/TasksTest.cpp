@@ -287,6 +287,25 @@ TEST_F(TasksTest, AScriptedRoleVisitsTheWayPointsAndActs) {
     EXPECT_EQ(animator.GetInt("UpState"), 5);
     Wait(0.2f);
     EXPECT_EQ(animator.GetInt("UpState"), 0);
+
+    // Arriving is coming within a metre along x and along z, whatever the height; it holds until a test takes it.
+    BaseEnemy& body = *role.Require<BaseEnemy>();
+    const struct {
+        Vec3 offset;
+        bool arrives;
+    } points[] = {
+        {{0.9f, 5, 0.9f}, true},
+        {{-0.99f, -3, 0.2f}, true},
+        {{1, 0, 0}, false},
+        {{0.5f, 0, -1.1f}, false},
+    };
+    for (const auto& [offset, arrives] : points) {
+        body.m_IsArrived = false;
+        EXPECT_EQ(body.CheckIsArrived(role.Position() + offset), arrives)
+            << offset.x << "," << offset.y << "," << offset.z;
+    }
+    EXPECT_TRUE(body.CheckIsArrived(role.Position()));
+    EXPECT_TRUE(body.CheckIsArrived(role.Position() + Vec3{9, 0, 9}));
     role.DestroyNow();
 }
 

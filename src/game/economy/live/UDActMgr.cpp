@@ -219,7 +219,8 @@ void UDActMgr::RefreshTaskState() {
 }
 
 void UDActMgr::RefreshTaskState(UDActMission& mission, int mode) {
-    // Of an activity in chapters, only the current chapter's tasks are ever counting.
+    // Every chapter holds two tasks, so of an activity in chapters only the current chapter's are counting; a task
+    // still counting after its chapter has moved on finishes all the same (docs/decisions.md).
     for (std::size_t i = 0; i < mission.m_tasks.size(); ++i) {
         int& state = mission.m_tasksStates[i];
         if (state == UDActMission::Counting && mission.m_taskCount[i] >= mission.m_tasks[i].m_cdtCount)

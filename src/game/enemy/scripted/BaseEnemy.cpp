@@ -1,5 +1,7 @@
 #include "game/enemy/scripted/BaseEnemy.h"
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentType.h"
@@ -40,7 +42,7 @@ int BaseEnemy::GetRoleState() const {
 
 bool BaseEnemy::CheckIsArrived(const engine::Vec3& point) {
     const engine::Vec3 way = point - GetNode()->Position();
-    if (std::hypot(way.x, way.z) < 1) m_IsArrived = true;
+    if (std::abs(way.x) < 1 && std::abs(way.z) < 1) m_IsArrived = true;
     return m_IsArrived;
 }
 

@@ -22,7 +22,8 @@ public:
     float GetTargetDis() const { return 10; }
     bool GetIsShoot() const { return m_IsShoot; }
     bool GetIsDead() const { return m_IsDead; }
-    /// Whether it is within a metre of the point, height aside, or has been of any since the flag was cleared.
+    /// Whether it is within a metre of the point along x and along z, height aside, or has been of any point since
+    /// the flag was cleared.
     bool CheckIsArrived(const engine::Vec3& point);
 
     // These remember their action, and do not start it again.

@@ -1,4 +1,6 @@
 #include "LiveTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "game/economy/live/MissionManager.h"
 
 using namespace game;
@@ -19,12 +21,17 @@ TEST_F(MissionsTest, ClaimsMoveAChainOnAndDailyOnesComeBackTomorrow) {
     Game().Tap("MissionRow_1/StatePanel/State1");
     EXPECT_EQ(Profile().GoldMoney(), gold + 800);
     EXPECT_FALSE(Shows("AwardPop/AwardPanel/Award3"));
+    // The pop-up shows an icon at its picture's own size, whatever the size of its cell.
+    const engine::Node& cell = *engine::Scene::Find("AwardPop/AwardPanel/Award1");
+    cell.Require<engine::Rect>()->SetSize({140, 140});
     Game().Tap("AwardPop/closeButton");
     EXPECT_EQ(Game().TextOf("MissionRow_11/Describe"), "Defeat 30 enemies");
 
     EXPECT_TRUE(Shows("Mission2/NewMess"));
     Open("Mission2");
     Game().Tap("MissionRow_1/StatePanel/State1");
+    const engine::Node& icon = *cell.Require("Icon");
+    EXPECT_EQ(icon.Require<engine::Rect>()->Size(), icon.Require<engine::Image>()->ShownSprite()->Size());
     Game().Tap("AwardPop/closeButton");
     EXPECT_EQ(Game().TextOf("MissionRow_1/Describe"), "Win 10 battles");
     EXPECT_EQ(Game().TextOf("MissionRow_1/StatePanel/State2/State_1"), "3/10");

@@ -35,13 +35,18 @@ const std::vector<STR_MissionContent>& MissionsOf(EN_MissionType type) {
     return type == EN_MissionType::e_daily ? missions.m_dailyMissionList : missions.m_mainMissionList;
 }
 
+/// How a reward's icon is sized: fitted to its cell, or at its picture's own size.
+enum class IconSize { Cell, Picture };
+
 /// Fills the cells "AwardPanel/AwardN", whose frames are named `frame`; those of empty slots are hidden.
-void FillRewards(const Node& root, const char* frame, const std::vector<GameDefine::ObjectInfo>& slots) {
+void FillRewards(const Node& root, const char* frame, const std::vector<GameDefine::ObjectInfo>& slots,
+                 IconSize size = IconSize::Cell) {
     for (int i = 0; i < std::ssize(slots); ++i) {
         Node& cell = *root.Require(fmt::format("AwardPanel/Award{}", i + 1));
         cell.SetActive(slots[i].objectNum != -1);
         if (!cell.IsActiveSelf()) continue;
         SetRewardPictures(cell, frame, "Icon", slots[i]);
+        if (size == IconSize::Picture) cell.Require<engine::Image>("Icon")->SetNativeSize();
         Write(cell, "Num", fmt::format("x{}", slots[i].objectNum));
     }
 }
@@ -150,7 +155,7 @@ void MissionUIManager::GrowRows(const Tab& tab) const {
 void MissionUIManager::ReceiveAward(const STR_MissionContent& content) {
     MissionManager::Instance().ReceiveAward(content);
     Show(GetNode(), "AwardPop", true);
-    FillRewards(*GetNode()->Require("AwardPop"), "Board", content.objList);
+    FillRewards(*GetNode()->Require("AwardPop"), "Board", content.objList, IconSize::Picture);
     RefreshAll();
 }
 

@@ -17,7 +17,8 @@ SharedFloatDic& ReadyTimes(const UnitTask& task) {
     return task.Var<SharedFloatDic>("m_skillCdTime");
 }
 
-/// Lists the skills in the first `m_skillNum` "skill_" columns of the unit's row of `enemyAI`.
+/// Lists the skills in the first `m_skillNum` "skill_" columns of the unit's row of `enemyAI`, as their cells read; a
+/// cell that is not a positive number, NaN included, names no skill.
 class SetSkillId : public UnitTask {
 public:
     static void Describe(TaskType<SetSkillId>& type) { type.Field("m_skillNum", &SetSkillId::m_skillNum); }
@@ -161,6 +162,8 @@ private:
     float m_skillType = 0;
 };
 
+/// A skill value is never NaN (a cell that is not a finite number reads as 0), so plain equality answers as one that
+/// counts two NaN equal would.
 class CheckSkillID : public UnitTask {
 public:
     static void Describe(TaskType<CheckSkillID>& type) {

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
@@ -40,7 +41,7 @@ constexpr Vec2 kWanted{640, 360};
 
 struct Crowd {
     const char* name;
-    std::vector<Box> words, pictures, controls, panels;
+    std::vector<Box> words, pictures, controls, panels, models;
     /// Where the tip's middle must end up, give or take a few pixels, or nowhere in particular.
     std::optional<Vec2> at;
 };
@@ -59,7 +60,8 @@ TEST_P(TipPlacementTest, ClearsEveryWordAndCoversTheLeastItMust) {
                                  .words = crowd.words,
                                  .pictures = crowd.pictures,
                                  .controls = crowd.controls,
-                                 .panels = crowd.panels};
+                                 .panels = crowd.panels,
+                                 .windowsOntoModels = crowd.models};
     const Box tip = around.Place(kTip, kWanted);
 
     EXPECT_FALSE(around.IsCovering(tip));
@@ -96,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Crowds, TipPlacementTest,
                                                .pictures = {{{0, 300}, {740, 420}}},
                                                .panels = {{{740, 300}, {1280, 420}}},
                                                .at = Vec2(840, 360)},
+                                         Crowd{.name = "over little of a figure, not its chest",
+                                               .words = {{{0, 0}, {440, 720}}, {{840, 0}, {1280, 720}}},
+                                               .controls = {{{440, 608}, {840, 720}}},
+                                               .models = {{{540, 0}, {740, 600}}},
+                                               .at = Vec2(440 + 8 + 100, 600 - 600 * 0.45f - 30)},
                                          Crowd{.name = "kept inside the screen",
                                                .words = {{{8, 8}, {1272, 640}}},
                                                .at = Vec2(640, 720 - 8 - 30)}),
@@ -357,6 +364,7 @@ struct ShownStep {
     struct HandLook {
         std::vector<Box> ink;
         std::vector<Box> words;
+        std::vector<Box> targetInk;  ///< Where the letters of what it points at are.
     };
     std::vector<HandLook> handLooks;
     /// Its ring, the whole reach of its hand and its tap hint, as the tip was placed.
@@ -421,13 +429,6 @@ protected:
         EXPECT_GT(presented.size(), 30u);
         for (ShownStep& shown : m_steps) shown.moves = moves[shown.step];
         return m_steps;
-    }
-
-    /// Whether the step points at a control that words hem in so closely that every way of the hand to it covers one
-    /// at some point of its tap: the shop's button on the narrow screen, under the gun cards' words.
-    bool IsHemmedIn(int step) const {
-        constexpr int kShop = 19;
-        return step == kShop && GetParam().x == 1024;
     }
 
     /// Whether a tip there would cover a word or a part of its overlay, or leave the window.
@@ -513,6 +514,18 @@ private:
         if (hand.IsActive()) {
             look.ink = overlay.HandInk();
             look.words = Read(*overlay.GetNode()->Root()).words;
+            if (const engine::Node* target = overlay.Highlighted()) {
+                for (const engine::Text* text : target->GetAllInChildren<engine::Text>()) {
+                    const std::optional<Box> box = engine::Ui::ScreenBox(*text->GetNode());
+                    if (!box || !text->GetNode()->IsActive() ||
+                        text->GetText().find_first_not_of(" \t\n") == std::string::npos)
+                        continue;
+                    const Box units{Vec2(0), text->GetNode()->Require<engine::Rect>()->Size()};
+                    const Box ink = text->InkBox(units);
+                    const Vec2 scale = box->Size() / units.Size();
+                    look.targetInk.push_back({box->min + ink.min * scale, box->min + ink.max * scale});
+                }
+            }
         }
         shown.handLooks.push_back(std::move(look));
     }
@@ -563,7 +576,7 @@ TEST_P(TutorialTipTest, NoTipCoversItsTargetOrAWord) {
 
 TEST_P(TutorialTipTest, NoHandCoversAWordButThoseOfWhatItPointsAt) {
     for (const ShownStep& shown : Steps()) {
-        if (!shown.target || IsHemmedIn(shown.step)) continue;
+        if (!shown.target) continue;
         const Box ring = shown.target->Grown(10 * engine::Canvas::PixelsPerUnit());
         for (std::size_t when = 0; when < shown.handLooks.size(); ++when) {
             const ShownStep::HandLook& look = shown.handLooks[when];
@@ -575,6 +588,21 @@ TEST_P(TutorialTipTest, NoHandCoversAWordButThoseOfWhatItPointsAt) {
                     std::ranges::any_of(look.ink, [&](const Box& part) { return part.SharedArea(word) > 0; });
                 EXPECT_TRUE(isOwn || !covered) << "step " << shown.step << "'s hand covers the word at " << Where(word)
                                                << (when == 0 ? "" : " later");
+            }
+        }
+    }
+}
+
+// The tip names what to tap, and the hand must not hide it: it touches a button beside its label, a key beside its cap.
+TEST_P(TutorialTipTest, NoHandHidesMuchOfTheWordsOfWhatItPointsAt) {
+    for (const ShownStep& shown : Steps()) {
+        for (const ShownStep::HandLook& look : shown.handLooks) {
+            for (const Box& word : look.targetInk) {
+                // Its finger and palm overlap: the larger of the two is what is hidden at least.
+                float hidden = 0;
+                for (const Box& part : look.ink) hidden = std::max(hidden, part.SharedArea(word));
+                EXPECT_LE(hidden, word.Area() / 4) << "step " << shown.step << "'s hand hides " << hidden / word.Area()
+                                                   << " of its word at " << Where(word);
             }
         }
     }
@@ -633,6 +661,25 @@ TEST_P(TutorialTipTest, ASmallTipOnAMenuStandsOverAModelOnlyWhereNoPlaceIsClearO
     }
 }
 
+// Where it must stand over the hero, it keeps off his head and chest, which the eye goes to first.
+TEST_P(TutorialTipTest, ASmallTipOnAMenuHidesTheHerosHeadAndChestOnlyWhereNoPlaceIsClearOfThem) {
+    const std::vector<const ShownStep*> steps = SmallOnMenu();
+    const float anywhere = glm::length(engine::Screen::Size());
+    for (const ShownStep* shown : steps) {
+        const Box inner = shown->tip.Grown(-Box::kTouch);
+        Seen withoutLegs = shown->placed;
+        std::string over;
+        for (Box& model : withoutLegs.models) {
+            model.min.y = model.max.y - model.Size().y * 0.45f;
+            if (inner.Overlaps(model)) over += " " + Where(model);
+        }
+        if (over.empty()) continue;
+        const auto room = ClearPlaceNear(*shown, withoutLegs, shown->target.value_or(shown->tip), anywhere);
+        EXPECT_FALSE(room) << "step " << shown->step << " at " << Where(shown->tip) << " hides the upper part of"
+                           << over << ", but " << Where(room.value_or(shown->tip)) << " is clear of it";
+    }
+}
+
 TEST_P(TutorialTipTest, ASmallTipOnAMenuLiesAcrossAPanelsEdgeOnlyWhereNoPlaceIsClearOfAll) {
     const std::vector<const ShownStep*> steps = SmallOnMenu();
     const float anywhere = glm::length(engine::Screen::Size());
@@ -649,12 +696,13 @@ TEST_P(TutorialTipTest, ASmallTipOnAMenuLiesAcrossAPanelsEdgeOnlyWhereNoPlaceIsC
     }
 }
 
-// In battle the tips keep to their place over the field.
-TEST_P(TutorialTipTest, ASmallTipOnAMenuThatLeavesItsPlaceStandsByWhatItPointsAt) {
+// Its step's place too, where that is far from what it points at. In battle the tips keep to their place over the
+// field.
+TEST_P(TutorialTipTest, ASmallTipOnAMenuStandsByWhatItPointsAt) {
     const std::vector<const ShownStep*> steps = SmallOnMenu();
     const float height = engine::Screen::Size().y;
     for (const ShownStep* shown : steps) {
-        if (!shown->showsWords || !shown->target || shown->atHome) continue;
+        if (!shown->showsWords || !shown->target) continue;
         const float distance = shown->tip.DistanceTo(*shown->target);
         if (distance > height / 4) {
             const auto nearer = ClearPlaceNear(*shown, shown->settled, *shown->target, height / 4);

@@ -39,12 +39,16 @@ constexpr const char* kRoundRing = "ui/guide_ring";
 constexpr float kHandFromAbove = 130;
 /// The other ways it may come, turned by so many degrees, in the order in which they are tried.
 constexpr std::array kHandTurns{0.f, kHandFromAbove, -kHandFromAbove, 45.f, -45.f, 90.f, -90.f, 180.f};
-/// How far from a control's middle towards its edge the fingertip may touch it, as a share of its size.
-constexpr float kHandEdgeShare = 0.3f;
-/// Room that it keeps from a word, in units of the canvas, as it moves a little with the frame.
-constexpr float kHandGap = 2;
-/// How little covering a word of its own control weighs beside covering any other.
-constexpr float kOwnWords = 0.01f;
+/// How far from a control's middle towards its edge the fingertip may touch it, as shares of its size.
+constexpr std::array kHandEdgeShares{0.3f, 0.42f};
+/// Room that it keeps from a word, in units of the canvas: a finger that all but touches a word seems to hide it.
+constexpr float kHandGap = 6;
+/// How much less covering a word of its own control, such as its label or key, weighs beside covering any other.
+constexpr float kOwnWords = 0.3f;
+/// How much of its palm may lie past the edge of the screen, as a hand that reaches in from there: its finger never.
+constexpr float kHandPalmOffScreen = 0.5f;
+/// What a palm past the edge weighs, for each pixel of it, so that a hand wholly on the screen is had where it can.
+constexpr float kOffScreenWeight = 0.001f;
 /// The hand's picture is a raised finger over a palm: most of its square round the finger is see-through.
 struct HandPart {
     Vec2 min, max;  ///< Shares of the picture, from its bottom left.
@@ -65,10 +69,14 @@ constexpr std::array kBoards{"guideTips/systemBoard", "guideTips/chatBoard", "no
 // A small board fits its words, in at most its shipped size; its words keep this far from its edges.
 constexpr Vec2 kSmallBoardPadding{28, 10};
 constexpr float kSmallBoardLowest = 52;
-/// Its shipped width; narrower and taller; or wider, for a strip such as a board's title bar.
-constexpr std::array kSmallBoardWidths{1.f, 0.6f, 1.6f};
+/// Its shipped width; narrower and taller, down to a column that fits beside a card or a figure; or wider, for a strip
+/// such as a board's title bar.
+constexpr std::array kSmallBoardWidths{1.f, 0.8f, 0.6f, 0.45f, 1.3f, 1.6f};
 /// A narrower board may take more lines than the shipped one, up to this share of its height, to find more room.
-constexpr float kSmallBoardTallest = 1.6f;
+constexpr float kSmallBoardTallest = 2.2f;
+/// How far from its control a tip on a menu may stand, as a share of the window's height, and still be kept at its
+/// step's place.
+constexpr float kTipReach = 1.f / 8;
 /// A board is narrowed by this much at a time, to at most this share of its width, to give a lone last word company.
 constexpr float kWidowStep = 8;
 constexpr float kNarrowestForWidow = 0.6f;
@@ -175,7 +183,8 @@ void GuideEffectManager::showTipsBoard() {
         m_tipShapes.clear();
         for (const float share : kSmallBoardWidths) {
             const Vec2 needs = WidthWithoutWidow(words, room.x * share, room.y * kSmallBoardTallest);
-            if (needs.y > room.y * kSmallBoardTallest) continue;
+            // Another shape is only worth having where its last line is not a lone word.
+            if (needs.y > room.y * kSmallBoardTallest || (share != 1 && EndsInWidow(words, needs.x))) continue;
             const Vec2 shape{std::min(needs.x, room.x * share) + 2 * kSmallBoardPadding.x,
                              std::max(kSmallBoardLowest, needs.y + 2 * kSmallBoardPadding.y)};
             if (std::ranges::find(m_tipShapes, shape) == m_tipShapes.end()) m_tipShapes.push_back(shape);
@@ -305,22 +314,41 @@ void GuideEffectManager::PointAtControl() const {
 float GuideEffectManager::HandCovers(const TipSurroundings& around) const {
     const Node& hand = *GetNode()->Require("hand");
     if (!hand.IsActive() || !around.target) return 0;
-    // Off the screen, it covers more than any word.
-    if (!around.screen.Encloses(HandReach())) return std::numeric_limits<float>::infinity();
-    // What it points at may wear words of its own, such as a count or a key, that stick out of its ring.
+    // Its finger off the screen, or much of its palm, covers more than any word.
+    const std::vector<Box> inks = HandInk();
+    const Box& finger = inks.front();
+    const Box& palm = inks.back();
+    const float palmOff = palm.Area() - palm.Intersection(around.screen).Area();
+    if (!around.screen.Encloses(finger) || palmOff > palm.Area() * kHandPalmOffScreen)
+        return std::numeric_limits<float>::infinity();
+    // What it points at may wear words of its own, such as a count or a key, that stick out of its ring. A lifted
+    // control is the overlay's, and not in the look: its words are read here.
     const Box ring = around.target->Grown(kRingMargin * Canvas::PixelsPerUnit());
-    std::vector<Box> own;
+    std::vector<Box> own, ownInk;
     for (const Text* text : m_Highlightbutton->GetAllInChildren<Text>()) {
-        if (const std::optional<Box> box = Ui::ScreenBox(*text->GetNode())) own.push_back(*box);
+        const std::optional<Box> box = Ui::ScreenBox(*text->GetNode());
+        if (!box || !text->GetNode()->IsActive() || !text->IsEnabled()) continue;
+        own.push_back(*box);
+        if (text->GetText().find_first_not_of(" \t\n") == std::string::npos) continue;
+        // Where the letters are, as the canvas lays them out in its units.
+        const Box local{Vec2(0), text->GetNode()->Require<Rect>()->Size()};
+        const Box ink = text->InkBox(local);
+        const Vec2 scale = box->Size() / glm::max(local.Size(), Vec2(1e-3f));
+        ownInk.push_back({box->min + ink.min * scale, box->min + ink.max * scale});
     }
     const auto isOwn = [&](const Box& word) {
         return ring.Encloses(word) || std::ranges::any_of(own, [&](const Box& box) { return box.Encloses(word); });
     };
     const float gap = kHandGap * Canvas::PixelsPerUnit();
-    // Its own words it may cover, but had better not hide wholly: a button's label, say, which it may touch beside.
-    float words = 0;
-    for (const Box& ink : HandInk()) {
-        for (const Box& word : around.words) words += word.SharedArea(ink.Grown(gap)) * (isOwn(word) ? kOwnWords : 1);
+    // Its own words it may cover where it must, but had better not: a button's label, say, which it may touch beside,
+    // or the key that its tip names.
+    float words = kOffScreenWeight * palmOff;
+    for (const Box& ink : inks) {
+        const Box spaced = ink.Grown(gap);
+        for (const Box& word : around.words) {
+            if (!isOwn(word)) words += word.SharedArea(spaced);
+        }
+        for (const Box& word : ownInk) words += word.SharedArea(spaced) * kOwnWords;
     }
     return words;
 }
@@ -337,11 +365,12 @@ void GuideEffectManager::TurnHandClearOf(const TipSurroundings& around) {
     // Or nearer an edge or a corner of a control that is small beside the hand, such as one in a column of them.
     const Vec2 side =
         GetNode()->ToLocalPoint(Vec3(around.target->max, 0)) - GetNode()->ToLocalPoint(Vec3(around.target->min, 0));
-    const Vec2 edge = glm::abs(side) * kHandEdgeShare;
     std::vector<Vec2> touches{offset, Vec2(-offset.x, offset.y), Vec2(offset.x, -offset.y), -offset, Vec2(0)};
-    for (const Vec2 toward :
-         {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
-        touches.push_back(toward * edge);
+    for (const float share : kHandEdgeShares) {
+        for (const Vec2 toward :
+             {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
+            touches.push_back(toward * glm::abs(side) * share);
+    }
     for (const Vec2 at : touches) {
         for (const float turn : kHandTurns) {
             if (best.first == 0) break;
@@ -367,6 +396,8 @@ TipSurroundings GuideEffectManager::WithOverlayParts(TipSurroundings around) con
         const Box control = Ui::ScreenBox(*m_Highlightbutton).value();
         around.overlayParts.push_back({control.min - kRingMargin * pixels, control.max + kRingMargin * pixels});
         around.target = control;
+        // Over a battle the step's place keeps the tip off the middle of the field, which the look does not see.
+        if (!m_joyStick) around.reach = around.screen.Size().y * kTipReach;
     }
     if (GetNode()->Require("hand")->IsActive()) around.overlayParts.push_back(HandReach());
     const Node& tapHint = *GetNode()->Require("tapHint");

@@ -52,8 +52,11 @@ constexpr float kFromWanted = 0.05f;
 /// the edge of a panel.
 constexpr float kHides = 4;
 constexpr float kCuts = 2;
-/// And what a place over a model costs, however little of it is hidden.
+/// And what a place over a model costs, however little of it is hidden; beyond that, hiding the upper part of a figure,
+/// where the eye looks for a face and a chest, weighs as much more than hiding the rest as `kFigureTopWeight`.
 constexpr float kOverModel = 1;
+constexpr float kFigureTop = 0.45f;
+constexpr float kFigureTopWeight = 3;
 /// A model's place on the screen is rounded out to so many pixels.
 constexpr float kModelGrid = 16;
 
@@ -344,7 +347,12 @@ public:
             meeting.controls += met;
             meeting.controlsMet += met > 0;
         });
-        each(m_firstWindow, std::ssize(m_boxes), [&](float met) { meeting.overModels += met; });
+        for (std::ptrdiff_t i = m_firstWindow; i < std::ssize(m_boxes); ++i) {
+            if (!(rows[i / 64] & columns[i / 64] & std::uint64_t{1} << i % 64)) continue;
+            const Box& model = m_boxes[i];
+            const Box top{{model.min.x, model.max.y - model.Size().y * kFigureTop}, model.max};
+            meeting.overModels += model.SharedArea(tip) + kFigureTopWeight * top.SharedArea(tip);
+        }
         each(m_firstPanel, m_firstWindow, [&](float met) {
             meeting.onPanel = std::max(meeting.onPanel, met);
             meeting.cutOff += std::min(met, area - met);
@@ -367,7 +375,7 @@ public:
         // its board is still one layer over the backdrop. But a tip that lies across the edge of a bar, a board or a
         // card seems to hide what is cut off, as much as a picture would.
         const float hidden = meeting.pictures + kControlWeight * meeting.controls + kPanelWeight * meeting.onPanel +
-                             kEdgeWeight * meeting.cutOff;
+                             kEdgeWeight * meeting.cutOff + meeting.overModels;
         // A place that hides no picture nor control is better than any that hides a little, and one that lies across no
         // edge either better still, however far the walk to it.
         const float unclear = (meeting.Covers() ? kHides : 0) + (meeting.cutOff > 0 ? kCuts : 0) +
@@ -419,9 +427,9 @@ Box TipSurroundings::Place(Vec2 size, Vec2 wanted) const {
     const float across = glm::length(screen.Size());
     const Weighed all(*this, gap);
 
-    // A step's own place, where it is clear, suits the tip best.
+    // A step's own place, where it is clear and not far from what the tip speaks of, suits the tip best.
     Box best = at(glm::clamp(wanted, lowest, highest));
-    if (all.IsClear(best)) return best;
+    if (all.IsClear(best) && (!target || !reach || best.DistanceTo(*target) <= *reach)) return best;
     float lowestCost = all.Cost(best, wanted, across, Weighed::kNever, all.All(), all.All());
     // A grid, and the places where the tip just meets a box on either side, which a grid would pass over in a narrow
     // strip between two.

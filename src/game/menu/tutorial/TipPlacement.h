@@ -36,6 +36,10 @@ struct TipSurroundings {
     std::vector<engine::Box> hiddenWords;
     /// What the tip speaks of, when it points at a control: a tip far from it reads as if it spoke of something else.
     std::optional<engine::Box> target;
+    /// How far from its target the step's own place may lie and still be kept where it is clear; a place farther off
+    /// gives way to the clear place nearest the target. None keeps it wherever it is clear, as over a battle, where
+    /// the step's place keeps the tip off the middle of a field that this look does not see.
+    std::optional<float> reach;
 
     /// Every word, picture, control and panel shown on the screen and not hidden, but for those under `overlay`, as
     /// the canvases are drawn, back to front.
@@ -48,6 +52,7 @@ struct TipSurroundings {
         TipSurroundings plain = *this;
         plain.overlayParts.clear();
         plain.target.reset();
+        plain.reach.reset();
         return plain;
     }
     /// Whether every box is where it is in `other`, to a pixel.

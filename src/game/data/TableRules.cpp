@@ -398,6 +398,17 @@ const IndexedRows kIndexed[] = {
     {language::NAME, 65},  // row 64 is the word on an empty gun slot
 };
 
+/// Tables whose rows the code reads by each id from 1 to their number of rows: ids that skip one leave a row unread
+/// and ask for one that is not there.
+constexpr std::string_view kCounted[] = {
+    endless_reward::NAME,      // the score stages
+    ranking_list::NAME,        // the rank awards
+    mission::NAME,             // the mission list
+    guide::NAME,               // the tutorial's steps, searched in order
+    online_time_reward::NAME,  // the ladder of awards for time played
+    mode::NAME,                // the modes of the level map
+};
+
 bool IsNumbered(std::string_view name, std::string_view stem) {
     return name.size() > stem.size() && name.starts_with(stem) &&
            name.substr(stem.size()).find_first_not_of("0123456789") == std::string_view::npos;
@@ -638,6 +649,13 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
         if (asked.table != table.FileName()) continue;
         std::vector<int> missing;
         for (int id = asked.first; id <= asked.last; ++id) {
+            if (!table.Has(id)) missing.push_back(id);
+        }
+        if (!missing.empty()) problems.push_back(NoRows(table, missing));
+    }
+    if (std::ranges::find(kCounted, table.FileName()) != std::end(kCounted)) {
+        std::vector<int> missing;
+        for (int id = 1; id <= table.num(); ++id) {
             if (!table.Has(id)) missing.push_back(id);
         }
         if (!missing.empty()) problems.push_back(NoRows(table, missing));

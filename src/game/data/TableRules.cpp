@@ -10,6 +10,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
 #include "game/battle/rules/GameModeManager.h"
+#include "game/core/GameDefine.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ObjectIds.h"
 #include "game/data/Tables.h"
@@ -539,6 +540,21 @@ std::optional<std::string> CheckBoss(const CSVReader& waves, const std::set<std:
     return fmt::format("tables/{}.csv: level {} is a boss battle, but no row brings a boss", name, number);
 }
 
+/// The gift screen buys its packs as packs for real money, and one priced otherwise would be handed over unpaid where
+/// the build has no payment layer.
+std::vector<std::string> CheckGiftPrices(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
+    if (table.FileName() != gifts::NAME || broken.contains(goods::NAME)) return {};
+    std::vector<std::string> problems;
+    const CSVReader& packs = goods::Instance();
+    for (int row = 0; row < table.num(); ++row) {
+        const std::string& pack = table.get(row, "goods_ID");
+        if (!packs.Has(pack)) continue;  // Named as a missing row.
+        if (packs.getIntById(pack, "unit") == static_cast<int>(GameDefine::EN_UnitType::UnitRMB)) continue;
+        problems.push_back(Where(table, row, "goods_ID") + fmt::format(": pack {} is not sold for real money", pack));
+    }
+    return problems;
+}
+
 /// A bag item, or one of the ids that stand for something else.
 bool IsObject(const std::string& id) {
     const int number = engine::ParseInt(id).value_or(0);
@@ -708,6 +724,7 @@ std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<
     }
     std::ranges::move(CheckLevels(table, broken), std::back_inserter(problems));
     if (auto boss = CheckBoss(table, broken)) problems.push_back(std::move(*boss));
+    std::ranges::move(CheckGiftPrices(table, broken), std::back_inserter(problems));
     return problems;
 }
 

@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "tables/gifts.csv, row 3, column pic_popo_up: there is no \"vipp\""},
         DamagedCopy{"GiftOfNoIcon", "tables/gifts.csv", Replace(",shop/vip,", ",shop/vipp,"),
                     "tables/gifts.csv, row 3, column script: there is no \"shop/vipp\""},
+        DamagedCopy{"GiftForDiamonds", "tables/gifts.csv", Replace(",shop/vip,14", ",shop/vip,16"),
+                    "tables/gifts.csv, row 3, column goods_ID: pack 16 is not sold for real money"},
         DamagedCopy{"LevelsCutAtALineBreak", "tables/level.csv", HalfTheRows,
                     "tables/level.csv has no row 41 (nor 39 more), which the game asks for"},
         DamagedCopy{"WordsCutAtALineBreak", "tables/language.csv", HalfTheRows,

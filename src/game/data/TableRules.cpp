@@ -10,6 +10,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
 #include "game/battle/rules/GameModeManager.h"
+#include "game/core/GameDefine.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ObjectIds.h"
 #include "game/data/Tables.h"
@@ -214,8 +215,8 @@ const std::vector<Rule>& Rules() {
         {"GAME_CONFIG",
          {Int("ID"), Text("gameversion").ByIndex()}},
         {gifts::NAME,
-         {Int("ID").ByIndex(), Text("name"), Text("pic_popo_up"), Text("describe"), Text("script"),
-          Int("goods_ID").ByIndex().Names(goods::NAME)}},
+         {Int("ID").ByIndex(), Text("name"), Text("pic_popo_up").NamesFile(Resources::kSprite, "presentUI/"),
+          Text("describe"), Text("script").NamesFile(Resources::kSprite), Int("goods_ID").ByIndex().Names(goods::NAME)}},
         {goods::NAME,
          {Int("goods_ID"), Int("show_type"), Int("rebuy"), Text("pre_name").NamesFile(Resources::kSprite, "presentUI/"),
           Text("describe"), Text("word_describe"), Int("unit"), Num("price"), Int("object_type_").Each(),
@@ -398,6 +399,17 @@ const IndexedRows kIndexed[] = {
     {language::NAME, 65},  // row 64 is the word on an empty gun slot
 };
 
+/// Tables whose rows the code reads by each id from 1 to their number of rows: ids that skip one leave a row unread
+/// and ask for one that is not there.
+constexpr std::string_view kCounted[] = {
+    endless_reward::NAME,      // the score stages
+    ranking_list::NAME,        // the rank awards
+    mission::NAME,             // the mission list
+    guide::NAME,               // the tutorial's steps, searched in order
+    online_time_reward::NAME,  // the ladder of awards for time played
+    mode::NAME,                // the modes of the level map
+};
+
 bool IsNumbered(std::string_view name, std::string_view stem) {
     return name.size() > stem.size() && name.starts_with(stem) &&
            name.substr(stem.size()).find_first_not_of("0123456789") == std::string_view::npos;
@@ -528,6 +540,21 @@ std::optional<std::string> CheckBoss(const CSVReader& waves, const std::set<std:
     return fmt::format("tables/{}.csv: level {} is a boss battle, but no row brings a boss", name, number);
 }
 
+/// The gift screen buys its packs as packs for real money, and one priced otherwise would be handed over unpaid where
+/// the build has no payment layer.
+std::vector<std::string> CheckGiftPrices(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
+    if (table.FileName() != gifts::NAME || broken.contains(goods::NAME)) return {};
+    std::vector<std::string> problems;
+    const CSVReader& packs = goods::Instance();
+    for (int row = 0; row < table.num(); ++row) {
+        const std::string& pack = table.get(row, "goods_ID");
+        if (!packs.Has(pack)) continue;  // Named as a missing row.
+        if (packs.getIntById(pack, "unit") == static_cast<int>(GameDefine::EN_UnitType::UnitRMB)) continue;
+        problems.push_back(Where(table, row, "goods_ID") + fmt::format(": pack {} is not sold for real money", pack));
+    }
+    return problems;
+}
+
 /// A bag item, or one of the ids that stand for something else.
 bool IsObject(const std::string& id) {
     const int number = engine::ParseInt(id).value_or(0);
@@ -642,6 +669,13 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
         }
         if (!missing.empty()) problems.push_back(NoRows(table, missing));
     }
+    if (std::ranges::find(kCounted, table.FileName()) != std::end(kCounted)) {
+        std::vector<int> missing;
+        for (int id = 1; id <= table.num(); ++id) {
+            if (!table.Has(id)) missing.push_back(id);
+        }
+        if (!missing.empty()) problems.push_back(NoRows(table, missing));
+    }
     for (const IndexedRows& indexed : kIndexed) {
         if (indexed.table != table.FileName() || table.num() >= indexed.rows) continue;
         problems.push_back(fmt::format("tables/{}.csv has {} rows, where the game reads row index {}", table.FileName(),
@@ -690,6 +724,7 @@ std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<
     }
     std::ranges::move(CheckLevels(table, broken), std::back_inserter(problems));
     if (auto boss = CheckBoss(table, broken)) problems.push_back(std::move(*boss));
+    std::ranges::move(CheckGiftPrices(table, broken), std::back_inserter(problems));
     return problems;
 }
 

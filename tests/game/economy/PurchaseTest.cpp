@@ -158,6 +158,9 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
     struct Way {
         const char* name;
         std::function<void()> prepare, buy;
+        /// The offer left open behind the dialog. A refusal from an offer for money closes it, as a failed payment
+        /// does.
+        Kind leftOpen = Kind::e_Null;
     };
     const Way ways[] = {
         // A pack's pop-up and a shop's cell take the diamonds themselves.
@@ -166,7 +169,7 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
              PushManager::Instance().ShowPoint(Kind::e_AntitankPre, false);
              Game().Step();
          },
-         [&] { tap("GiftBoard/BuyButton"); }},
+         [&] { tap("GiftBoard/BuyButton"); }, Kind::e_AntitankPre},
         {"a shop cell for diamonds", nothing,
          [] {
              Packs().ShopBuy(Kind::e_AntitankPre, Unit::UnitDiamond,
@@ -218,6 +221,24 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
              Game().Step();
          },
          [] { engine::Scene::FindComponent<BulletClipBuyBoard>()->OnClick(); }},
+        // Short of diamonds, the airstrike waits for a top-up, which would pay for it at once.
+        {"an airstrike that waits for diamonds",
+         [&] {
+             SetDiamonds(0);
+             Game().Tap("BigSkill");
+             Game().Step();
+             Game().Tap("CurUi/buy");
+             Game().Step();
+             SetDiamonds(10000);
+         },
+         [&] { tap("BuyButton"); }},
+        {"a revival",
+         [&] {
+             engine::EventBus::Ask(EventName::GETPLAYERDATA)->SetHero_CurHP(1);
+             Game().UntilShown("ButtonFirstReborn", 60);
+             Game().Wait(0.5f);
+         },
+         [&] { tap("ButtonFirstReborn"); }},
     };
     using Stored = std::map<std::string, std::optional<std::string>>;
     const auto stored = [] {
@@ -248,8 +269,8 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
         EXPECT_EQ(Profile().GoldMoney(), gold);
         EXPECT_EQ(Profile().Diamonds(), diamonds);
         EXPECT_EQ(changes(before), std::vector<std::string>{});
-        // No offer opens; the pack's own pop-up stays behind the dialog.
-        EXPECT_EQ(Offered(), way.name == ways[0].name ? Kind::e_AntitankPre : Kind::e_Null);
+        // No offer opens.
+        EXPECT_EQ(Offered(), way.leftOpen);
         // The dialog is the answer, once.
         int dialogs = 0;
         while (engine::Node* text = engine::Scene::Find("buySuccessText")) {
@@ -263,13 +284,16 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
             PopUiManager::GetInstance().RemovePopUI(popUp->GetNode()->Root());
         Game().Step();
     }
-    EXPECT_EQ(TimesBought(Kind::e_SmallGold) + TimesBought(Kind::e_AntitankPre), 0);
+    EXPECT_EQ(TimesBought(Kind::e_SmallGold) + TimesBought(Kind::e_AntitankPre) + TimesBought(Kind::e_CheapReborn), 0);
+    EXPECT_EQ(Held(GameDefine::IntAVATARBOMB_ID), 0);
 
     setrlimit(RLIMIT_FSIZE, &room);
     ASSERT_TRUE(untilTrouble(false));
     const int gold = Profile().GoldMoney();
     Packs().ShopBuy(Kind::e_SmallGold);
     EXPECT_GT(Profile().GoldMoney(), gold);
+    // The refused top-up let go of the airstrike that waited for it.
+    EXPECT_EQ(Held(GameDefine::IntAVATARBOMB_ID), 0);
     expectedErrors = 1;  // The log says it once, as it begins.
 }
 

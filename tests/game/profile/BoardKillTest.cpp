@@ -95,9 +95,11 @@ protected:
             fight.stopEarly = [] { return game::GlobalData::InfiniteLevelCount >= kEndlessLevels; };
             if (Fight(session, fight).outcome != Outcome::Won) throw Failure("the run did not get far");
             if (GetParam().falls) {
+                // The fall stores the run's pay in its own frame, and what the store has not yet written then is
+                // what a kill that soon may find undone.
+                decided();
                 game::PlayerData* hero = engine::EventBus::Ask(game::EventName::GETPLAYERDATA);
                 hero->ChangeHp(-hero->Hero_CurHP());
-                decided();
                 DeclineTheRevival(session);
             } else {
                 engine::EventBus::Send(game::EventName::ENDLESS_BOARD);

@@ -86,7 +86,8 @@ TEST_F(MenuLayoutTest, TheSuppliesShadeTheWholeMapBesideThem) {
 }
 
 // Nor does any of the map show beside their panel, which reaches the window's left edge at every width, the tab
-// wholly under it; while the offers keep their place beside the level's board, from which the boost flies to it.
+// wholly under it, and is laid out for the width it has: its title at the left of what is seen of it, the offers in
+// their place beside the level's board, from which the boost flies to it, and the line under them centred on them.
 TEST_F(MenuLayoutTest, TheSuppliesPanelReachesTheLeftEdgeAndTheOffersKeepTheirPlace) {
     OpenMap();
     Game().Tap("battleStart");
@@ -95,7 +96,12 @@ TEST_F(MenuLayoutTest, TheSuppliesPanelReachesTheLeftEdgeAndTheOffersKeepTheirPl
     for (const Window& window : kWindows) {
         SCOPED_TRACE(window.width);
         Resize(window);
+        // The panel follows the window's width within the frame.
+        Game().Step();
         const Box panel = BoxOf("itemChoose/offers");
+        EXPECT_LT(panel.min.x, 0);
+        EXPECT_NEAR(Units(BoxOf("itemChoose/offers/Title").min.x), 32, 1);
+        EXPECT_NEAR(BoxOf("itemChoose/offers/hint").Center().x, BoxOf("allItem").Center().x, 1);
         const Box tab = BoxOf("ImageSimple");
         for (const engine::Vec2 at : {engine::Vec2(1, panel.Center().y), tab.Center(), tab.min + 2.f, tab.max - 2.f}) {
             const engine::Node* hit = engine::Ui::HitTest(at);

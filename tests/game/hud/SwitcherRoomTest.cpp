@@ -36,14 +36,15 @@ protected:
 constexpr std::pair<int, int> kWindows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 
 // From the first frame of its stamp, while it is still three and a half times its size, to its rest; and at rest
-// between the switcher and the reload ring's caption, which shows over the middle of the screen while a gun reloads.
+// between the switcher and the reload ring's caption, which shows over the middle of the screen while a gun reloads,
+// whether or not a reload is under way as the kill is made.
 TEST_F(SwitcherRoomTest, AKillBadgeStampsAndSettlesClearOfTheSwitcherAndTheReloadCaption) {
     Begin();
-    Part("addBulletEffectImage").SetActive(true);
     for (const auto& [width, height] : kWindows) {
-        for (const int kills : {1, 7}) {
-            SCOPED_TRACE(fmt::format("{} kills at {}", kills, width));
+        for (const auto& [kills, reloading] : {std::pair{1, true}, {7, true}, {7, false}}) {
+            SCOPED_TRACE(fmt::format("{} kills at {}, {}", kills, width, reloading ? "reloading" : "not reloading"));
             Resize(width, height);
+            Part("addBulletEffectImage").SetActive(reloading);
             engine::EventBus::Send(game::EventName::ENEMYDEAD_SHOW2, static_cast<game::EnemyModel*>(nullptr), 0, kills);
             const Box switcher = DrawnBox(Part("wp_change"));
             for (float stamped = 0; stamped < 0.3f; stamped += engine::Time::Delta()) {
@@ -52,6 +53,7 @@ TEST_F(SwitcherRoomTest, AKillBadgeStampsAndSettlesClearOfTheSwitcherAndTheReloa
                     EXPECT_FALSE(DrawnBox(Part(badge)).Overlaps(switcher)) << badge << " after " << stamped << " s";
                 }
             }
+            Part("addBulletEffectImage").SetActive(true);
             const Box caption = DrawnBox(Part("addBulletEffectImage/caption"));
             const Box window{engine::Vec2(0), engine::Screen::Size()};
             for (const char* badge : {"hitHeadImg", "hitHeadBg"}) {

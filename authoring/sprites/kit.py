@@ -176,6 +176,9 @@ def lights():
     yield Sprite("ui/gradient_band", 256, 8, rect(0, 0, 256, 8, band))
     yield Sprite("ui/divider", 256, 2, rect(0, 0, 256, 2, band))
     yield Sprite("ui/vignette", 640, 360, edge_shade(WHITE))
+    # Hollow: sliced round a board, it darkens what lies just outside the board's edge and nothing under the board.
+    halo = blurred(rect(20, 20, 88, 88), 8) + rect(48, 48, 32, 32, BLACK)
+    yield Sprite("ui/halo", 128, 128, stencil(halo, w=128, h=128), 48)
     yield Sprite("ui/backdrop", 1280, 720, backdrop())
     dots = "".join(circle(*polar(32, 32, 24, i * 36), 2.5 + i * 0.35, opacity=0.15 + i * 0.094) for i in range(10))
     yield Sprite("ui/spinner", 64, 64, dots)

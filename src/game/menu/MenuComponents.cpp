@@ -20,6 +20,7 @@
 #include "game/menu/map/LevelCanvasManager.h"
 #include "game/menu/map/LevelManager.h"
 #include "game/menu/map/Pager.h"
+#include "game/menu/map/ReachWindowEdge.h"
 #include "game/menu/map/StartBattle.h"
 #include "game/menu/navigation/AnimationPosition.h"
 #include "game/menu/navigation/MainFunc.h"
@@ -73,6 +74,7 @@ void RegisterMenuComponents() {
     Register<LevelPointManager>("LevelPointManager");
     Register<LevelScollManager>("LevelScollManager");
     Register<NextLevelManager>("NextLevelManager");
+    Register<ReachWindowEdge>("ReachWindowEdge");
     Register<StartBattle>("StartBattle");
 
     Register<DrogController>("DrogController");

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventName.h"
 #include "game/core/PauseGameManager.h"
@@ -20,6 +21,22 @@ using Pack = EN_KindType;
 
 constexpr const char* kPackOffer = "common/PresentModel";
 constexpr const char* kShade = "kit/shade";
+constexpr const char* kHalo = "kit/halo";
+/// The kit's board, whatever it holds.
+constexpr std::string_view kBoard = "ui/panel";
+
+/// Rings each of the pop-up's outermost boards with the halo, which moves, grows and fades with its board.
+void RingBoards(engine::Node& node) {
+    const engine::Image* image = node.Get<engine::Image>();
+    if (image && image->GetSprite() && image->GetSprite()->Path() == kBoard) {
+        engine::Node* halo = engine::Instantiate(kHalo, &node);
+        halo->SetName("boardHalo");
+        halo->SetAsFirstSibling();
+        return;
+    }
+    for (engine::Node* child : node.Children()) RingBoards(*child);
+}
+
 constexpr int kOffersLockId = 11;
 // The highest prices that the two smaller diamond packs are offered for.
 constexpr float kBigDiamondCovers = 660;
@@ -68,10 +85,12 @@ const char* BoardOf(Pop type) {
 
 // Every pop-up has the same shade, the backmost of its nodes, so that none of them leaves the buttons behind it
 // competing with its own; a pop-up's template holds no shade of its own, only what catches the touches beside the
-// board.
+// board. Its boards have the same halo too: through the shade alone the screen's cards and buttons still read right
+// at a board's edge, as if they stood on it or came out from under it.
 engine::Node* PopUiManager::InstantiateShaded(std::string_view path) {
     engine::Node* popUp = engine::Instantiate(path);
     if (!popUp) return nullptr;
+    RingBoards(*popUp);
     engine::Node* shade = engine::Instantiate(kShade, popUp);
     shade->SetName("popUpShade");
     shade->SetAsFirstSibling();

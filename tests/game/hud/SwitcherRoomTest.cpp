@@ -1,9 +1,11 @@
-// What the controls leave in sight: the weapon switcher keeps its own room, a kill badge settling above it and its key
-// cap off its swap ring, at 16:9, 4:3 and 21:9; and a control at the edge fades while an enemy stands behind it.
+// What the controls leave in sight: the weapon switcher keeps its own room, a kill badge stamped and settling above it
+// and below the reload ring, and its key cap off its swap ring, at 16:9, 4:3 and 21:9; and a control at the edge fades
+// while an enemy stands behind it.
 
 #include <fmt/format.h>
 
 #include "HudTest.h"
+#include "engine/base/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Ui.h"
 #include "game/core/EventName.h"
@@ -33,18 +35,32 @@ protected:
 
 constexpr std::pair<int, int> kWindows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 
-TEST_F(SwitcherRoomTest, AKillBadgeSettlesClearOfTheSwitcher) {
+// From the first frame of its stamp, while it is still three and a half times its size, to its rest; and at rest
+// between the switcher and the reload ring's caption, which shows over the middle of the screen while a gun reloads,
+// whether or not a reload is under way as the kill is made.
+TEST_F(SwitcherRoomTest, AKillBadgeStampsAndSettlesClearOfTheSwitcherAndTheReloadCaption) {
     Begin();
     for (const auto& [width, height] : kWindows) {
-        for (const int kills : {1, 7}) {
-            SCOPED_TRACE(fmt::format("{} kills at {}", kills, width));
+        for (const auto& [kills, reloading] : {std::pair{1, true}, {7, true}, {7, false}}) {
+            SCOPED_TRACE(fmt::format("{} kills at {}, {}", kills, width, reloading ? "reloading" : "not reloading"));
             Resize(width, height);
+            Part("addBulletEffectImage").SetActive(reloading);
             engine::EventBus::Send(game::EventName::ENEMYDEAD_SHOW2, static_cast<game::EnemyModel*>(nullptr), 0, kills);
-            Wait(0.3f);
             const Box switcher = DrawnBox(Part("wp_change"));
-            for (const char* badge : {"hitHeadImg", "hitHeadBg"}) {
-                EXPECT_FALSE(DrawnBox(Part(badge)).Overlaps(switcher)) << badge;
+            for (float stamped = 0; stamped < 0.3f; stamped += engine::Time::Delta()) {
+                Game().Step();
+                for (const char* badge : {"hitHeadImg", "hitHeadBg"}) {
+                    EXPECT_FALSE(DrawnBox(Part(badge)).Overlaps(switcher)) << badge << " after " << stamped << " s";
+                }
             }
+            Part("addBulletEffectImage").SetActive(true);
+            const Box caption = DrawnBox(Part("addBulletEffectImage/caption"));
+            const Box window{engine::Vec2(0), engine::Screen::Size()};
+            for (const char* badge : {"hitHeadImg", "hitHeadBg"}) {
+                EXPECT_FALSE(DrawnBox(Part(badge)).Overlaps(caption)) << badge;
+                EXPECT_TRUE(window.Encloses(DrawnBox(Part(badge)))) << badge << " is seen";
+            }
+            Wait(1.5f);
         }
     }
     Resize(1280, 720);

@@ -97,4 +97,36 @@ TEST_F(ContrastTest, TheWaivedCashPricesAreSaidReadablyWhereACashPriceShows) {
     Resize(1280, 720);
 }
 
+// So do the two upgrade screens, which sell the gear's pieces and a gun's parts to the top for cash: each says it once,
+// beside both of its cash buttons, and readably.
+TEST_F(ContrastTest, TheWaivedCashPricesAreSaidOnceAndReadablyOnEachUpgradeScreen) {
+    EnterMenu();
+    const auto notes = [] {
+        std::vector<engine::Node*> shown;
+        engine::Scene::VisitActive([&](engine::Node& node) {
+            if (node.Name() == "FreeNote") shown.push_back(&node);
+            return true;
+        });
+        return shown;
+    };
+    const struct {
+        std::vector<const char*> open, back;
+    } kScreens[] = {{{"Imagefuc2", "equip_1"}, {"BackBtn"}}, {{"Imagefuc1", "upgradeButton"}, {"BackBtn", "BackBtn"}}};
+    for (const auto& screen : kScreens) {
+        SCOPED_TRACE(screen.open[0]);
+        for (const char* control : screen.open) TapAndWait(control);
+        for (const auto& [width, height] : kWindows) {
+            SCOPED_TRACE(width);
+            Resize(width, height);
+            const std::vector<engine::Node*> shown = notes();
+            ASSERT_EQ(shown.size(), 1u);
+            const Box note = *engine::Ui::ScreenBox(*shown.front());
+            EXPECT_TRUE((Box{engine::Vec2(0), engine::Screen::Size()}.Encloses(note)));
+            EXPECT_GE(ContrastOf(shown.front()->Path()), kReadable);
+        }
+        Resize(1280, 720);
+        for (const char* control : screen.back) TapAndWait(control);
+    }
+}
+
 }  // namespace

@@ -86,23 +86,39 @@ TEST_F(MenuLayoutTest, TheSuppliesShadeTheWholeMapBesideThem) {
 }
 
 // Nor does any of the map show beside their panel, which reaches the window's left edge at every width, the tab
-// wholly under it; while the offers keep their place beside the level's board, from which the boost flies to it.
-TEST_F(MenuLayoutTest, TheSuppliesPanelReachesTheLeftEdgeAndTheOffersKeepTheirPlace) {
+// wholly under it, and is laid out for the width it has: its title at the left of what is seen of it, the offers and
+// the line under them in the middle of it; and a boost bought there flies from its offer to the level's board, and
+// bursts where the board shows it.
+TEST_F(MenuLayoutTest, TheSuppliesPanelReachesTheLeftEdgeAndHoldsTheOffersInItsMiddle) {
     OpenMap();
+    SetDiamonds(1000);
     Game().Tap("battleStart");
     Game().Wait(kSlideSeconds);
     const engine::Node& offers = *engine::Scene::Find("itemChoose/offers");
     for (const Window& window : kWindows) {
         SCOPED_TRACE(window.width);
         Resize(window);
+        // The panel follows the window's width within the frame.
+        Game().Step();
         const Box panel = BoxOf("itemChoose/offers");
+        EXPECT_LT(panel.min.x, 0);
+        EXPECT_NEAR(Units(BoxOf("itemChoose/offers/Title").min.x), 32, 1);
+        EXPECT_NEAR(BoxOf("itemChoose/offers/hint").Center().x, BoxOf("allItem").Center().x, 1);
         const Box tab = BoxOf("ImageSimple");
         for (const engine::Vec2 at : {engine::Vec2(1, panel.Center().y), tab.Center(), tab.min + 2.f, tab.max - 2.f}) {
             const engine::Node* hit = engine::Ui::HitTest(at);
             EXPECT_TRUE(hit && (hit == &offers || hit->IsUnder(&offers))) << "the map shows at " << at.x << "," << at.y;
         }
         EXPECT_NEAR(Units(BoxOf("infoBoard").min.x - panel.max.x), 16, 1);
-        EXPECT_NEAR(Units(BoxOf("infoBoard").min.x - BoxOf("itemChooseBoard_4").max.x), 39, 1);
+        EXPECT_NEAR(BoxOf("allItem").Center().x, panel.max.x / 2, 1) << "in the middle of what is seen";
+
+        Game().Tap("itemChooseBoard_4/buy");
+        Game().Wait(0.8f);
+        const engine::Node& burst = *engine::Scene::Find("buffEffect/uief_baodian_02");
+        const engine::Vec2 landed =
+            BoxOf("itemChooseBoard_4").Center() + engine::Vec2(burst.LocalPosition()) * engine::Canvas::PixelsPerUnit();
+        EXPECT_TRUE(BoxOf("bufferBoard").Contains(landed)) << "the boost bursts at " << landed.x << "," << landed.y;
+        Game().Wait(1.5f);
     }
     Resize(kWindows[0]);
 }

@@ -1,7 +1,15 @@
 // A pop-up over a live screen dims what lies behind it, once and to the same depth whatever the pop-up.
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
 #include "MenuTest.h"
 #include "engine/platform/Input.h"
+#include "engine/render/images/Picture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -95,6 +103,48 @@ TEST_F(PopUpShadeTest, ThePurchaseBoardCutsNoneOfTheShopsButtonsOrWordsInHalf) {
                                       under.min + (ink.max - local.min) * scale};
             EXPECT_TRUE(!board.Overlaps(letters) || board.Encloses(letters)) << text->GetText();
         }
+    }
+    engine::Screen::SetSize(1280, 720);
+}
+
+// Nor does anything behind it read right at its edge, as the cards' name bars above it did through the shade: the band
+// round the board is near black, from a few units out to a card's name bar's height.
+TEST_F(PopUpShadeTest, NothingBehindThePurchaseBoardReadsAtItsEdge) {
+    EnterMenu();
+    TapAndWait("Imagefuc5");
+    TapAndWait("Icon4");
+    PopUiManager::GetInstance().ShowPopUI(Pop::e_SuccessBuyBoard, false);
+    Game().Wait(0.5f);
+    const auto luminance = [](glm::u8vec4 pixel) {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(pixel.r) + 0.7152 * channel(pixel.g) + 0.0722 * channel(pixel.b);
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        engine::Ui::UpdateLayout();
+        const engine::Box board = *engine::Ui::ScreenBox(*engine::Scene::Find("SuccessBuyBoard(Clone)/CurUi/PanelBg"));
+        const float unit = engine::Canvas::PixelsPerUnit();
+        const engine::Box near{board.min - 6.f * unit, board.max + 6.f * unit};
+        const engine::Box band{board.min - 44.f * unit, board.max + 44.f * unit};
+
+        const auto file = std::filesystem::temp_directory_path() / ("halo" + std::to_string(getpid()) + ".png");
+        Game().Screenshot(file.string());
+        const engine::Picture picture = engine::Picture::Read(file);
+        std::filesystem::remove(file);
+        std::vector<double> lightness;
+        for (int y = std::max(0, int(band.min.y)); y < std::min(picture.size.y, int(band.max.y)); ++y) {
+            for (int x = std::max(0, int(band.min.x)); x < std::min(picture.size.x, int(band.max.x)); ++x) {
+                if (near.Contains({x + 0.5f, y + 0.5f})) continue;
+                lightness.push_back(luminance(picture.At(x, picture.size.y - 1 - y)));
+            }
+        }
+        // The brightest fiftieth, where the letters of a name bar would be.
+        std::ranges::nth_element(lightness, lightness.begin() + lightness.size() * 49 / 50);
+        EXPECT_LE(lightness[lightness.size() * 49 / 50], 0.01);
     }
     engine::Screen::SetSize(1280, 720);
 }

@@ -2,9 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/platform/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Ui.h"
 #include "game/battle/rules/GameStatistics.h"
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"
@@ -19,6 +26,19 @@ using namespace engine;
 namespace {
 
 constexpr int kStreakBadges = 7;
+/// Between the badge and what it rests between, in the HUD's units.
+constexpr float kGap = 8;
+
+/// The lowest and highest places that the node and what lies under it draw, in window pixels.
+std::optional<Box> DrawnBox(const Node& node) {
+    std::optional<Box> drawn = Ui::ScreenBox(node);
+    for (const Graphic* graphic : node.GetAllInChildren<Graphic>()) {
+        const std::optional<Box> box = Ui::ScreenBox(*graphic->GetNode());
+        if (!box) continue;
+        drawn = drawn ? Box{glm::min(drawn->min, box->min), glm::max(drawn->max, box->max)} : *box;
+    }
+    return drawn;
+}
 
 void Stamp(Image& image) {
     Node& node = *image.GetNode();
@@ -47,8 +67,34 @@ void HitHeadEffect::OnCreate() {
     Listen(EventName::ENEMYDEAD_SHOW2, &HitHeadEffect::showHitDeadEffect);
 }
 
+// The room between the switcher's top and the reload caption's foot differs with the window's shape: a wide window
+// leaves less of it than the badge's ring is tall, a tall one more. So the badge is placed in the middle of that room
+// at each kill, and drawn smaller where the room is too small for it.
+void HitHeadEffect::Settle() {
+    Node& badge = *GetNode();
+    const Node* hud = badge.Parent();
+    const Node* switcher = hud ? hud->FindDescendant("wp_change") : nullptr;
+    const Node* caption = hud ? hud->FindDescendant("addBulletEffectImage/caption") : nullptr;
+    const std::optional<Box> below = switcher ? DrawnBox(*switcher) : std::nullopt;
+    const std::optional<Box> above = caption ? Ui::ScreenBox(*caption) : std::nullopt;
+    if (!below || !above) return;
+
+    const float unit = Canvas::PixelsPerUnit();
+    const float room = above->min.y - below->max.y - 2 * kGap * unit;
+    const float height = badge.Require<Rect>()->Height() * unit;
+    const float scale = std::clamp(room / height, 0.f, 1.f);
+    const float foot = below->max.y + kGap * unit + (room - height * scale) / 2;
+    badge.SetLocalScale(Vec3(scale));
+    // Moved by what lies between its foot's place on the window and the one it should have.
+    Rect& rect = *badge.Require<Rect>();
+    const Box now = *Ui::ScreenBox(badge);
+    const Vec2 shift{Screen::Size().x / 2.f - now.Center().x, foot - now.min.y};
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + shift / unit);
+}
+
 void HitHeadEffect::showHitDeadEffect(EnemyModel* enemy, int head, int count) {
     if (head == 1) GameStatistics::addHitHeadCount(1, enemy->enemy_type);
+    Settle();
     m_image->SetSprite(m_imgs[head == 1 ? "Head_1" : fmt::format("Dead_{}", std::clamp(count, 1, kStreakBadges))]);
     Stamp(*m_image);
     Stamp(*m_imageBg);

@@ -19,6 +19,8 @@ class HitHeadEffect : public engine::Component {
 private:
     void OnCreate() override;
     void showHitDeadEffect(EnemyModel* enemy, int head, int count);
+    /// Rests clear of the weapon switcher and of the reload ring's caption, at any shape of window.
+    void Settle();
 
     std::map<std::string, engine::SpriteRef> m_imgs;
     engine::Handle<engine::Image> m_image;

@@ -225,6 +225,8 @@ void EquipManager::ShowPrices(const EquipUIData& piece) const {
     Show(m_board, "onceButton", canRise);
     Show(m_board, "max", !canRise);
     Show(m_board, "allButton", GetAllEquipUpCount() > 0);
+    // Said once for both cash buttons, while either shows.
+    Show(m_board, "FreeNote", canRise || GetAllEquipUpCount() > 0);
 }
 
 void EquipManager::RefreshData() {

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "game/battle/effects/BufferEffect.h"
 #include "game/data/Tables.h"
 #include "game/economy/BuyManager.h"
@@ -157,7 +160,10 @@ void ItemChooseManager::buyBuff() {
     Write(m_battleBuff, "bufferText", engine::Replace(buff.Item_name, "D%", strength));
 
     PlayEffect(kBuffOffer, "buyEffect");
-    m_offers[kBuffOffer - 1].card->Require<BufferEffect>("buffEffect")->PlayBuffEffect();
+    const std::optional<engine::Box> shown = engine::Ui::ScreenBox(*m_battleBuff);
+    m_offers[kBuffOffer - 1]
+        .card->Require<BufferEffect>("buffEffect")
+        ->PlayBuffEffect(shown ? std::optional(shown->Center()) : std::nullopt);
     GuideCodes::Send(Finish::BuffBought);
 }
 

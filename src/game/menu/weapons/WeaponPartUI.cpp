@@ -163,6 +163,8 @@ void WeaponPartUI::ShowPrices(bool isMax) const {
     Show(m_partInfo, "max", isMax);
     Show(GetNode(), "onceButton", !isMax);
     Show(GetNode(), "allButton", !Guns().IsWeaponPartAllMax());
+    // Said once for both cash buttons, while either shows.
+    Show(GetNode(), "FreeNote", !isMax || !Guns().IsWeaponPartAllMax());
 }
 
 // ---- Upgrades

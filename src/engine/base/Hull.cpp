@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <numeric>
 #include <tuple>
 #include <unordered_map>
@@ -19,6 +19,7 @@ struct Face {
     Point normal;  ///< Outward, of unit length.
     double offset = 0;
     bool isLive = true;
+    std::vector<std::uint32_t> outside;  ///< The points above it that wait to join the solid.
 
     double Above(const Point& point) const { return glm::dot(normal, point) - offset; }
 };
@@ -51,8 +52,7 @@ std::uint32_t Farthest(std::span<const Point> points, Measure&& measure) {
 
 }  // namespace
 
-// The solid grows a point at a time from a tetrahedron of four far apart: a point above any face replaces the faces
-// that it sees with a fan from it to the rim of what it sees.
+// The solid grows a point at a time from a tetrahedron of four far apart, the farthest out first.
 std::vector<std::uint32_t> HullCorners(std::span<const Vec3> given) {
     const std::vector<Point> points(given.begin(), given.end());
     if (points.size() < 5) return Every(points.size());
@@ -88,47 +88,65 @@ std::vector<std::uint32_t> HullCorners(std::span<const Vec3> given) {
     add(a, b, d);
     add(b, c, d);
     add(c, a, d);
-
-    // The farthest out first, which are the likeliest corners: a point that lies on a face of the finished solid, taken
-    // before the corners round that face, would stay a corner of it.
-    std::vector<std::uint32_t> order = Every(points.size());
-    const Point middle = (low + high) / 2.0;
-    std::ranges::sort(order, std::greater{}, [&](std::uint32_t i) { return glm::distance(points[i], middle); });
-    std::size_t live = faces.size();
-    std::vector<std::size_t> seen;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> rim;
-    for (const std::uint32_t i : order) {
-        seen.clear();
-        for (std::size_t f = 0; f < faces.size(); ++f) {
-            if (faces[f].isLive && faces[f].Above(points[i]) > flat) seen.push_back(f);
+    // Each point above a face waits on the first such face of those made since it last waited; the others lie within.
+    const auto wait = [&](std::span<const std::uint32_t> waiting, std::size_t firstFace) {
+        for (const std::uint32_t i : waiting) {
+            for (std::size_t f = firstFace; f < faces.size(); ++f) {
+                if (faces[f].Above(points[i]) > flat) {
+                    faces[f].outside.push_back(i);
+                    break;
+                }
+            }
         }
-        if (seen.empty()) continue;
+    };
+    wait(Every(points.size()), 0);
+
+    // The point farthest above a face joins the solid: the faces that it sees give way to a fan from it to the rim of
+    // what it sees, and the points that waited on them wait on the fan.
+    std::vector<std::size_t> seen;
+    std::vector<std::uint32_t> orphans;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> rim;
+    std::vector<std::uint32_t> seenBy;  // For each face, the last point that saw it.
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        if (!faces[f].isLive || faces[f].outside.empty()) continue;
+        const std::vector<std::uint32_t>& outside = faces[f].outside;
+        const std::uint32_t top =
+            *std::ranges::max_element(outside, {}, [&](std::uint32_t i) { return faces[f].Above(points[i]); });
+        const Point& at = points[top];
+        seenBy.resize(faces.size(), std::numeric_limits<std::uint32_t>::max());
+        seen.assign(1, f);
+        seenBy[f] = top;
         rim.clear();
-        for (const std::size_t f : seen) {
-            const auto& corners = faces[f].corners;
+        for (std::size_t next = 0; next < seen.size(); ++next) {
+            const auto corners = faces[seen[next]].corners;
             for (int k = 0; k < 3; ++k) {
                 const std::uint32_t from = corners[k], to = corners[(k + 1) % 3];
-                const auto beyond = faceOnEdge.find(EdgeKey(to, from));
-                if (beyond == faceOnEdge.end() || faces[beyond->second].Above(points[i]) <= flat)
+                const auto neighbour = faceOnEdge.find(EdgeKey(to, from));
+                // Rounding that tore the solid open leaves every point in.
+                if (neighbour == faceOnEdge.end()) return Every(points.size());
+                const std::size_t beyond = neighbour->second;
+                if (seenBy[beyond] == top) continue;
+                if (faces[beyond].Above(at) > flat) {
+                    seenBy[beyond] = top;
+                    seen.push_back(beyond);
+                } else {
                     rim.emplace_back(from, to);
+                }
             }
         }
-        for (const std::size_t f : seen) {
-            faces[f].isLive = false;
-            const auto& corners = faces[f].corners;
-            for (int k = 0; k < 3; ++k) faceOnEdge.erase(EdgeKey(corners[k], corners[(k + 1) % 3]));
-        }
-        for (const auto& [from, to] : rim) add(from, to, i);
-        // The faces that are gone are dropped once they are most of the list.
-        live = live + rim.size() - seen.size();
-        if (faces.size() > 2 * live) {
-            std::erase_if(faces, [](const Face& face) { return !face.isLive; });
-            faceOnEdge.clear();
-            for (std::size_t f = 0; f < faces.size(); ++f) {
-                const auto& corners = faces[f].corners;
-                for (int k = 0; k < 3; ++k) faceOnEdge[EdgeKey(corners[k], corners[(k + 1) % 3])] = f;
+        orphans.clear();
+        for (const std::size_t gone : seen) {
+            Face& face = faces[gone];
+            face.isLive = false;
+            for (const std::uint32_t i : face.outside) {
+                if (i != top) orphans.push_back(i);
             }
+            face.outside = {};
+            for (int k = 0; k < 3; ++k) faceOnEdge.erase(EdgeKey(face.corners[k], face.corners[(k + 1) % 3]));
         }
+        const std::size_t firstNew = faces.size();
+        for (const auto& [from, to] : rim) add(from, to, top);
+        wait(orphans, firstNew);
     }
 
     std::vector<bool> isCorner(points.size(), false);

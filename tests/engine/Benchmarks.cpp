@@ -7,10 +7,13 @@
 #include <span>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Model.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -85,4 +88,35 @@ TEST_F(Benchmark, DISABLED_Crowd) {
         for (RigidBody* body : figure->GetAllInChildren<RigidBody>()) body->SetKinematic(false);
     }
     Measure("Five of them falling", 120, frame);
+}
+
+// Where the hero's meshes lie on the screen as the menus show him, by their outlines and by every vertex.
+TEST_F(Benchmark, DISABLED_FigureOnScreen) {
+    const Camera& camera = *Build(R"({"position": [0, 1, -3.5], "Camera": {"fov": 50}})")->Get<Camera>();
+    Node* figure =
+        Build(R"({"model": "units/hero", "rotation": [0, 160, 0], "Animator": {"controller": "menu_hero"}})");
+    app.Run(1.5f);
+    for (MeshRenderer* renderer : figure->GetAllInChildren<MeshRenderer>()) {
+        const auto start = std::chrono::steady_clock::now();
+        renderer->ScreenBox(camera);
+        fmt::print("outline found in {:.3f} ms\n",
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const Mesh& mesh = *renderer->GetMesh();
+        Measure(fmt::format("{} of {} vertices, by its outline", mesh.name, mesh.positions.size()), 3000,
+                [&] { renderer->ScreenBox(camera); });
+        std::vector<Mat4> bones;
+        Measure(fmt::format("{}, by every vertex", mesh.name), 3000, [&] {
+            renderer->PoseBones(bones);
+            Vec2 low(1e9f), high(-1e9f);
+            for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+                Vec3 world(0);
+                for (int k = 0; k < 4; ++k)
+                    world += mesh.weights[i][k] * Vec3(bones[mesh.joints[i][k]] * Vec4(mesh.positions[i], 1));
+                const Vec3 at = camera.WorldToScreen(world);
+                low = glm::min(low, Vec2(at));
+                high = glm::max(high, Vec2(at));
+            }
+            EXPECT_LT(low.x, high.x);
+        });
+    }
 }

@@ -37,6 +37,23 @@ TEST_F(CameraTest, ScreenPointsAndTheDrawnViewAgree) {
     EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.f) / 2.f * Screen::Size(), Vec2(screen)), 0.01f);
 }
 
+TEST_F(CameraTest, TheScreenMatrixCarriesPointsAsWorldToScreenDoes) {
+    for (const char* json :
+         {R"({"position": [1, 2, 3], "rotation": [20, 90, 0], "Camera": {"fov": 40}})",
+          R"({"position": [0, 5, 0], "rotation": [60, 0, 10], "Camera": {"fov": 90, "keepWidth": true}})",
+          R"({"position": [1, 2, 3], "rotation": [0, 30, 0], "Camera": {"flatHalfHeight": 4}})"}) {
+        const Node* node = Build(json);
+        const Camera& camera = *node->Get<Camera>();
+        for (const Vec3 local : {Vec3(0, 0, 1), Vec3(2, 1, 10), Vec3(-3, 2, 4), Vec3(0.5f, -7, 30)}) {
+            const Vec3 point = node->ToWorldPoint(local);
+            const Vec4 carried = camera.WorldToScreenMatrix() * Vec4(point, 1);
+            const Vec3 screen = camera.WorldToScreen(point);
+            EXPECT_LT(glm::distance(Vec2(carried) / carried.w, Vec2(screen)), 0.01f) << json << " " << local.x;
+            EXPECT_NEAR(carried.z, screen.z, 1e-4f) << json;
+        }
+    }
+}
+
 class ParticleTest : public EngineTest {
 protected:
     static ParticleEmitter& Emitter(const std::string& layer) {

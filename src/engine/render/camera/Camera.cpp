@@ -63,6 +63,24 @@ Vec3 Camera::WorldToScreen(const Vec3& world) const {
     return {(share + 1.f) / 2.f * Screen::Size(), local.z};
 }
 
+Mat4 Camera::WorldToScreenMatrix() const {
+    const Mat4 toLocal = glm::translate(glm::mat4_cast(glm::conjugate(GetNode()->Rotation())), -GetNode()->Position());
+    // A point lands off the centre of the screen by its offset from the camera's axis, over half of what is seen at its
+    // distance ahead, in half screens; with perspective, what is seen grows with that distance, which is then w.
+    const Vec2 centre = Screen::Size() / 2.f;
+    const Vec2 pixels = centre / HalfViewSize(1);
+    Mat4 toScreen(0);  // By columns.
+    toScreen[0][0] = pixels.x;
+    toScreen[1][1] = pixels.y;
+    toScreen[2][2] = 1;
+    if (m_flatHalfHeight > 0) {
+        toScreen[3] = Vec4(centre, 0, 1);
+    } else {
+        toScreen[2] = Vec4(centre, 1, 1);
+    }
+    return toScreen * toLocal;
+}
+
 View Camera::GetView() const {
     const Quat rotation = GetNode()->Rotation();
     View view{

@@ -33,6 +33,9 @@ public:
 
     /// z is the distance ahead of the camera: negative behind it, where x and y are mirrored.
     Vec3 WorldToScreen(const Vec3& world) const;
+    /// The same in a form that carries a point all at once: a point ahead of the camera lands at xy / w on the screen,
+    /// z ahead of it.
+    Mat4 WorldToScreenMatrix() const;
     /// Half the width and height of what is seen at a distance ahead.
     Vec2 HalfViewSize(float distance) const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Model.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/world/MeshOutline.h"
 #include "engine/scene/ComponentType.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ void MeshRenderer::SelectMesh(int index) {
     m_mesh = &m_model->meshes[index];
     m_skin = SkinOf(*m_model, index);
     m_bones.clear();
+    m_outline.reset();
 }
 
 const Skin* MeshRenderer::SkinOf(const Model& model, int mesh) {
@@ -69,6 +71,7 @@ void MeshRenderer::CopyFrom(const MeshRenderer& other) {
     m_mesh = other.m_mesh;
     m_skin = other.m_skin;
     m_bones.clear();
+    m_outline = other.m_outline;
     m_material = other.m_material;
     SetTint(other.Tint());
 }
@@ -92,6 +95,14 @@ void MeshRenderer::PoseBones(std::vector<Mat4>& matrices) {
         const Node* bone = m_bones[i];
         matrices.push_back(bone ? bone->WorldMatrix() * m_skin->inverseBinds[i] : GetNode()->WorldMatrix());
     }
+}
+
+std::optional<Box> MeshRenderer::ScreenBox(const Camera& camera) {
+    if (!m_mesh) return std::nullopt;
+    if (!m_outline) m_outline = std::make_shared<MeshOutline>(*m_mesh, m_skin ? m_skin->joints.size() : 0);
+    std::vector<Mat4> bones;
+    PoseBones(bones);
+    return m_outline->ScreenBox(bones, GetNode()->WorldMatrix(), camera);
 }
 
 }  // namespace engine

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/images/Sprite.h"
 #include "engine/render/world/Quad.h"
 #include "engine/render/world/Renderer.h"
+#include "engine/ui/Box.h"
 
 namespace engine {
 
 struct Mesh;
 struct Model;
 struct Skin;
+class Camera;
+class MeshOutline;
 
 struct Material {
     enum class Shading { Lit, Unlit, Alpha, Additive };
@@ -52,6 +56,9 @@ public:
 
     /// For each bone of the skin, from the mesh's space to the world. A missing bone leaves its part at rest.
     void PoseBones(std::vector<Mat4>& matrices);
+    /// The box round its vertices as they lie now that `camera` sees ahead of it, in window pixels; none where it has
+    /// no mesh or no vertex lies ahead. It weighs only the vertices that can lie outermost, found on first use.
+    std::optional<Box> ScreenBox(const Camera& camera);
 
 private:
     void SetModelField(const std::string& path);
@@ -64,6 +71,7 @@ private:
     const Mesh* m_mesh = nullptr;
     const Skin* m_skin = nullptr;
     std::vector<Handle<Node>> m_bones;
+    std::shared_ptr<const MeshOutline> m_outline;  ///< Of its mesh, once asked for.
     Material m_material;
 };
 

@@ -8,12 +8,11 @@
 #include <optional>
 #include <span>
 
-#include "engine/animation/Model.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Roster.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/images/Sprite.h"
 #include "engine/render/world/MeshRenderer.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Image.h"
@@ -115,43 +114,23 @@ std::vector<Figure> ModelsOnScreen() {
     if (cameras.empty()) return models;
     std::vector<MeshRenderer*> renderers;
     std::vector<const Node*> figures;
-    for (MeshRenderer* renderer : Scene::FindComponents<MeshRenderer>()) {
+    for (Renderer* running : Roster<Renderer>().Items()) {
+        auto* renderer = dynamic_cast<MeshRenderer*>(running);
+        if (!renderer || !renderer->GetMesh()) continue;
         const int layer = renderer->GetNode()->Layer();
-        if (!renderer->IsEnabled() || !renderer->GetMesh() ||
-            std::ranges::none_of(cameras, [&](const Camera* each) { return each->Sees(layer); }))
-            continue;
+        if (std::ranges::none_of(cameras, [&](const Camera* each) { return each->Sees(layer); })) continue;
         renderers.push_back(renderer);
         if (renderer->IsSkinned() && renderer->GetNode()->Parent()) figures.push_back(renderer->GetNode()->Parent());
     }
-    std::vector<Mat4> bones;
     for (MeshRenderer* renderer : renderers) {
-        const Mesh* mesh = renderer->GetMesh();
         const int layer = renderer->GetNode()->Layer();
         const auto camera = std::ranges::find_if(cameras, [&](const Camera* each) { return each->Sees(layer); });
         if (std::ranges::none_of(figures, [&](const Node* figure) { return renderer->GetNode()->IsUnder(figure); }))
             continue;
-        renderer->PoseBones(bones);
-        const bool skinned = !bones.empty() && mesh->joints.size() == mesh->positions.size();
-        const Mat4& rigid = renderer->GetNode()->WorldMatrix();
-        Box box{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
-        for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
-            const Vec4 at(mesh->positions[i], 1);
-            Vec3 world(rigid * at);
-            if (skinned) {
-                world = Vec3(0);
-                for (int k = 0; k < 4; ++k) {
-                    if (mesh->joints[i][k] < bones.size())
-                        world += mesh->weights[i][k] * Vec3(bones[mesh->joints[i][k]] * at);
-                }
-            }
-            const Vec3 screen = (*camera)->WorldToScreen(world);
-            if (screen.z <= 0) continue;
-            box = {glm::min(box.min, Vec2(screen)), glm::max(box.max, Vec2(screen))};
-        }
         // To a grid, so that a hero who breathes does not keep the screen from standing still.
-        if (box.min.x <= box.max.x)
+        if (const std::optional<Box> box = renderer->ScreenBox(**camera))
             models.push_back(
-                {{glm::floor(box.min / kModelGrid) * kModelGrid, glm::ceil(box.max / kModelGrid) * kModelGrid},
+                {{glm::floor(box->min / kModelGrid) * kModelGrid, glm::ceil(box->max / kModelGrid) * kModelGrid},
                  std::ranges::find(stack, *camera) - stack.begin()});
     }
     return models;

@@ -6,12 +6,24 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
 
 #include "MenuTest.h"
+#include "engine/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/images/Picture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/controls/Button.h"
+#include "game/battle/damage/BattleUtil.h"
+#include "game/battle/damage/DamageInfo.h"
+#include "game/core/EventName.h"
+#include "game/core/Layers.h"
+#include "game/economy/platform/SdkManager.h"
+#include "game/player/role/PlayerData.h"
 
 namespace {
 
@@ -54,6 +66,53 @@ protected:
         return (std::max(ground, strokes) + 0.05) / (std::min(ground, strokes) + 0.05);
     }
 
+    /// Whether a price in cash is on the screen: by the cash sign beside a figure, or written out.
+    static bool ShowsCashPrice() {
+        bool shows = false;
+        engine::Scene::VisitActive([&](engine::Node& node) {
+            const auto* image = node.Get<engine::Image>();
+            const auto* text = node.Get<engine::Text>();
+            if (image && image->IsEnabled() && image->GetSprite() && image->GetSprite()->Path() == "currency/cash")
+                shows = true;
+            if (text && text->IsEnabled() && std::regex_search(text->GetText(), std::regex(R"(\$[0-9])"))) shows = true;
+            return !shows;
+        });
+        return shows;
+    }
+
+    /// The plates that say that cash prices are waived, wherever they show.
+    static std::vector<engine::Node*> FreeNotes() {
+        std::vector<engine::Node*> shown;
+        engine::Scene::VisitActive([&](engine::Node& node) {
+            const auto* text = node.Get<engine::Text>();
+            if (text && text->IsEnabled() && text->GetText() == "Cash prices are waived: nothing is ever charged.")
+                shown.push_back(node.Parent());
+            return true;
+        });
+        return shown;
+    }
+
+    /// Loads a story level and lets the hero fall, up to the offer of a revival.
+    void FallInBattle() {
+        playtest::EnterBattle(Game(), 2);
+        ASSERT_TRUE(Game().WaitFor([&] { return Game().Reachable("pauseButton") != nullptr; }, 30));
+        game::PlayerData& role = *engine::EventBus::Ask(game::EventName::GETPLAYERDATA);
+        const auto blast =
+            std::make_shared<game::DamageInfo>(nullptr, game::DamageType::EnemyExplosion, role.GetNode(), 1e6f);
+        game::BattleUtil::Instance().AttackMulti(blast, 1, game::Layers::Mask::Players, nullptr);
+        Game().UntilShown("ButtonGiveUp");
+        Game().Wait(kSlideSeconds);
+    }
+
+    void GiveUp() {
+        Game().Tap("ButtonGiveUp");
+        Game().UntilShown("resultFailImage");
+        Game().Wait(0.5f);
+        Game().Tap("resultFailImage/exit");
+        Game().UntilScene("MenuScene");
+        Game().Wait(kSlideSeconds);
+    }
+
     static void Resize(int width, int height) {
         engine::Screen::SetSize(width, height);
         engine::Ui::UpdateLayout();
@@ -75,57 +134,78 @@ TEST_F(ContrastTest, TheTitlesPromptStandsOutFromTheSceneBehindIt) {
     }
 }
 
-// The shop says once, readably, that its cash prices are waived, on the pages that show one and there alone.
-TEST_F(ContrastTest, TheWaivedCashPricesAreSaidReadablyWhereACashPriceShows) {
+// Every screen and pop-up that shows a price in cash says once, readably and clear of its controls, that cash prices
+// are waived, and only while the build charges nothing; a screen without a cash price says nothing of it.
+TEST_F(ContrastTest, TheWaivedCashPricesAreSaidOnceAndReadablyWhereverACashPriceShows) {
     EnterMenu();
-    TapAndWait("Imagefuc5");
-    TapAndWait("Icon4");
-    const engine::Node* note = engine::Scene::Find("ShopCanvas(Clone)/FreeNote");
-    ASSERT_NE(note, nullptr);
-    for (const auto& [width, height] : kWindows) {
-        SCOPED_TRACE(width);
-        Resize(width, height);
-        for (const char* tab : {"Icon1", "Icon2", "Icon4"}) {
-            SCOPED_TRACE(tab);
-            TapAndWait(tab);
-            ASSERT_TRUE(note->IsActive());
-            EXPECT_GE(ContrastOf("ShopCanvas(Clone)/FreeNote"), kReadable);
-        }
-        TapAndWait("Icon3");
-        EXPECT_FALSE(note->IsActive()) << "no gun is sold for cash";
-    }
-    Resize(1280, 720);
-}
-
-// So do the two upgrade screens, which sell the gear's pieces and a gun's parts to the top for cash: each says it once,
-// beside both of its cash buttons, and readably.
-TEST_F(ContrastTest, TheWaivedCashPricesAreSaidOnceAndReadablyOnEachUpgradeScreen) {
-    EnterMenu();
-    const auto notes = [] {
-        std::vector<engine::Node*> shown;
-        engine::Scene::VisitActive([&](engine::Node& node) {
-            if (node.Name() == "FreeNote") shown.push_back(&node);
-            return true;
-        });
-        return shown;
+    using Step = std::function<void()>;
+    const auto taps = [this](std::vector<const char*> controls) -> Step {
+        return [this, controls] {
+            for (const char* control : controls) TapAndWait(control);
+        };
     };
+    // Each screen that shows a cash price names the template that draws it (null for none).
     const struct {
-        std::vector<const char*> open, back;
-    } kScreens[] = {{{"Imagefuc2", "equip_1"}, {"BackBtn"}}, {{"Imagefuc1", "upgradeButton"}, {"BackBtn", "BackBtn"}}};
+        const char* name;
+        Step open, close;
+        const char* cashDrawnBy;
+    } kScreens[] = {
+        {"shop: gold", taps({"Imagefuc5", "Icon1"}), taps({"BackBtn"}), "shop/cell"},
+        {"shop: diamonds", taps({"Imagefuc5", "Icon2"}), taps({"BackBtn"}), "shop/cell"},
+        {"shop: packs", taps({"Imagefuc5", "Icon4"}), taps({"BackBtn"}), "shop/cell"},
+        {"shop: guns", taps({"Imagefuc5", "Icon3"}), taps({"BackBtn"}), nullptr},
+        {"gear", taps({"Imagefuc2", "equip_1"}), taps({"BackBtn"}), "menu/upgrade/pack_button"},
+        {"gun parts", taps({"Imagefuc1", "upgradeButton"}), taps({"BackBtn", "BackBtn"}), "menu/upgrade/pack_button"},
+        {"gun", taps({"Imagefuc1"}), taps({"BackBtn"}), nullptr},
+        {"gift packs", taps({"PresentCenter", "GiftToggle"}), taps({"CloseButton"}), "live/activity/gifts"},
+        {"pass offer", taps({"PresentVip"}), taps({"CloseButton"}), "common/PresentModel"},
+        {"gift offer", taps({"CheapGift"}), taps({"CloseButton"}), "common/PresentModel"},
+        {"energy", taps({"PanelTop/Energy"}), taps({"CancelButton"}), nullptr},
+        {"revival", [this] { FallInBattle(); }, [this] { GiveUp(); }, "common/ReBornPresent"},
+    };
+    // A template that draws the cash sign or writes a dollar price belongs to a screen of the sweep.
+    const std::filesystem::path templates = engine::DefaultAssetFolder() + "/templates";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(templates)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        if (text.find("currency/cash") == std::string::npos && text.find("$$") == std::string::npos) continue;
+        const std::string name = entry.path().lexically_relative(templates).replace_extension().string();
+        EXPECT_TRUE(std::ranges::any_of(
+            kScreens, [&](const auto& screen) { return screen.cashDrawnBy && screen.cashDrawnBy == name; }))
+            << name << " shows a cash price on no screen of this sweep";
+    }
+
+    game::SdkManager& payments = game::SdkManager::GetInstance();
+    const std::shared_ptr<void> restore(nullptr, [&, build = payments.m_type](void*) { payments.m_type = build; });
     for (const auto& screen : kScreens) {
-        SCOPED_TRACE(screen.open[0]);
-        for (const char* control : screen.open) TapAndWait(control);
-        for (const auto& [width, height] : kWindows) {
-            SCOPED_TRACE(width);
-            Resize(width, height);
-            const std::vector<engine::Node*> shown = notes();
-            ASSERT_EQ(shown.size(), 1u);
-            const Box note = *engine::Ui::ScreenBox(*shown.front());
-            EXPECT_TRUE((Box{engine::Vec2(0), engine::Screen::Size()}.Encloses(note)));
-            EXPECT_GE(ContrastOf(shown.front()->Path()), kReadable);
+        SCOPED_TRACE(screen.name);
+        for (const bool isFree : {true, false}) {
+            SCOPED_TRACE(isFree ? "free" : "paid");
+            payments.m_type = isFree ? game::SdkManager::EN_SdkType::e_free : game::SdkManager::EN_SdkType::e_jiDi;
+            screen.open();
+            ASSERT_EQ(ShowsCashPrice(), screen.cashDrawnBy != nullptr);
+            const std::vector<engine::Node*> notes = FreeNotes();
+            if (!isFree || !screen.cashDrawnBy) {
+                EXPECT_EQ(notes.size(), 0u);
+            } else {
+                for (const auto& [width, height] : kWindows) {
+                    SCOPED_TRACE(width);
+                    Resize(width, height);
+                    ASSERT_EQ(FreeNotes().size(), 1u);
+                    const Box note = *engine::Ui::ScreenBox(*notes.front());
+                    EXPECT_TRUE((Box{engine::Vec2(0), engine::Screen::Size()}.Encloses(note)));
+                    for (const engine::Button* button : engine::Scene::FindComponents<engine::Button>()) {
+                        if (button->GetNode()->Root() != notes.front()->Root()) continue;
+                        const std::optional<Box> box = engine::Ui::ScreenBox(*button->GetNode());
+                        EXPECT_FALSE(box && box->Overlaps(note)) << button->GetNode()->Path();
+                    }
+                    EXPECT_GE(ContrastOf(notes.front()->Path()), kReadable);
+                }
+                Resize(1280, 720);
+            }
+            screen.close();
         }
-        Resize(1280, 720);
-        for (const char* control : screen.back) TapAndWait(control);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/util/Tools.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/live/UDActMgr.h"
+#include "game/economy/platform/SdkManager.h"
 #include "game/menu/GuideCodes.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/TextAll.h"
@@ -225,8 +226,8 @@ void EquipManager::ShowPrices(const EquipUIData& piece) const {
     Show(m_board, "onceButton", canRise);
     Show(m_board, "max", !canRise);
     Show(m_board, "allButton", GetAllEquipUpCount() > 0);
-    // Said once for both cash buttons, while either shows.
-    Show(m_board, "FreeNote", canRise || GetAllEquipUpCount() > 0);
+    // Said once for both cash buttons, while either shows, in a build that charges nothing.
+    Show(m_board, "FreeNote", (canRise || GetAllEquipUpCount() > 0) && SdkManager::GetInstance().IsFree());
 }
 
 void EquipManager::RefreshData() {

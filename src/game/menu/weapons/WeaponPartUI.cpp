@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/live/UDActMgr.h"
+#include "game/economy/platform/SdkManager.h"
 #include "game/menu/GuideCodes.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/UpgradeWidgets.h"
@@ -163,8 +164,8 @@ void WeaponPartUI::ShowPrices(bool isMax) const {
     Show(m_partInfo, "max", isMax);
     Show(GetNode(), "onceButton", !isMax);
     Show(GetNode(), "allButton", !Guns().IsWeaponPartAllMax());
-    // Said once for both cash buttons, while either shows.
-    Show(GetNode(), "FreeNote", !isMax || !Guns().IsWeaponPartAllMax());
+    // Said once for both cash buttons, while either shows, in a build that charges nothing.
+    Show(GetNode(), "FreeNote", (!isMax || !Guns().IsWeaponPartAllMax()) && SdkManager::GetInstance().IsFree());
 }
 
 // ---- Upgrades

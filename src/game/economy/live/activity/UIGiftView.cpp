@@ -41,7 +41,6 @@ void UIGiftView::Describe(engine::ComponentType<UIGiftView>& type) {
 }
 
 void UIGiftView::OnCreate() {
-    Show(GetNode(), "FreeNote", SdkManager::GetInstance().IsFree());
     const CSVReader& table = gifts::Instance();
     for (int row = 0; row < table.num(); ++row) {
         CreateGiftItem({.m_id = table.getInt(row, "ID"),
@@ -54,6 +53,8 @@ void UIGiftView::OnCreate() {
 }
 
 void UIGiftView::OnEnable() {
+    // Decided at each showing, as on the other screens that sell for cash.
+    Show(GetNode(), "FreeNote", SdkManager::GetInstance().IsFree());
     Refresh();
     Listen(EventName::PLAYERDATACHANGE, &UIGiftView::Refresh);
 }

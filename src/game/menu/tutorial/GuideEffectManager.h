@@ -77,6 +77,8 @@ private:
     void StandAside();
     void PointAtControl() const;
     engine::Box HandReach() const;
+    /// Where its step has the fingertip touch the control, from the control's middle.
+    engine::Vec2 StepTouch() const { return {Cell("finger_X"), Cell("finger_Y")}; }
     /// How much of the words round its control the hand's finger and palm cover there, those of the control itself
     /// weighing little.
     float HandCovers(const TipSurroundings& around) const;

@@ -409,11 +409,15 @@ float TapSlack(const Box& control) {
 }
 
 /// The taps round each point where the finger presses that would miss its control, described.
-std::string MissedTaps(const engine::Node& handImage, const engine::Node& control) {
+/// A round control, which the overlay rings rather than frames, is to the eye its round face alone: a fingertip in a
+/// corner of its box points beside it, though a tap there lands.
+std::string MissedTaps(const engine::Node& handImage, const engine::Node& control, bool round) {
     const Box box = engine::Ui::ScreenBox(control).value();
     const float slack = TapSlack(box);
     std::string missed;
     for (const Vec2 point : TapPoints(handImage)) {
+        if (round && glm::length((point - box.Center()) / (box.Size() / 2.f - slack)) > 1.01f)
+            missed += fmt::format(" {:.0f},{:.0f} (the fingertip, beside its round face)", point.x, point.y);
         // The fingertip itself, and taps as far off it as a player strays, every way round.
         for (const Vec2 toward : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(-1, 1),
                                   Vec2(1, -1), Vec2(-1, -1)}) {
@@ -442,6 +446,7 @@ struct ShownStep {
         std::vector<Box> ink;
         std::vector<Box> words;
         std::vector<Box> targetInk;  ///< Where the letters of what it points at are.
+        std::vector<Box> controls;   ///< The buttons on the screen then.
     };
     std::vector<HandLook> handLooks;
     /// Its ring, the whole reach of its hand and its tap hint, as the tip was placed.
@@ -604,7 +609,9 @@ private:
         ShownStep::HandLook look;
         if (hand.IsActive()) {
             look.ink = overlay.HandInk();
-            look.words = Read(*overlay.GetNode()->Root()).words;
+            Seen seen = Read(*overlay.GetNode()->Root());
+            look.words = std::move(seen.words);
+            look.controls = std::move(seen.controls);
             if (const engine::Node* target = overlay.Highlighted()) {
                 for (const engine::Text* text : target->GetAllInChildren<engine::Text>()) {
                     const std::optional<Box> box = engine::Ui::ScreenBox(*text->GetNode());
@@ -629,7 +636,11 @@ private:
         HandTaps& taps = m_taps.back();
         ++taps.frames;
         if (!taps.missed.empty()) return;
-        taps.missed = MissedTaps(hand, *overlay.Highlighted());
+        const engine::Image& ring = *overlay.GetNode()->Require<engine::Image>("ring");
+        // A drag strokes across the surface that its picture stands on.
+        const bool round = ring.ShownSprite() && ring.ShownSprite()->Path() == "ui/guide_ring" &&
+                           hand.Require<engine::Animator>()->IsInState("Tap");
+        taps.missed = MissedTaps(hand, *overlay.Highlighted(), round);
         if (!taps.missed.empty()) taps.missedAfter = engine::Time::RealNow() - shownAt;
     }
 
@@ -719,6 +730,22 @@ TEST_P(TutorialTipTest, ATapWhereTheHandPointsLandsOnWhatItPointsAt) {
     for (const HandTaps& shown : taps) {
         EXPECT_EQ(shown.missed, "") << "step " << shown.step << ", " << shown.missedAfter << " s after it showed, of "
                                     << shown.frames << " frames";
+    }
+}
+
+// A hand over the fire button while it points at the crouch button beside it seems to point at both.
+TEST_P(TutorialTipTest, NoHandLiesOverAnotherButton) {
+    for (const ShownStep& shown : Steps()) {
+        for (const ShownStep::HandLook& look : shown.handLooks) {
+            for (const Box& control : look.controls) {
+                if (shown.target && (shown.target->Overlaps(control) || control.Encloses(*shown.target))) continue;
+                float hidden = 0;
+                for (const Box& part : look.ink) hidden = std::max(hidden, part.SharedArea(control));
+                EXPECT_LE(hidden, control.Area() / 10)
+                    << "step " << shown.step << "'s hand lies over " << hidden / control.Area() << " of the button at "
+                    << Where(control);
+            }
+        }
     }
 }
 

@@ -75,6 +75,8 @@ private:
     bool IsControlInReach() const;
     void Present();
     void StandAside();
+    /// Whether what it points at is a picture with a shape of its own, such as a round button, rather than a box.
+    bool IsShaped() const;
     void PointAtControl() const;
     engine::Box HandReach() const;
     /// Where its step has the fingertip touch the control, from the control's middle.

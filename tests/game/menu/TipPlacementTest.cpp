@@ -10,6 +10,7 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/images/Picture.h"
 #include "engine/render/images/Sprite.h"
 #include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/Node.h"
@@ -350,6 +351,86 @@ std::string Where(const Box& box) {
     return fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
 }
 
+/// Where the hand's fingertip is in its picture, as shares of the picture from its bottom left: the middle of the
+/// topmost row of the finger's ink.
+Vec2 FingertipInPicture(const engine::Image& hand) {
+    static std::map<std::string, Vec2> found;
+    const engine::SpriteRef& sprite = hand.ShownSprite();
+    if (const auto known = found.find(sprite->Path()); known != found.end()) return known->second;
+    const engine::Picture picture = engine::Picture::Read(sprite->File());
+    for (int y = 0; y < picture.size.y; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < picture.size.x; ++x) {
+            if (picture.At(x, y).a < 128) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        const Vec2 share{(first + last + 1) / 2.f / picture.size.x, 1 - (y + 0.5f) / picture.size.y};
+        return found[sprite->Path()] = share;
+    }
+    return found[sprite->Path()] = Vec2(0.5f);
+}
+
+/// A touch there lands on the control: on it, on a part of it, or on the panel that a picture of it lies on.
+bool TouchReaches(Vec2 pixel, const engine::Node& control) {
+    const engine::Node* hit = engine::Ui::HitTest(pixel);
+    return engine::Ui::Reaches(pixel, control) || (hit && control.IsUnder(hit));
+}
+
+/// Where the hand's fingertip touches the window when its gesture presses: at the end of a tap's stroke, and all
+/// along a drag or a swipe, which press all the while.
+std::vector<Vec2> TapPoints(const engine::Node& handImage) {
+    const Vec2 share = FingertipInPicture(*handImage.Require<engine::Image>());
+    const engine::Box picture = handImage.Require<engine::Rect>()->LocalBox();
+    const engine::Vec3 tip(picture.min + share * picture.Size(), 0);
+    const auto& animator = *handImage.Require<engine::Animator>();
+    std::vector<engine::Vec3> keys = animator.StatePositionKeys();
+    // A tap comes down from where it starts and goes back there: it presses at every other key.
+    if (animator.IsInState("Tap") && !keys.empty()) {
+        const engine::Vec3 lifted = keys.front();
+        std::erase_if(keys, [&](const engine::Vec3& key) { return glm::distance(key, lifted) < 0.5f; });
+    }
+    if (keys.empty()) keys.push_back(handImage.LocalPosition());
+    std::vector<Vec2> points;
+    for (const engine::Vec3& key : keys) {
+        const engine::Vec3 local = key + handImage.LocalRotation() * (handImage.LocalScale() * tip);
+        const Vec2 point(handImage.Parent()->ToWorldPoint(local));
+        if (std::ranges::none_of(points, [&](Vec2 other) { return glm::distance(other, point) < 0.5f; }))
+            points.push_back(point);
+    }
+    return points;
+}
+
+/// Window pixels that a tap may stray from where the finger points and still land on its control: a finger is wider
+/// than its tip's picture, and a player taps a little off it, towards the palm as often as not.
+float TapSlack(const Box& control) {
+    return std::max(6 * engine::Canvas::PixelsPerUnit(), 0.15f * std::min(control.Size().x, control.Size().y));
+}
+
+/// The taps round each point where the finger presses that would miss its control, described.
+/// A round control, which the overlay rings rather than frames, is to the eye its round face alone: a fingertip in a
+/// corner of its box points beside it, though a tap there lands.
+std::string MissedTaps(const engine::Node& handImage, const engine::Node& control, bool round) {
+    const Box box = engine::Ui::ScreenBox(control).value();
+    const float slack = TapSlack(box);
+    std::string missed;
+    for (const Vec2 point : TapPoints(handImage)) {
+        if (round && glm::length((point - box.Center()) / (box.Size() / 2.f - slack)) > 1.01f)
+            missed += fmt::format(" {:.0f},{:.0f} (the fingertip, beside its round face)", point.x, point.y);
+        // The fingertip itself, and taps as far off it as a player strays, every way round.
+        for (const Vec2 toward : {Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(-1, 1),
+                                  Vec2(1, -1), Vec2(-1, -1)}) {
+            const Vec2 at = toward == Vec2(0) ? point : point + glm::normalize(toward) * slack;
+            if (!TouchReaches(at, control))
+                missed += fmt::format(" {:.0f},{:.0f}{}", at.x, at.y, toward == Vec2(0) ? " (the fingertip)" : "");
+        }
+    }
+    return missed.empty() ? missed
+                          : fmt::format("{:.0f} pixels round the fingertip on {} at {}, taps miss at{}", slack,
+                                        control.Name(), Where(box), missed);
+}
+
 /// One step that shows words, as the player sees it.
 struct ShownStep {
     int step = 0;
@@ -365,6 +446,7 @@ struct ShownStep {
         std::vector<Box> ink;
         std::vector<Box> words;
         std::vector<Box> targetInk;  ///< Where the letters of what it points at are.
+        std::vector<Box> controls;   ///< The buttons on the screen then.
     };
     std::vector<HandLook> handLooks;
     /// Its ring, the whole reach of its hand and its tap hint, as the tip was placed.
@@ -407,6 +489,7 @@ protected:
             if (step == 0) return false;
             presented.insert(step);
             const game::GuideEffectManager& overlay = *game::GuideManager::Instance().Overlay();
+            LookAtTaps(overlay, step, shownAt);
             const engine::Node* tip = overlay.Tip();
             if (!tip) return false;
             if (tip->IsActive()) {
@@ -429,6 +512,19 @@ protected:
         EXPECT_GT(presented.size(), 30u);
         for (ShownStep& shown : m_steps) shown.moves = moves[shown.step];
         return m_steps;
+    }
+
+    /// Every step that shows a hand, with the taps near its fingertip that miss its control: as the step has stood a
+    /// moment, and again a while later where it lasts so long.
+    struct HandTaps {
+        int step = 0;
+        int frames = 0;
+        std::string missed;  ///< The first frame's that misses.
+        float missedAfter = 0;
+    };
+    const std::vector<HandTaps>& Taps() {
+        Steps();
+        return m_taps;
     }
 
     /// Whether a tip there would cover a word or a part of its overlay, or leave the window.
@@ -513,7 +609,9 @@ private:
         ShownStep::HandLook look;
         if (hand.IsActive()) {
             look.ink = overlay.HandInk();
-            look.words = Read(*overlay.GetNode()->Root()).words;
+            Seen seen = Read(*overlay.GetNode()->Root());
+            look.words = std::move(seen.words);
+            look.controls = std::move(seen.controls);
             if (const engine::Node* target = overlay.Highlighted()) {
                 for (const engine::Text* text : target->GetAllInChildren<engine::Text>()) {
                     const std::optional<Box> box = engine::Ui::ScreenBox(*text->GetNode());
@@ -528,6 +626,22 @@ private:
             }
         }
         shown.handLooks.push_back(std::move(look));
+    }
+
+    /// At every frame that shows the hand: as it first stands, once it has found its way, and while a panel slides.
+    void LookAtTaps(const game::GuideEffectManager& overlay, int step, float shownAt) {
+        const engine::Node& hand = *overlay.GetNode()->Require("hand/handImage");
+        if (!hand.IsActive() || !overlay.Highlighted()) return;
+        if (m_taps.empty() || m_taps.back().step != step) m_taps.push_back({.step = step});
+        HandTaps& taps = m_taps.back();
+        ++taps.frames;
+        if (!taps.missed.empty()) return;
+        const engine::Image& ring = *overlay.GetNode()->Require<engine::Image>("ring");
+        // A drag strokes across the surface that its picture stands on.
+        const bool round = ring.ShownSprite() && ring.ShownSprite()->Path() == "ui/guide_ring" &&
+                           hand.Require<engine::Animator>()->IsInState("Tap");
+        taps.missed = MissedTaps(hand, *overlay.Highlighted(), round);
+        if (!taps.missed.empty()) taps.missedAfter = engine::Time::RealNow() - shownAt;
     }
 
     static void Settle(const game::GuideEffectManager& overlay, ShownStep& shown) {
@@ -555,6 +669,7 @@ private:
 
     bool m_followed = false;
     std::vector<ShownStep> m_steps;
+    std::vector<HandTaps> m_taps;
 };
 
 TEST_P(TutorialTipTest, EveryTipStandsWhollyInTheWindow) {
@@ -603,6 +718,32 @@ TEST_P(TutorialTipTest, NoHandHidesMuchOfTheWordsOfWhatItPointsAt) {
                 for (const Box& part : look.ink) hidden = std::max(hidden, part.SharedArea(word));
                 EXPECT_LE(hidden, word.Area() / 4) << "step " << shown.step << "'s hand hides " << hidden / word.Area()
                                                    << " of its word at " << Where(word);
+            }
+        }
+    }
+}
+
+// A player taps where the finger points, or a little off it: that lands on the control, in the menus and in battle.
+TEST_P(TutorialTipTest, ATapWhereTheHandPointsLandsOnWhatItPointsAt) {
+    const std::vector<HandTaps>& taps = Taps();
+    EXPECT_GT(taps.size(), 30u);
+    for (const HandTaps& shown : taps) {
+        EXPECT_EQ(shown.missed, "") << "step " << shown.step << ", " << shown.missedAfter << " s after it showed, of "
+                                    << shown.frames << " frames";
+    }
+}
+
+// A hand over the fire button while it points at the crouch button beside it seems to point at both.
+TEST_P(TutorialTipTest, NoHandLiesOverAnotherButton) {
+    for (const ShownStep& shown : Steps()) {
+        for (const ShownStep::HandLook& look : shown.handLooks) {
+            for (const Box& control : look.controls) {
+                if (shown.target && (shown.target->Overlaps(control) || control.Encloses(*shown.target))) continue;
+                float hidden = 0;
+                for (const Box& part : look.ink) hidden = std::max(hidden, part.SharedArea(control));
+                EXPECT_LE(hidden, control.Area() / 10)
+                    << "step " << shown.step << "'s hand lies over " << hidden / control.Area() << " of the button at "
+                    << Where(control);
             }
         }
     }

@@ -41,6 +41,10 @@ constexpr float kHandFromAbove = 130;
 constexpr std::array kHandTurns{0.f, kHandFromAbove, -kHandFromAbove, 45.f, -45.f, 90.f, -90.f, 180.f};
 /// How far from a control's middle towards its edge the fingertip may touch it, as shares of its size.
 constexpr std::array kHandEdgeShares{0.3f, 0.42f};
+/// But never nearer its edge than this, in units of the canvas, or this share of its smaller side, whichever is more:
+/// a player taps where the finger points or a little off it, as often towards the palm as not, and must still hit.
+constexpr float kTapInset = 8;
+constexpr float kTapInsetShare = 0.2f;
 /// Room that it keeps from a word, in units of the canvas: a finger that all but touches a word seems to hide it.
 constexpr float kHandGap = 6;
 /// How much less covering a word of its own control, such as its label or key, weighs beside covering any other.
@@ -49,6 +53,9 @@ constexpr float kOwnWords = 0.3f;
 constexpr float kHandPalmOffScreen = 0.5f;
 /// What a palm past the edge weighs, for each pixel of it, so that a hand wholly on the screen is had where it can.
 constexpr float kOffScreenWeight = 0.001f;
+/// What lying over another button weighs, for each pixel of it, beside covering a word: a hand over the fire button
+/// while it points at the one beside it seems to point at both.
+constexpr float kOtherControls = 0.05f;
 /// The hand's picture is a raised finger over a palm: most of its square round the finger is see-through.
 struct HandPart {
     Vec2 min, max;  ///< Shares of the picture, from its bottom left.
@@ -116,6 +123,18 @@ float NarrowedForWidow(const Text& words, float width, float tallest) {
         if (!EndsInWidow(words, narrower)) return narrower;
     }
     return width;
+}
+
+/// Where the fingertip touches a control of that size, from its middle: at `offset`, or as near it as lies well
+/// inside the control, and inside the round of a round one, whose corners are no part of it to the eye. A control
+/// too small to leave that much room is touched at its middle.
+Vec2 TouchInside(Vec2 offset, Vec2 side, bool round) {
+    const Vec2 half = glm::abs(side) / 2.f;
+    const Vec2 room = glm::max(half - std::max(kTapInset, kTapInsetShare * std::min(half.x, half.y) * 2), Vec2(0));
+    if (room.x <= 0 || room.y <= 0) return Vec2(0);
+    const float reach = glm::length(offset / room);
+    if (round && reach > 1) return offset / reach;
+    return glm::clamp(offset, -room, room);
 }
 
 }  // namespace
@@ -285,14 +304,18 @@ void GuideEffectManager::StandAside() {
     if (m_holdsPause) backGuidePause();
 }
 
+bool GuideEffectManager::IsShaped() const {
+    const Image* face = m_Highlightbutton->Get<Image>();
+    return face && face->ShownSprite() && face->ShownSprite()->Border() == glm::vec4(0);
+}
+
 void GuideEffectManager::PointAtControl() const {
     const Box pixels = Ui::ScreenBox(*m_Highlightbutton).value();
     const Box box{GetNode()->ToLocalPoint(Vec3(pixels.min, 0)), GetNode()->ToLocalPoint(Vec3(pixels.max, 0))};
 
     // A panel or a button is framed; a picture with a shape of its own, a round control or a level's badge, is ringed,
     // so that no square stands round a round thing.
-    const Image* face = m_Highlightbutton->Get<Image>();
-    const bool shaped = face && face->ShownSprite() && face->ShownSprite()->Border() == glm::vec4(0);
+    const bool shaped = IsShaped();
     Node& ring = *GetNode()->Require("ring");
     ring.Require<Image>()->SetSprite(Sprite::Load(shaped ? kRoundRing : kFrame));
     const Vec2 side = shaped ? Vec2(std::max(box.Size().x, box.Size().y)) : box.Size();
@@ -300,8 +323,7 @@ void GuideEffectManager::PointAtControl() const {
     ring.SetLocalPosition(Vec3(box.Center(), 0));
 
     Node& hand = *GetNode()->Require("hand");
-    const Vec2 fingertip =
-        box.Center() + m_handWay.value_or(HandWay{Vec2(Cell("finger_X"), Cell("finger_Y")), 0}).offset;
+    const Vec2 fingertip = box.Center() + TouchInside(m_handWay ? m_handWay->offset : StepTouch(), box.Size(), shaped);
     hand.SetLocalPosition(Vec3(fingertip, 0));
     // At the bottom of the screen there is no room for the wrist, so the hand comes from above.
     const float room = fingertip.y - GetNode()->Require<Rect>()->LocalBox().min.y;
@@ -349,6 +371,10 @@ float GuideEffectManager::HandCovers(const TipSurroundings& around) const {
             if (!isOwn(word)) words += word.SharedArea(spaced);
         }
         for (const Box& word : ownInk) words += word.SharedArea(spaced) * kOwnWords;
+        for (const Box& control : around.controls) {
+            if (!control.Encloses(*around.target) && !around.target->Encloses(control))
+                words += control.SharedArea(ink) * kOtherControls;
+        }
     }
     return words;
 }
@@ -359,19 +385,25 @@ void GuideEffectManager::TurnHandClearOf(const TipSurroundings& around) {
     const auto covered = [&] { return HandCovers(around); };
     // From where the step puts it first; then touching the control elsewhere, or turned to come from another side.
     const Vec3 first = hand.LocalPosition();
-    const Vec2 offset(Cell("finger_X"), Cell("finger_Y"));
-    const Vec2 centre = Vec2(first) - (m_handWay ? m_handWay->offset : offset);
-    std::pair best{covered(), HandWay{Vec2(first) - centre, hand.LocalEulerAngles().z}};
-    // Or nearer an edge or a corner of a control that is small beside the hand, such as one in a column of them.
     const Vec2 side =
         GetNode()->ToLocalPoint(Vec3(around.target->max, 0)) - GetNode()->ToLocalPoint(Vec3(around.target->min, 0));
+    const Vec2 offset = StepTouch();
+    const bool round = IsShaped();
+    const Vec2 centre = Vec2(first) - TouchInside(m_handWay ? m_handWay->offset : offset, side, round);
+    std::pair best{covered(), HandWay{Vec2(first) - centre, hand.LocalEulerAngles().z}};
+    // Or nearer an edge or a corner of a control that is small beside the hand, such as one in a column of them.
     std::vector<Vec2> touches{offset, Vec2(-offset.x, offset.y), Vec2(offset.x, -offset.y), -offset, Vec2(0)};
     for (const float share : kHandEdgeShares) {
         for (const Vec2 toward :
              {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
             touches.push_back(toward * glm::abs(side) * share);
     }
+    // Each well inside the control, where a tap lands; one that comes to the same place is tried once.
+    for (Vec2& at : touches) at = TouchInside(at, side, round);
+    std::vector<Vec2> tried;
     for (const Vec2 at : touches) {
+        if (std::ranges::find(tried, at) != tried.end()) continue;
+        tried.push_back(at);
         for (const float turn : kHandTurns) {
             if (best.first == 0) break;
             hand.SetLocalPosition(Vec3(centre + at, 0));

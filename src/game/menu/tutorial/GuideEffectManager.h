@@ -75,8 +75,12 @@ private:
     bool IsControlInReach() const;
     void Present();
     void StandAside();
+    /// Whether what it points at is a picture with a shape of its own, such as a round button, rather than a box.
+    bool IsShaped() const;
     void PointAtControl() const;
     engine::Box HandReach() const;
+    /// Where its step has the fingertip touch the control, from the control's middle.
+    engine::Vec2 StepTouch() const { return {Cell("finger_X"), Cell("finger_Y")}; }
     /// How much of the words round its control the hand's finger and palm cover there, those of the control itself
     /// weighing little.
     float HandCovers(const TipSurroundings& around) const;

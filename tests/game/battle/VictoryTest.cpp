@@ -2,7 +2,10 @@
 
 #include "BattleTest.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Input.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/ui/Ui.h"
+#include "game/battle/boards/BoardParts.h"
 #include "game/battle/damage/DamageHandler.h"
 #include "game/battle/rules/GameStatistics.h"
 #include "game/battle/rules/MissionInfo.h"
@@ -153,6 +156,50 @@ TEST_F(VictoryTest, BonusesRaiseThePayButOnlyActivitiesAndTheBuffAreShown) {
     EXPECT_EQ(Profile().P_playerData.m_curExp, 30);
     EXPECT_EQ(Materials(), materials + 8);
     EXPECT_EQ(StoredLuckBags(), 3);
+}
+
+// The strip of dropped items never cuts a cell at its edge: each is wholly in view or wholly out of it, at any shape
+// of window and for as many kinds as a level can drop; and while any is out of view, the strip shows that it
+// scrolls, by a rail whose mark covers what is seen of the row.
+TEST_F(VictoryTest, TheDropStripShowsWholeCellsAndARailWhenMoreFollow) {
+    Begin({kTarget});
+    Win();
+    const Node& board = *Scene::Find("resultSucessImage");
+    Node& row = *board.Require("sucess_ScrollP/sucess_ScrollZ");
+    const Node& strip = *board.Require("sucess_ScrollP");
+    const Node& thumb = *board.Require("sucess_ScrollP/rail/thumb");
+    // Every kind the first level's troops can drop, the luck bag last.
+    const std::vector<int> kinds{301, 304, 307, 310, 313, 316, 319, 322, GameDefine::LUCKBAG_ID};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        for (std::size_t count = 1; count <= kinds.size(); ++count) {
+            SCOPED_TRACE(std::to_string(width) + " wide, " + std::to_string(count) + " kinds");
+            for (Node* cell : std::vector<Node*>(row.Children())) cell->DestroyNow();
+            std::vector<DropItem> drops;
+            for (std::size_t n = 0; n < count; ++n) drops.push_back({kinds[n], 1});
+            BoardParts::ListDrops(board, drops);
+            Screen::SetSize(width, height);
+            Ui::UpdateLayout();
+            Game().Step();
+
+            const Box view = *Ui::ScreenBox(strip);
+            int hidden = 0;
+            for (const Node* cell : row.Children()) {
+                const Box box = *Ui::ScreenBox(*cell);
+                const bool inside = box.min.x >= view.min.x - 1 && box.max.x <= view.max.x + 1;
+                const bool outside = box.min.x >= view.max.x - 1 || box.max.x <= view.min.x + 1;
+                EXPECT_TRUE(inside || outside) << "a cell is cut at " << box.min.x << ".." << box.max.x;
+                hidden += outside;
+            }
+            ASSERT_EQ(row.Children().size(), count);
+            EXPECT_EQ(thumb.IsActive(), hidden > 0) << hidden << " cells out of view";
+            if (hidden > 0) {
+                const Box mark = *Ui::ScreenBox(thumb);
+                EXPECT_TRUE(view.Contains(mark.min) && view.Contains(mark.max)) << "the rail is not in view";
+                EXPECT_NEAR(mark.Size().x / view.Size().x, float(count - hidden) / float(count), 0.05f);
+            }
+        }
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(VictoryTest, ExperienceThatExactlyFillsTheBarOpensThePopUp) {

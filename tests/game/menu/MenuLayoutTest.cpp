@@ -81,6 +81,34 @@ TEST_F(MenuLayoutTest, TheSuppliesShadeTheWholeMapBesideThem) {
         const engine::Node* hit = engine::Ui::HitTest(tab.Center());
         while (hit && hit != blocker.Parent()) hit = hit->Parent();
         EXPECT_TRUE(hit) << "the tab takes a touch";
+
+        // Nor does the map show in a gap anywhere around the two panels, whatever the window's shape: beyond the
+        // level's board at the right, above and below it, between the panels and under the offers lies the same
+        // dark ground, while the board itself still takes its touches.
+        Game().Step();
+        const Box board = BoxOf("infoBoard");
+        const Box panel = BoxOf("itemChoose/offers");
+        const engine::Vec2 edge = engine::Screen::Size();
+        const struct {
+            const char* where;
+            engine::Vec2 at;
+        } gaps[] = {
+            {"beyond the board", {edge.x - 2, board.Center().y}},
+            {"below the board", {board.Center().x, 2}},
+            {"above the board", {board.Center().x, board.max.y + 4}},
+            {"between the panels", {(panel.max.x + board.min.x) / 2, board.Center().y}},
+            {"below the offers", {panel.Center().x, 2}},
+            {"in the bottom right corner", {edge.x - 2, 2}},
+        };
+        for (const auto& gap : gaps) {
+            const engine::Node* ground = engine::Ui::HitTest(gap.at);
+            const engine::Image* image = ground ? ground->Get<engine::Image>() : nullptr;
+            EXPECT_TRUE(ground && ground->IsUnder(blocker.Parent()) &&
+                        !ground->IsUnder(engine::Scene::Find("itemChoose/offers")))
+                << "the map shows " << gap.where;
+            EXPECT_TRUE(image && image->Opacity() >= 0.9f) << "the map shows through " << gap.where;
+        }
+        EXPECT_TRUE(engine::Ui::Reaches(BoxOf("itemBattleButton").Center(), *engine::Scene::Find("itemBattleButton")));
     }
     Resize(kWindows[0]);
 }

@@ -67,6 +67,8 @@ void ListDrops(const Node& board, const std::vector<DropItem>& drops) {
     }
     row.SetWidth(width);
     board.Require("sucess_ScrollP/empty")->SetActive(drops.empty());
+    // The strip is as wide as a whole number of cells; a row that is wider scrolls, and its rail says so.
+    board.Require("sucess_ScrollP/rail")->SetActive(width > board.Require<Rect>("sucess_ScrollP")->Width() + 0.5f);
 }
 
 int DroppedDiamonds() {

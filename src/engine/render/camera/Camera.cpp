@@ -63,8 +63,11 @@ Vec3 Camera::WorldToScreen(const Vec3& world) const {
     return {(share + 1.f) / 2.f * Screen::Size(), local.z};
 }
 
+Mat4 Camera::WorldToLocal() const {
+    return glm::translate(glm::mat4_cast(glm::conjugate(GetNode()->Rotation())), -GetNode()->Position());
+}
+
 Mat4 Camera::WorldToScreenMatrix() const {
-    const Mat4 toLocal = glm::translate(glm::mat4_cast(glm::conjugate(GetNode()->Rotation())), -GetNode()->Position());
     // A point lands off the centre of the screen by its offset from the camera's axis, over half of what is seen at its
     // distance ahead, in half screens; with perspective, what is seen grows with that distance, which is then w.
     const Vec2 centre = Screen::Size() / 2.f;
@@ -78,7 +81,7 @@ Mat4 Camera::WorldToScreenMatrix() const {
     } else {
         toScreen[2] = Vec4(centre, 1, 1);
     }
-    return toScreen * toLocal;
+    return toScreen * WorldToLocal();
 }
 
 View Camera::GetView() const {
@@ -93,7 +96,7 @@ View Camera::GetView() const {
         projection = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, m_near, m_far);
         view.spread = HalfViewSize(1);
     }
-    view.worldToClip = projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -view.eye);
+    view.worldToClip = projection * WorldToLocal();
     return view;
 }
 

@@ -42,6 +42,8 @@ public:
     View GetView() const;
 
 private:
+    /// Carries a world point into the camera's own frame, x right, y up, z ahead.
+    Mat4 WorldToLocal() const;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -75,14 +75,14 @@ MeshOutline::MeshOutline(const Mesh& mesh, std::size_t bones)
         for (const std::uint32_t corner : HullCorners(points)) corners.push_back(points[corner]);
         Set& each = m_sets[set];
         each.firstBall = m_balls.size();
-        AddBalls(set, corners);
+        AddBalls(corners);
         each.ballCount = m_balls.size() - each.firstBall;
         std::tie(each.centre, each.radius) = BallRound(corners);
     }
 }
 
 // Halves at the middle of the longest side of their box, till each is small enough.
-void MeshOutline::AddBalls(std::uint32_t set, std::span<Vec3> corners) {
+void MeshOutline::AddBalls(std::span<Vec3> corners) {
     if (corners.size() > kBallCorners) {
         Vec3 low = corners.front(), high = corners.front();
         for (const Vec3& corner : corners) {
@@ -93,13 +93,13 @@ void MeshOutline::AddBalls(std::uint32_t set, std::span<Vec3> corners) {
         const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
         const auto middle = corners.begin() + corners.size() / 2;
         std::ranges::nth_element(corners, middle, {}, [axis](const Vec3& corner) { return corner[axis]; });
-        AddBalls(set, {corners.begin(), middle});
-        AddBalls(set, {middle, corners.end()});
+        AddBalls({corners.begin(), middle});
+        AddBalls({middle, corners.end()});
         return;
     }
     const auto [centre, radius] = BallRound(corners);
-    m_balls.push_back({centre, radius, set, static_cast<std::uint32_t>(m_corners.size()),
-                       static_cast<std::uint32_t>(corners.size())});
+    m_balls.push_back(
+        {centre, radius, static_cast<std::uint32_t>(m_corners.size()), static_cast<std::uint32_t>(corners.size())});
     m_corners.insert(m_corners.end(), corners.begin(), corners.end());
 }
 

@@ -47,11 +47,10 @@ private:
     struct Ball {
         Vec3 centre{0};
         float radius = 0;
-        std::uint32_t set = 0;
         std::uint32_t firstCorner = 0, cornerCount = 0;
     };
 
-    void AddBalls(std::uint32_t set, std::span<Vec3> corners);
+    void AddBalls(std::span<Vec3> corners);
 
     const Mesh& m_mesh;
     bool m_isSkinned = false;

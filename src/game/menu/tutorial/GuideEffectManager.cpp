@@ -351,7 +351,7 @@ float GuideEffectManager::HandCovers(const TipSurroundings& around) const {
         const std::optional<Box> box = Ui::ScreenBox(*text->GetNode());
         if (!box || !text->GetNode()->IsActive() || !text->IsEnabled()) continue;
         own.push_back(*box);
-        if (text->GetText().find_first_not_of(" \t\n") == std::string::npos) continue;
+        if (IsBlank(text->GetText())) continue;
         // Where the letters are, as the canvas lays them out in its units.
         const Box local{Vec2(0), text->GetNode()->Require<Rect>()->Size()};
         const Box ink = text->InkBox(local);

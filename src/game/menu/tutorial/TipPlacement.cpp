@@ -59,10 +59,6 @@ constexpr float kFigureTopWeight = 3;
 /// A model's place on the screen is rounded out to so many pixels.
 constexpr float kModelGrid = 16;
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\n") == std::string::npos;
-}
-
 /// A surface is drawn to any size, as a bar, a board or a card is: a plain colour or a sliced sprite. Anything else is
 /// a picture.
 bool IsSurface(const Image& image) {
@@ -309,14 +305,17 @@ public:
     /// weighing only the boxes in both sets, as no other meets it.
     Meeting Meets(const Box& tip, const Set& rows, const Set& columns, float wordsCeiling = kNever) const {
         const float area = tip.Area();
-        const auto each = [&](std::ptrdiff_t first, std::ptrdiff_t end, auto&& take) {
+        const auto eachBox = [&](std::ptrdiff_t first, std::ptrdiff_t end, auto&& take) {
             for (std::ptrdiff_t word = first / 64; word * 64 < end; ++word) {
                 for (std::uint64_t bits = rows[word] & columns[word]; bits; bits &= bits - 1) {
                     const std::ptrdiff_t i = word * 64 + std::countr_zero(bits);
                     if (i >= end) break;
-                    if (i >= first) take(m_boxes[i].SharedArea(tip));
+                    if (i >= first) take(m_boxes[i]);
                 }
             }
+        };
+        const auto each = [&](std::ptrdiff_t first, std::ptrdiff_t end, auto&& take) {
+            eachBox(first, end, [&](const Box& box) { take(box.SharedArea(tip)); });
         };
         Meeting meeting;
         each(0, m_firstPicture, [&](float met) { meeting.words += met; });
@@ -326,12 +325,10 @@ public:
             meeting.controls += met;
             meeting.controlsMet += met > 0;
         });
-        for (std::ptrdiff_t i = m_firstWindow; i < std::ssize(m_boxes); ++i) {
-            if (!(rows[i / 64] & columns[i / 64] & std::uint64_t{1} << i % 64)) continue;
-            const Box& model = m_boxes[i];
+        eachBox(m_firstWindow, std::ssize(m_boxes), [&](const Box& model) {
             const Box top{{model.min.x, model.max.y - model.Size().y * kFigureTop}, model.max};
             meeting.overModels += model.SharedArea(tip) + kFigureTopWeight * top.SharedArea(tip);
-        }
+        });
         each(m_firstPanel, m_firstWindow, [&](float met) {
             meeting.onPanel = std::max(meeting.onPanel, met);
             meeting.cutOff += std::min(met, area - met);
@@ -458,6 +455,10 @@ Box TipSurroundings::Place(Vec2 size, Vec2 wanted) const {
         }
     }
     return best;
+}
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\n") == std::string::npos;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -69,5 +70,8 @@ struct TipSurroundings {
     /// What a tip there costs the player, a clear place always less than one that is not; lower is better.
     float Cost(const engine::Box& tip, engine::Vec2 wanted) const;
 };
+
+/// Whether a text holds no letters, so that nothing of it shows as a word.
+bool IsBlank(const std::string& text);
 
 }  // namespace game

@@ -661,21 +661,17 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
             if (const auto fault = Fault(*column, *cell)) problems.push_back(Where(table, row, key) + ": " + *fault);
         }
     }
+    const auto askFor = [&](int first, int last) {
+        std::vector<int> missing;
+        for (int id = first; id <= last; ++id) {
+            if (!table.Has(id)) missing.push_back(id);
+        }
+        if (!missing.empty()) problems.push_back(NoRows(table, missing));
+    };
     for (const AskedRows& asked : kAsked) {
-        if (asked.table != table.FileName()) continue;
-        std::vector<int> missing;
-        for (int id = asked.first; id <= asked.last; ++id) {
-            if (!table.Has(id)) missing.push_back(id);
-        }
-        if (!missing.empty()) problems.push_back(NoRows(table, missing));
+        if (asked.table == table.FileName()) askFor(asked.first, asked.last);
     }
-    if (std::ranges::find(kCounted, table.FileName()) != std::end(kCounted)) {
-        std::vector<int> missing;
-        for (int id = 1; id <= table.num(); ++id) {
-            if (!table.Has(id)) missing.push_back(id);
-        }
-        if (!missing.empty()) problems.push_back(NoRows(table, missing));
-    }
+    if (std::ranges::find(kCounted, table.FileName()) != std::end(kCounted)) askFor(1, table.num());
     for (const IndexedRows& indexed : kIndexed) {
         if (indexed.table != table.FileName() || table.num() >= indexed.rows) continue;
         problems.push_back(fmt::format("tables/{}.csv has {} rows, where the game reads row index {}", table.FileName(),

@@ -225,9 +225,10 @@ void EquipManager::ShowPrices(const EquipUIData& piece) const {
     Show(m_board, "grid", canRise);
     Show(m_board, "onceButton", canRise);
     Show(m_board, "max", !canRise);
-    Show(m_board, "allButton", GetAllEquipUpCount() > 0);
+    const bool canRiseAll = GetAllEquipUpCount() > 0;
+    Show(m_board, "allButton", canRiseAll);
     // Said once for both cash buttons, while either shows, in a build that charges nothing.
-    Show(m_board, "FreeNote", (canRise || GetAllEquipUpCount() > 0) && SdkManager::GetInstance().IsFree());
+    Show(m_board, "FreeNote", (canRise || canRiseAll) && SdkManager::GetInstance().IsFree());
 }
 
 void EquipManager::RefreshData() {

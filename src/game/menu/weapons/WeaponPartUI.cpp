@@ -163,9 +163,10 @@ void WeaponPartUI::ShowPrices(bool isMax) const {
     Show(m_partInfo, "noMaters", !isMax && now.m_reqestCount <= 0);
     Show(m_partInfo, "max", isMax);
     Show(GetNode(), "onceButton", !isMax);
-    Show(GetNode(), "allButton", !Guns().IsWeaponPartAllMax());
+    const bool canRiseAll = !Guns().IsWeaponPartAllMax();
+    Show(GetNode(), "allButton", canRiseAll);
     // Said once for both cash buttons, while either shows, in a build that charges nothing.
-    Show(GetNode(), "FreeNote", (!isMax || !Guns().IsWeaponPartAllMax()) && SdkManager::GetInstance().IsFree());
+    Show(GetNode(), "FreeNote", (!isMax || canRiseAll) && SdkManager::GetInstance().IsFree());
 }
 
 // ---- Upgrades

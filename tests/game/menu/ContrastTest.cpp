@@ -31,23 +31,12 @@ using engine::Box;
 
 class ContrastTest : public MenuTest {
 protected:
-    static double Luminance(glm::u8vec4 pixel) {
-        const auto channel = [](int value) {
-            const double c = value / 255.0;
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(pixel.r) + 0.7152 * channel(pixel.g) + 0.0722 * channel(pixel.b);
-    }
-
     /// The contrast ratio between the words in the node's box and the ground around them: the middle of the ground's
     /// lightness against the middle of the strokes' (the sixth of the pixels that stand out most), so that letters too
     /// thin or too small to carry their colour count as faint.
     double ContrastOf(std::string_view path) {
         const Box box = *engine::Ui::ScreenBox(*engine::Scene::Find(path));
-        const auto file = std::filesystem::temp_directory_path() / ("contrast" + std::to_string(getpid()) + ".png");
-        Game().Screenshot(file.string());
-        const engine::Picture picture = engine::Picture::Read(file);
-        std::filesystem::remove(file);
+        const engine::Picture picture = ScreenPicture();
 
         std::vector<double> lightness;
         for (int y = std::max(0, int(box.min.y)); y < std::min(picture.size.y, int(box.max.y)); ++y) {

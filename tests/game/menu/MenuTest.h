@@ -1,6 +1,12 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
 #include <string>
+
+#include "engine/render/images/Picture.h"
 
 #include "engine/scene/Scene.h"
 #include "game/data/Tables.h"
@@ -52,6 +58,24 @@ protected:
         Game().Tap("quitGame");
         Game().UntilScene("MenuScene");
         Game().Wait(kSlideSeconds);
+    }
+
+    /// The relative luminance of a pixel's colour, as contrast ratios are measured.
+    static double Luminance(glm::u8vec4 pixel) {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(pixel.r) + 0.7152 * channel(pixel.g) + 0.0722 * channel(pixel.b);
+    }
+
+    /// The frame on the screen now, rows from the bottom up.
+    engine::Picture ScreenPicture() {
+        const auto file = std::filesystem::temp_directory_path() / ("screen" + std::to_string(getpid()) + ".png");
+        Game().Screenshot(file.string());
+        engine::Picture picture = engine::Picture::Read(file);
+        std::filesystem::remove(file);
+        return picture;
     }
 
     static void SetCell(game::CSVReader& table, int id, const char* column, const std::string& value) {

@@ -115,13 +115,6 @@ TEST_F(PopUpShadeTest, NothingBehindThePurchaseBoardReadsAtItsEdge) {
     TapAndWait("Icon4");
     PopUiManager::GetInstance().ShowPopUI(Pop::e_SuccessBuyBoard, false);
     Game().Wait(0.5f);
-    const auto luminance = [](glm::u8vec4 pixel) {
-        const auto channel = [](int value) {
-            const double c = value / 255.0;
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(pixel.r) + 0.7152 * channel(pixel.g) + 0.0722 * channel(pixel.b);
-    };
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
         SCOPED_TRACE(width);
         engine::Screen::SetSize(width, height);
@@ -131,15 +124,12 @@ TEST_F(PopUpShadeTest, NothingBehindThePurchaseBoardReadsAtItsEdge) {
         const engine::Box near{board.min - 6.f * unit, board.max + 6.f * unit};
         const engine::Box band{board.min - 44.f * unit, board.max + 44.f * unit};
 
-        const auto file = std::filesystem::temp_directory_path() / ("halo" + std::to_string(getpid()) + ".png");
-        Game().Screenshot(file.string());
-        const engine::Picture picture = engine::Picture::Read(file);
-        std::filesystem::remove(file);
+        const engine::Picture picture = ScreenPicture();
         std::vector<double> lightness;
         for (int y = std::max(0, int(band.min.y)); y < std::min(picture.size.y, int(band.max.y)); ++y) {
             for (int x = std::max(0, int(band.min.x)); x < std::min(picture.size.x, int(band.max.x)); ++x) {
                 if (near.Contains({x + 0.5f, y + 0.5f})) continue;
-                lightness.push_back(luminance(picture.At(x, picture.size.y - 1 - y)));
+                lightness.push_back(Luminance(picture.At(x, picture.size.y - 1 - y)));
             }
         }
         // The brightest fiftieth, where the letters of a name bar would be.

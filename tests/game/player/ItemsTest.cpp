@@ -53,6 +53,31 @@ TEST_F(ItemsTest, ReusedGrenadeFollowsItsNewThrower) {
     }
 }
 
+TEST_F(ItemsTest, AGrenadeWithoutItsCoreBlastsOnlyIfAnEnemyThrewIt) {
+    Begin();
+    struct Blasts : Listener {
+        explicit Blasts(const Node* grenade) {
+            ListenOn(grenade, EventName::EXPLOSION_CREATE, [this] { ++count; });
+        }
+        int count = 0;
+    };
+    const std::pair<const char*, DamageType> throwers[] = {
+        {ResoucesLoading::ENEMYGRENADE, DamageType::EnemyExplosion},
+        {ResoucesLoading::PLAYERGRENADE, DamageType::PlayerExplosion}};
+    for (const auto& [key, type] : throwers) {
+        Node* node = ResoucesLoading::Instance().Instantiate(key, Vec3(0, 5, 0));
+        const Blasts blasts(node);
+        auto* grenade = node->Require<Grenades>();
+        grenade->initGrenades(nullptr, type, Record().ItemData1());
+        grenade->ThrowGrenades(Vec3(0, 0, 30));
+        Game().Wait(1.25f);
+        node->Child(0)->DestroyNow();
+        Game().Wait(2.1f);
+        EXPECT_EQ(blasts.count, type == DamageType::EnemyExplosion ? 1 : 0) << key;
+        EXPECT_FALSE(node->IsActive()) << key << " is back in the pool";
+    }
+}
+
 TEST_F(ItemsTest, RocketIsSpentOnlyWhenFired) {
     Begin();
     StandUp();

@@ -10,6 +10,7 @@
 #include "game/player/items/MyBezier.h"
 #include "game/player/items/RPGGun.h"
 #include "game/player/items/RPGProjectile.h"
+#include "game/profile/items/ItemUseData.h"
 
 using namespace engine;
 using namespace game;
@@ -75,6 +76,15 @@ TEST_F(ItemsTest, AGrenadeWithoutItsCoreBlastsOnlyIfAnEnemyThrewIt) {
         Game().Wait(2.1f);
         EXPECT_EQ(blasts.count, type == DamageType::EnemyExplosion ? 1 : 0) << key;
         EXPECT_FALSE(node->IsActive()) << key << " is back in the pool";
+    }
+}
+
+TEST_F(ItemsTest, TheBattleBuffsRecordIsLoadedForNoBuffToo) {
+    Begin();
+    for (const int buff : {0, 605}) {
+        Record().AddBattlebuff(buff, 0);
+        EXPECT_EQ(Record().ItemData4()->Item_ID, std::to_string(buff));
+        EXPECT_EQ(Record().ItemData4()->Item_type, item_use::Instance().getIntById(MayBeAbsent(buff), "item_type"));
     }
 }
 

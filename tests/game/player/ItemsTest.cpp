@@ -86,6 +86,8 @@ TEST_F(ItemsTest, TheBattleBuffsRecordIsLoadedForNoBuffToo) {
         EXPECT_EQ(Record().ItemData4()->Item_ID, std::to_string(buff));
         EXPECT_EQ(Record().ItemData4()->Item_type, item_use::Instance().getIntById(MayBeAbsent(buff), "item_type"));
     }
+    for (const std::string& warning : Game().Warnings())
+        EXPECT_EQ(warning.find("no row"), std::string::npos) << warning;
 }
 
 TEST_F(ItemsTest, RocketIsSpentOnlyWhenFired) {

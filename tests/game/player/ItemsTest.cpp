@@ -3,7 +3,9 @@
 
 #include "RangeTest.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "game/battle/damage/DamageInfo.h"
+#include "game/battle/drops/DropItemDataManger.h"
 #include "game/core/pool/ResoucesLoading.h"
 #include "game/player/items/AvatarBomb.h"
 #include "game/player/items/Grenades.h"
@@ -88,6 +90,17 @@ TEST_F(ItemsTest, TheBattleBuffsRecordIsLoadedForNoBuffToo) {
     }
     for (const std::string& warning : Game().Warnings())
         EXPECT_EQ(warning.find("no row"), std::string::npos) << warning;
+}
+
+TEST_F(ItemsTest, ADropFliesInWholeThoughTheLastOneStillFlies) {
+    Begin();
+    const Image& flyer = *Scene::Find("drop_8888")->FindDescendant("item_icon")->Require<Image>();
+    for (const float flight : {0.6f, 0.35f}) {
+        EventBus::Send(EventName::DROPITEM, DropItem{GameDefine::DIAMOND_ID, 1});
+        Game().Wait(flight);
+    }
+    EXPECT_EQ(flyer.GetColor().a, 1);
+    EXPECT_LT(flyer.GetNode()->LocalPosition().y, -50) << "still on its way to the cell";
 }
 
 TEST_F(ItemsTest, RocketIsSpentOnlyWhenFired) {

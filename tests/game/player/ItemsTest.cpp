@@ -103,6 +103,29 @@ TEST_F(ItemsTest, ADropFliesInWholeThoughTheLastOneStillFlies) {
     EXPECT_LT(flyer.GetNode()->LocalPosition().y, -50) << "still on its way to the cell";
 }
 
+TEST_F(ItemsTest, AGrenadeWhoseBattleEndedInItsFlightComesBackWhole) {
+    Begin();
+    Node* node = ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMYGRENADE, Vec3(0, 5, 0));
+    const Vec3 rest = node->Child(0)->LocalPosition();
+    node->Require<Grenades>()->initGrenades(nullptr, DamageType::EnemyExplosion, Record().ItemData1());
+    node->Require<Grenades>()->ThrowGrenades(Vec3(0, 0, 30));
+    Game().Wait(0.6f);
+    ASSERT_GT(node->Child(0)->LocalPosition().y, rest.y + 1) << "at the top of its lob";
+
+    Load();
+    // The pool hands it out again after the grenades that wait before it.
+    bool isOut = false;
+    for (int spawned = 0; spawned < 50 && !isOut; ++spawned) {
+        isOut = ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMYGRENADE) == node;
+    }
+    ASSERT_TRUE(isOut);
+    Node* hand = Node::Create("hand");
+    node->Require<Grenades>()->initGrenades(hand, DamageType::EnemyExplosion, Record().ItemData1());
+    Game().Wait(3);
+    EXPECT_EQ(node->Child(0)->LocalPosition(), rest);
+    EXPECT_TRUE(node->IsActive()) << "no blast of its last life";
+}
+
 TEST_F(ItemsTest, RocketIsSpentOnlyWhenFired) {
     Begin();
     StandUp();

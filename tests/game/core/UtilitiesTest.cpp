@@ -53,12 +53,21 @@ TEST_F(UtilitiesTest, TheNextSceneFollowsModeAndLevel) {
     EXPECT_EQ(GlobalData::m_nextScene, "PlayScene_" + level::Instance().getById(7, "playscene"));
 }
 
-TEST_F(UtilitiesTest, StatTextsShowNoBinaryNoise) {
-    EXPECT_EQ(Tools::getPercentToFloat(0), "0%");
-    EXPECT_EQ(Tools::getPercentToFloat(0.07f), "7%");
-    EXPECT_EQ(Tools::getPercentToFloat(0.125f), "12.5%");
+TEST_F(UtilitiesTest, StatTextsShowNoBinaryNoiseAndEveryDigitTheyHave) {
+    const std::pair<float, const char*> percents[] = {{0, "0%"},
+                                                      {0.07f, "7%"},
+                                                      {0.125f, "12.5%"},
+                                                      {1, "100%"},
+                                                      {-0.25f, "-25%"},
+                                                      {1.234567e-7f, "0.00001234567%"},
+                                                      {12345.67f, "1234567%"},
+                                                      {0.3333333f, "33.33333%"}};
+    for (const auto& [value, shown] : percents) EXPECT_EQ(Tools::getPercentToFloat(value), shown) << value;
     EXPECT_EQ(Tools::GetTwoValueAdd(0.1f, 0.2f), "0.3");
     EXPECT_EQ(Tools::GetTwoValueAdd(100, 20), "120");
+    EXPECT_EQ(Tools::GetTwoValueAdd(1, 1e-10f), "1.0000000001");
+    EXPECT_EQ(Tools::GetTwoValueAdd(1.5f, -1.5f), "0");
+    EXPECT_EQ(Tools::GetTwoValueAdd(3e20f, 0), "300000000000000000000");
 }
 
 TEST_F(UtilitiesTest, CurveHandlesAreRelativeToTheirEnds) {

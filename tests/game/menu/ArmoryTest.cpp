@@ -19,6 +19,7 @@
 #include "game/profile/VipManage.h"
 #include "game/profile/gear/HeroData.h"
 #include "game/profile/items/ItemManager.h"
+#include "support/ProfileTest.h"
 
 using namespace game;
 
@@ -268,6 +269,41 @@ TEST_F(Armory, MissingMaterialLeadsToALevelThatDropsIt) {
     EXPECT_EQ(GlobalData::levelNum(), 2);
     EXPECT_TRUE(Game().Reachable("battleStart"));
     EXPECT_FALSE(IsShown("EquipCanvas"));
+}
+
+using EquipmentRows = ProfileTest;
+
+TEST_F(EquipmentRows, AreFoundByWhatTheyHoldInFileOrderWhateverTheirIds) {
+    // The goggles' later levels under ids of no form, out of order, each level twice: the first row counts.
+    ReplaceTable("equip_up",
+                 "equip_all_ID,equip_ID,equip_LV,equip_combat_add,hero_HP_add,hero_def_add,hero_crit_add,"
+                 "hero_reload_speed_add,hero_item_cool_add,hero_speed_add,hero_item_power_add,equip_gold,"
+                 "equip_diamond,equip_success,cost_ID\n"
+                 "201001,201,1,0,0,0,0,0,0,0,0,100,3,1,20101\n"
+                 "7,201,3,30,10,0,0,0,0,0,0,300,-1,1,20103\n"
+                 "5,201,2,15,5,0,0,0,0,0,0,200,4,1,20102\n"
+                 "201002,201,2,99,99,0,0,0,0,0,0,999,9,1,20102\n"
+                 "201003,201,3,77,77,0,0,0,0,0,0,777,-1,1,20103\n"
+                 "202001,202,1,0,0,0,0,0,0,0,0,1,1,1,20101\n"
+                 "203001,203,1,0,0,0,0,0,0,0,0,1,1,1,20101\n"
+                 "204001,204,1,0,0,0,0,0,0,0,0,1,1,1,20101\n"
+                 "205001,205,1,0,0,0,0,0,0,0,0,1,1,1,20101\n");
+    Start();
+    const auto level = [](const EquipUIData::ST_EQUIPINFO& row) { return std::pair{row.m_level, row.m_need_gold}; };
+    using Level = std::pair<int, int>;
+    const EquipUIData first(0);
+    EXPECT_EQ(level(first.m_nowData), Level(1, 100));
+    EXPECT_EQ(level(first.m_nextData), Level(2, 200));
+    EXPECT_EQ(first.m_nextData.m_hp, 5);
+    EXPECT_EQ(level(first.m_maxData), Level(3, 300));
+    EXPECT_EQ(first.LevelsLeft(), 2);
+
+    Profile().P_playerData.m_equipID[0] = 201002;
+    const EquipUIData second(0);
+    EXPECT_EQ(level(second.m_nowData), Level(2, 200));
+    EXPECT_EQ(second.m_nowData.m_need_diamond, 4);
+    EXPECT_EQ(level(second.m_nextData), Level(3, 300));
+    EXPECT_EQ(EquipUIData(1).LevelsLeft(), 0);
 }
 
 TEST_F(Armory, BagSellsPartOfAStackAndThenTheRest) {

@@ -3,13 +3,16 @@
 
 #include "RangeTest.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "game/battle/damage/DamageInfo.h"
+#include "game/battle/drops/DropItemDataManger.h"
 #include "game/core/pool/ResoucesLoading.h"
 #include "game/player/items/AvatarBomb.h"
 #include "game/player/items/Grenades.h"
 #include "game/player/items/MyBezier.h"
 #include "game/player/items/RPGGun.h"
 #include "game/player/items/RPGProjectile.h"
+#include "game/profile/items/ItemUseData.h"
 
 using namespace engine;
 using namespace game;
@@ -51,6 +54,76 @@ TEST_F(ItemsTest, ReusedGrenadeFollowsItsNewThrower) {
         Game().Step();
         EXPECT_LT(Distance(grenade->GetNode()->Position(), place), 0.2f);
     }
+}
+
+TEST_F(ItemsTest, AGrenadeWithoutItsCoreBlastsOnlyIfAnEnemyThrewIt) {
+    Begin();
+    struct Blasts : Listener {
+        explicit Blasts(const Node* grenade) {
+            ListenOn(grenade, EventName::EXPLOSION_CREATE, [this] { ++count; });
+        }
+        int count = 0;
+    };
+    const std::pair<const char*, DamageType> throwers[] = {
+        {ResoucesLoading::ENEMYGRENADE, DamageType::EnemyExplosion},
+        {ResoucesLoading::PLAYERGRENADE, DamageType::PlayerExplosion}};
+    for (const auto& [key, type] : throwers) {
+        Node* node = ResoucesLoading::Instance().Instantiate(key, Vec3(0, 5, 0));
+        const Blasts blasts(node);
+        auto* grenade = node->Require<Grenades>();
+        grenade->initGrenades(nullptr, type, Record().ItemData1());
+        grenade->ThrowGrenades(Vec3(0, 0, 30));
+        Game().Wait(1.25f);
+        node->Child(0)->DestroyNow();
+        Game().Wait(2.1f);
+        EXPECT_EQ(blasts.count, type == DamageType::EnemyExplosion ? 1 : 0) << key;
+        EXPECT_FALSE(node->IsActive()) << key << " is back in the pool";
+    }
+}
+
+TEST_F(ItemsTest, TheBattleBuffsRecordIsLoadedForNoBuffToo) {
+    Begin();
+    for (const int buff : {0, 605}) {
+        Record().AddBattlebuff(buff, 0);
+        EXPECT_EQ(Record().ItemData4()->Item_ID, std::to_string(buff));
+        EXPECT_EQ(Record().ItemData4()->Item_type, item_use::Instance().getIntById(MayBeAbsent(buff), "item_type"));
+    }
+    for (const std::string& warning : Game().Warnings())
+        EXPECT_EQ(warning.find("no row"), std::string::npos) << warning;
+}
+
+TEST_F(ItemsTest, ADropFliesInWholeThoughTheLastOneStillFlies) {
+    Begin();
+    const Image& flyer = *Scene::Find("drop_8888")->FindDescendant("item_icon")->Require<Image>();
+    for (const float flight : {0.6f, 0.35f}) {
+        EventBus::Send(EventName::DROPITEM, DropItem{GameDefine::DIAMOND_ID, 1});
+        Game().Wait(flight);
+    }
+    EXPECT_EQ(flyer.GetColor().a, 1);
+    EXPECT_LT(flyer.GetNode()->LocalPosition().y, -50) << "still on its way to the cell";
+}
+
+TEST_F(ItemsTest, AGrenadeWhoseBattleEndedInItsFlightComesBackWhole) {
+    Begin();
+    Node* node = ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMYGRENADE, Vec3(0, 5, 0));
+    const Vec3 rest = node->Child(0)->LocalPosition();
+    node->Require<Grenades>()->initGrenades(nullptr, DamageType::EnemyExplosion, Record().ItemData1());
+    node->Require<Grenades>()->ThrowGrenades(Vec3(0, 0, 30));
+    Game().Wait(0.6f);
+    ASSERT_GT(node->Child(0)->LocalPosition().y, rest.y + 1) << "at the top of its lob";
+
+    Load();
+    // The pool hands it out again after the grenades that wait before it.
+    bool isOut = false;
+    for (int spawned = 0; spawned < 50 && !isOut; ++spawned) {
+        isOut = ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMYGRENADE) == node;
+    }
+    ASSERT_TRUE(isOut);
+    Node* hand = Node::Create("hand");
+    node->Require<Grenades>()->initGrenades(hand, DamageType::EnemyExplosion, Record().ItemData1());
+    Game().Wait(3);
+    EXPECT_EQ(node->Child(0)->LocalPosition(), rest);
+    EXPECT_TRUE(node->IsActive()) << "no blast of its last life";
 }
 
 TEST_F(ItemsTest, RocketIsSpentOnlyWhenFired) {

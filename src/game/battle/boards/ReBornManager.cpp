@@ -101,6 +101,7 @@ void ReBornManager::SetBuyState() {
     m_firstButton->SetInteractable(true);
 }
 
+/// Also when the clock runs out: a purchase that started cleared the flag, and the battle ends (docs/decisions.md).
 void ReBornManager::GiveUp() {
     RemoveSelf();
     AfterReborn();

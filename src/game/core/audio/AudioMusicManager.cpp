@@ -83,9 +83,10 @@ void AudioMusicManager::OnFrame() {
     const float delta = engine::Time::Delta();
     // The frame's time is scaled already, so slow motion stretches timed sounds twice over.
     for (CountEffect& timed : playingOnSpecifyTime) timed.m_time -= delta * engine::Time::Scale();
+    // The entry of a source that is gone stays until the list is emptied; it matches and stops nothing.
     std::erase_if(playingOnSpecifyTime, [delta](const CountEffect& timed) {
-        if (timed.m_time >= -delta) return false;
-        if (timed.m_audio) timed.m_audio->Stop();
+        if (timed.m_time >= -delta || !timed.m_audio) return false;
+        timed.m_audio->Stop();
         return true;
     });
 }

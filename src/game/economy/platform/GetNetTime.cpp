@@ -17,7 +17,8 @@ constexpr float kTimeOutSeconds = 8;
 constexpr int kZoneSeconds = 8 * 3600;  ///< The service's time is read as UTC+8, wherever the device is.
 constexpr const char* kTimedRequest = "GetNewTime";
 
-/// None for anything but Unix seconds that fall in the years 1970 to 9999.
+/// None for anything but Unix seconds that fall in the years 1970 to 9999; 32 bits would end in 2038
+/// (docs/decisions.md).
 std::optional<DateTime> ReadTime(const std::string& reply) {
     const std::optional<std::int64_t> seconds = engine::ParseInt64(reply);
     const std::int64_t latest = DateTime(9999, 12, 31, 23, 59, 59).ToUnix() - kZoneSeconds;

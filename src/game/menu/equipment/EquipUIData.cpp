@@ -1,7 +1,10 @@
 #include "game/menu/equipment/EquipUIData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/data/Tables.h"
 #include "game/profile/PlayerDataManager.h"
@@ -13,6 +16,7 @@ namespace {
 using Record = EquipUIData::ST_EQUIPINFO;
 
 constexpr int kFirstEquipment = 201;
+const std::string kNoRow = "-1";
 
 Record ReadStats(const CSVReader& table, const RowId& row) {
     Record record;
@@ -37,16 +41,17 @@ Record ReadBase(int id) {
     return base;
 }
 
-Record ReadLevel(int id, int level) {
+/// The level row at that position of `equip_up`; -1, none, reads as a missing row does.
+Record ReadLevel(int row) {
     const CSVReader& table = equip_up::Instance();
-    const int row = id * 1000 + level;
-    Record record = ReadStats(table, row);
-    record.m_level = table.getIntById(row, "equip_LV");
-    record.m_power = table.getIntById(row, "equip_combat_add");
-    record.m_need_gold = table.getIntById(row, "equip_gold");
-    record.m_need_diamond = table.getIntById(row, "equip_diamond");
-    record.m_success = table.getFloatById(row, "equip_success");
-    record.m_costID = table.getById(row, "cost_ID");
+    const std::string& id = row < 0 ? kNoRow : table.get(row, table.Keys().front());
+    Record record = ReadStats(table, id);
+    record.m_level = table.getIntById(id, "equip_LV");
+    record.m_power = table.getIntById(id, "equip_combat_add");
+    record.m_need_gold = table.getIntById(id, "equip_gold");
+    record.m_need_diamond = table.getIntById(id, "equip_diamond");
+    record.m_success = table.getFloatById(id, "equip_success");
+    record.m_costID = table.getById(id, "cost_ID");
 
     const CSVReader& costs = cost::Instance();
     record.m_request_count = costs.getIntById(record.m_costID, "cost_type");
@@ -57,27 +62,32 @@ Record ReadLevel(int id, int level) {
     return record;
 }
 
-int TopLevel(int id) {
-    const CSVReader& table = equip_up::Instance();
-    int top = 1;
-    for (int row = 0; row < table.num(); ++row) {
-        if (table.getInt(row, "equip_ID") == id) top = std::max(top, table.getInt(row, "equip_LV"));
-    }
-    return top;
-}
-
 }  // namespace
 
 EquipUIData::EquipUIData(int slot) : m_mainData(ReadBase(kFirstEquipment + slot)) {
-    m_maxData = ReadLevel(m_mainData.m_id, TopLevel(m_mainData.m_id));
+    // The rows are found by what they hold, in file order, whatever their ids: one walk for the record.
+    const CSVReader& table = equip_up::Instance();
+    for (int row = 0; row < table.num(); ++row) {
+        if (table.getInt(row, "equip_ID") != m_mainData.m_id) continue;
+        m_levelRows.try_emplace(table.getInt(row, "equip_LV"), row);
+    }
+    m_maxData = ReadLevel(m_levelRows.empty() ? -1 : m_levelRows.rbegin()->second);
     SetLevel(PlayerDataManager::GetInstance().P_playerData.m_equipID.at(slot) % 100);
 }
 
 void EquipUIData::SetLevel(int level) {
     m_mainData.m_level = level;
     m_isMax = level >= m_maxData.m_level;
-    m_nowData = m_isMax ? m_maxData : ReadLevel(m_mainData.m_id, level);
-    m_nextData = m_isMax ? m_maxData : ReadLevel(m_mainData.m_id, level + 1);
+    m_nowData = m_isMax ? m_maxData : ReadLevel(RowOfLevel(level));
+    m_nextData = m_isMax ? m_maxData : ReadLevel(RowOfLevel(level + 1));
+}
+
+int EquipUIData::RowOfLevel(int level) const {
+    const auto found = m_levelRows.find(level);
+    if (found != m_levelRows.end()) return found->second;
+    engine::LogWarning(
+        fmt::format("tables/{}.csv has no row of equipment {} at level {}", equip_up::NAME, m_mainData.m_id, level));
+    return -1;
 }
 
 bool EquipUIData::HasMaterials() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,15 @@ public:
     ST_EQUIPINFO m_mainData;  ///< The base stats, with the present level.
     ST_EQUIPINFO m_nowData;
     ST_EQUIPINFO m_nextData;  ///< At the top, the same as `m_nowData`.
-    ST_EQUIPINFO m_maxData;
+    ST_EQUIPINFO m_maxData;   ///< The first row of the highest level.
     bool m_isMax = false;
 
 private:
     void SetLevel(int level);
+    /// -1 when the table has none.
+    int RowOfLevel(int level) const;
+
+    std::map<int, int> m_levelRows;  ///< By level, the position of the first row of the piece at that level.
 };
 
 }  // namespace game

@@ -68,7 +68,6 @@ void Grenades::OnHand() {
 
 void Grenades::ThrowGrenades(Vec3 target) {
     ResoucesLoading::Instance().RestParent(GetNode());
-    GetNode()->SetRotation(kNoRotation);
     m_IsThrow = true;
     if (m_tail) m_tail->Fire(true);
     AudioMusicManager::PlayEffectByID(GameDefine::fight_grenade_fly, GetNode()->Get<SoundSource>());
@@ -96,11 +95,13 @@ void Grenades::CleanUp() {
 }
 
 void Grenades::DoExplosion() {
-    if (m_damageType != DamageType::EnemyExplosion && m_damageType != DamageType::PlayerExplosion) {
+    if (m_damageType == DamageType::EnemyExplosion) {
+        EventBus::SendTo(GetNode(), EventName::EXPLOSION_CREATE, m_damageType, m_itemData);
+    } else if (m_damageType != DamageType::PlayerExplosion) {
         Logger::LogWarning("not SetOwner");
     } else if (m_core) {
         EventBus::SendTo(GetNode(), EventName::EXPLOSION_CREATE, m_damageType, m_itemData);
-        if (m_damageType == DamageType::PlayerExplosion) EventBus::Send(EventName::GRENADERBOOM);
+        EventBus::Send(EventName::GRENADERBOOM);
     }
     OnDestroyByCustom();
 }

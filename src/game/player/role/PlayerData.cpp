@@ -10,6 +10,7 @@
 #include "game/core/EventName.h"
 #include "game/core/Logger.h"
 #include "game/core/audio/AudioMusicManager.h"
+#include "game/data/CSVReader.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/role/PlayerRootController.h"
 #include "game/profile/PlayerDataManager.h"
@@ -95,8 +96,12 @@ void PlayerData::LoadWeapenData() {
 
 void PlayerData::AddBattlebuff(int id, float value) {
     m_itemData4 = std::make_shared<ItemUseData>();
-    // 0 is a battle without a buff.
-    if (id > 0) m_itemData4->LoadDataById(id);
+    // 0, a battle without a buff, has no row: its record reads as none.
+    if (id == 0) {
+        m_itemData4->LoadDataById(MayBeAbsent(id));
+    } else {
+        m_itemData4->LoadDataById(id);
+    }
 
     HeroData& hero = *m_heroData;
     switch (id) {

@@ -145,6 +145,7 @@ int SaveManager::GetAllStarCount() {
 
 int SaveManager::GetChapterDimandFlag(int chapter) {
     const std::string key = Key("Chapter_", chapter);
+    // Below 0 shows as not earned, above 2 as taken (docs/decisions.md).
     return Held(key, Store().GetInt(key), 0, kChestTaken);
 }
 

@@ -1,4 +1,5 @@
 #include "LiveTest.h"
+#include "engine/ui/Rect.h"
 #include "game/economy/BuyManager.h"
 
 using namespace game;
@@ -62,6 +63,17 @@ TEST_F(SignInTest, RewardsComeInOrderAndRestartWithTheMonthOrYear) {
         EXPECT_EQ(Store().GetInt("attendanceMonthDays"), 1);
     }
     EXPECT_EQ(Store().GetInt("attendanceDays"), 5);
+}
+
+TEST_F(SignInTest, TheCalendarOpensAtItsFirstDayWhereverTheNextRewardIs) {
+    EnterAsVip();
+    for (const auto& [key, value] :
+         {std::pair{"lastYear", 2026}, {"lastMonth", 3}, {"lastDay", 27}, {"attendanceMonthDays", 25}}) {
+        Store().SetInt(key, value);
+    }
+    SignOn({2026, 3, 28});
+    EXPECT_EQ(Store().GetInt("attendanceMonthDays"), 26);
+    EXPECT_EQ(engine::Scene::Find("scollMonth/scroll")->Require<engine::Rect>()->AnchoredPosition(), engine::Vec2(0));
 }
 
 TEST_F(SignInTest, WithEveryAwardClaimedNoneIsOffered) {

@@ -81,13 +81,8 @@ void AttendanceMonth::ShowMonthAttendanceItem() {
         m_cells.back()->CreateItemStatus(RewardOf(MonthTable(), day), MonthTable().getIntById(day, "VIP_level"));
     }
 
-    // Scrolled so that the next reward is in view, with a row above it.
-    auto& content = *scroll.Require<engine::Rect>();
     const int rows = (GetMonthDays() + kColumns - 1) / kColumns;
-    content.SetHeight(kRowHeight * (rows + 1));
-    const float furthest = content.Height() - GetNode()->Require<engine::Rect>()->Height();
-    const float wanted = kRowHeight * (SignInRecord::GetAttendanceMonthDay() / kColumns - 1);
-    content.SetAnchoredPosition({0, std::max(std::min(wanted, furthest), 0.f)});
+    scroll.Require<engine::Rect>()->SetHeight(kRowHeight * (rows + 1));
 }
 
 void AttendanceMonth::RefreshMonthStatus() {

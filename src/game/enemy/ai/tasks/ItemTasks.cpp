@@ -62,6 +62,7 @@ bool AcThrowGrend(UnitTask& task) {
     Node* hand = HandOf(task);
     Node* node =
         hand ? ResoucesLoading::Instance().Instantiate(ResoucesLoading::ENEMYGRENADE, hand->Position()) : nullptr;
+    // Without a hand or a grenade nothing is thrown, and the alert would warn of nothing (docs/decisions.md).
     if (!node) return false;
 
     Grenades& grenade = *node->Require<Grenades>();

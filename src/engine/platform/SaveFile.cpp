@@ -45,7 +45,7 @@ std::optional<Settings> ReadRows(sqlite3* database) {
     while ((result = sqlite3_step(row)) == SQLITE_ROW) {
         const std::string key = ColumnText(row, 0);
         const int type = sqlite3_column_type(row, 1);
-        if (type == SQLITE_INTEGER) settings[key] = sqlite3_column_int(row, 1);
+        if (type == SQLITE_INTEGER) settings[key] = std::int64_t{sqlite3_column_int64(row, 1)};
         if (type == SQLITE_FLOAT) settings[key] = static_cast<float>(sqlite3_column_double(row, 1));
         if (type == SQLITE_TEXT) settings[key] = ColumnText(row, 1);
         if (type == SQLITE_BLOB) {
@@ -89,7 +89,7 @@ bool WriteRows(sqlite3* database, const SettingChanges& changes) {
         sqlite3_stmt* statement = value ? put.get() : remove.get();
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         const Setting* setting = value ? &*value : nullptr;
-        if (const auto* whole = std::get_if<int>(setting)) sqlite3_bind_int(statement, 2, *whole);
+        if (const auto* whole = std::get_if<std::int64_t>(setting)) sqlite3_bind_int64(statement, 2, *whole);
         if (const auto* real = std::get_if<float>(setting)) sqlite3_bind_double(statement, 2, *real);
         if (const auto* text = std::get_if<std::string>(setting)) {
             sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);

@@ -2,6 +2,7 @@
 
 // Internal to the settings store.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ struct UnreadableSetting {
     bool operator==(const UnreadableSetting&) const = default;
 };
 
-using Setting = std::variant<int, float, std::string, UnreadableSetting>;
+/// A whole number is kept as wide as the file holds it, so that a read can tell one that its type cannot hold.
+using Setting = std::variant<std::int64_t, float, std::string, UnreadableSetting>;
 using Settings = std::map<std::string, Setting, std::less<>>;
 /// An absent value removes its key.
 using SettingChanges = std::map<std::string, std::optional<Setting>>;

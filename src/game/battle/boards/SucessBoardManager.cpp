@@ -30,7 +30,6 @@ constexpr int kObjectives = 3;
 constexpr int kUnlockSlots = 3;
 constexpr int kUnlocksLevel = 1;
 constexpr int kLastPlainRecordLevel = 20;
-constexpr int kExperienceBuff = 605;
 
 // Seconds from the opening.
 constexpr float kTitleAt = 0.5f;
@@ -49,10 +48,10 @@ float LevelAward(MissionInfo::Award award) {
 }
 
 /// The experience boost bought for the battle pays here, or it would buy nothing (docs/decisions.md).
-float BuffedExperience() {
+float ExperienceWith(float vipBonus) {
     const PlayerDataManager& profile = PlayerDataManager::GetInstance();
-    const float buff = profile.m_battlebuffID == kExperienceBuff ? profile.m_battlebuffValue : 0;
-    return LevelAward(MissionInfo::Experience) * (1 + buff);
+    const float boost = profile.m_battlebuffID == OwedRewards::kExperienceBoost ? profile.m_battlebuffValue : 0;
+    return OwedRewards::VictoryExperience(LevelAward(MissionInfo::Experience), boost, vipBonus, GlobalData::m_expRatio);
 }
 
 /// The tally, raised by the running activities.
@@ -96,9 +95,9 @@ void SucessBoardManager::Describe(ComponentType<SucessBoardManager>& type) {
 }
 
 void SucessBoardManager::OnFirstFrame() {
-    m_rewardExp = BuffedExperience();
+    m_rewardExp = ExperienceWith(0);
     if (!PlayerDataManager::GetInstance().IsAtTopLevel()) {
-        m_experienceDue = GlobalData::GetExpCount(m_rewardExp * (1 + VipManage::GetInstance().GetExpAdd()));
+        m_experienceDue = ExperienceWith(VipManage::GetInstance().GetExpAdd());
     }
     m_experience.Show(*GetNode());
     JudgeObjectives();
@@ -130,7 +129,7 @@ void SucessBoardManager::JudgeObjectives() {
 
 void SucessBoardManager::ShowRewards() const {
     const Node& board = *GetNode();
-    BoardParts::SetText(board, "expImg/expCount", ToText(GlobalData::GetExpCount(m_rewardExp)));
+    BoardParts::SetText(board, "expImg/expCount", ToText(m_rewardExp));
     BoardParts::ShowVipBonus(board, "expImg/expPercent", VipManage::GetInstance().GetExpAdd());
     BoardParts::ShowMoney(board, ToText(GlobalData::GetDropCount(static_cast<int>(LevelAward(MissionInfo::Gold)))),
                           GlobalData::GetDropCount(BoardParts::DroppedDiamonds()));

@@ -36,7 +36,7 @@ private:
     void EnableButton();
 
     std::vector<int> m_missionArray;  ///< The numbers of the objectives that were met: one star each.
-    float m_rewardExp = 0;            ///< The level's, with the battle buff.
+    float m_rewardExp = 0;            ///< The level's, with the battle buff and the activities' ratio.
     float m_experienceDue = 0;        ///< With the VIP bonus too; none at the top level.
     ExperienceBar m_experience;
 };

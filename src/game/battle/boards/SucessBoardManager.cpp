@@ -96,9 +96,6 @@ void SucessBoardManager::Describe(ComponentType<SucessBoardManager>& type) {
 
 void SucessBoardManager::OnFirstFrame() {
     m_rewardExp = ExperienceWith(0);
-    if (!PlayerDataManager::GetInstance().IsAtTopLevel()) {
-        m_experienceDue = ExperienceWith(VipManage::GetInstance().GetExpAdd());
-    }
     m_experience.Show(*GetNode());
     JudgeObjectives();
     ShowRewards();
@@ -106,7 +103,7 @@ void SucessBoardManager::OnFirstFrame() {
     CallLater("LevelEnd", kPaymentAt, &SucessBoardManager::LevelEnd);
     // In the same frame, so that the win is never stored without its rewards.
     LockInLevel();
-    OweRewards();
+    m_experienceDue = OweVictory();
 
     BoardParts::PlayTheme(*GetNode(), GameDefine::BG_success);
     EventBus::Send(EventName::NEXT_LEVEL);
@@ -179,14 +176,16 @@ void SucessBoardManager::AddExperience() {
                        [] { PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_LevelUp, false); });
 }
 
-void SucessBoardManager::OweRewards() const {
+float SucessBoardManager::OweVictory() {
     const VipManage& vip = VipManage::GetInstance();
     const int gold = BoardParts::WithBonus(LevelAward(MissionInfo::Gold), vip.GetGoldAdd());
     const int diamonds = BoardParts::WithBonus(static_cast<float>(BoardParts::DroppedDiamonds()), vip.GetDiamondAdd());
+    const float experience = PlayerDataManager::GetInstance().IsAtTopLevel() ? 0 : ExperienceWith(vip.GetExpAdd());
     OwedRewards::Owe(OwedRewards::kVictory,
                      BoardParts::Rewards(GlobalData::GetDropCount(gold), GlobalData::GetDropCount(diamonds),
                                          RaisedDrops(/*raiseLuckBags=*/false)),
-                     m_experienceDue);
+                     experience);
+    return experience;
 }
 
 void SucessBoardManager::PayRewards() const {

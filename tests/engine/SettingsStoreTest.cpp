@@ -189,6 +189,32 @@ TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndRetried) {
     EXPECT_EQ(Launch(3), 2);
 }
 
+// What may not be done unless it is stored (a sale) asks the disk itself, though nothing has failed yet.
+TEST_F(SettingsStoreTest, StoringNowWritesEvenWithNothingToWrite) {
+    Launch(1);
+    SettingsStore store;
+    store.Open(folder);
+    EXPECT_TRUE(store.StoreNow());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    SetLogObserver([](LogLevel, std::string_view) {});
+    setrlimit(RLIMIT_FSIZE, &full);
+
+    EXPECT_FALSE(store.Trouble().has_value());
+    EXPECT_FALSE(store.StoreNow()) << "nothing was set since the start, and the disk takes no write";
+    EXPECT_TRUE(store.Trouble().has_value());
+    store.SetInt("gold", 2);
+    EXPECT_FALSE(store.StoreNow());
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_TRUE(store.StoreNow());
+    EXPECT_FALSE(store.Trouble().has_value());
+    SetLogObserver(nullptr);
+    EXPECT_TRUE(store.Close());
+    EXPECT_EQ(Launch(3), 2);
+}
+
 TEST_F(SettingsStoreTest, AKillLeavesTheStateOfAWholeFrame) {
     constexpr int kKeys = 200;
     int frames = 0;

@@ -100,6 +100,19 @@ bool WriteRows(sqlite3* database, const SettingChanges& changes) {
     return true;
 }
 
+/// Writes the file's first page again as it is, which a full disk refuses as it would any write: SQLite leaves alone a
+/// row that is written over with the same value, but not the header.
+bool RewriteHeader(sqlite3* database) {
+    std::string again;
+    {
+        // Finished before the write, which would otherwise lose its error code to the finishing.
+        const Statement read = Prepare(database, "PRAGMA user_version");
+        if (!read || sqlite3_step(read.get()) != SQLITE_ROW) return false;
+        again = fmt::format("PRAGMA user_version = {}", sqlite3_column_int(read.get(), 0));
+    }
+    return Execute(database, again.c_str());
+}
+
 WriteTrouble::Kind KindOf(int code) {
     if (code == SQLITE_FULL) return WriteTrouble::Kind::DiskFull;
     const bool denied =
@@ -195,7 +208,8 @@ std::optional<WriteTrouble> SaveFile::Write(const SettingChanges& changes) {
                        Execute(m_database, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL"));
     if (connected &&
         Execute(m_database, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)") &&
-        WriteRows(m_database, changes) && Execute(m_database, "COMMIT")) {
+        WriteRows(m_database, changes) && (!changes.empty() || RewriteHeader(m_database)) &&
+        Execute(m_database, "COMMIT")) {
         if (!isNew) return std::nullopt;
         Disconnect();
         fs::remove(target + "-journal", error);

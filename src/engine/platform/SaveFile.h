@@ -39,7 +39,8 @@ public:
     /// Reads everything and renews the good copy, or falls back to that copy when the save is damaged.
     /// Throws Error when the save is there but cannot be opened.
     Settings Load();
-    /// Stores all of the changes durably, or none; then the result says why.
+    /// Stores all of the changes durably, or none; then the result says why. With no changes it still writes to the
+    /// disk.
     std::optional<WriteTrouble> Write(const SettingChanges& changes);
     /// Copies the save as it stands to the next free `save.unreadable-N.db`, and gives that; empty when there is no
     /// save yet. None when the copy could not be made.

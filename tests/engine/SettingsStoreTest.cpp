@@ -64,7 +64,7 @@ TEST_F(SettingsStoreTest, AValueOfAnotherTypeIsReadWhereItCanBeLoggedAndKeptAsFo
         EXPECT_EQ(sqlite3_exec(database,
                                "INSERT OR REPLACE INTO settings VALUES ('gold', 1234.5), ('text', '12'), "
                                "('lots', 'lots'), ('blob', x'0102'), ('null', NULL), ('huge', 3e38), "
-                               "('name', 7), ('speed', '2.5')",
+                               "('name', 7), ('speed', '2.5'), ('wide', 4294967396), ('low', -4294967294)",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(database);
@@ -84,7 +84,10 @@ TEST_F(SettingsStoreTest, AValueOfAnotherTypeIsReadWhereItCanBeLoggedAndKeptAsFo
                  {"lots", -1, "the text \"lots\", which cannot be read, so it counts as -1"},
                  {"blob", -1, "a blob of 2 bytes, which cannot be read"},
                  {"null", -1, "NULL, which cannot be read"},
-                 {"huge", INT_MAX, "which is read as 2147483647"}};
+                 {"huge", INT_MAX, "which is read as 2147483647"},
+                 // Past an int, a whole number is held to its range rather than cut to its low bits.
+                 {"wide", INT_MAX, "4294967396, which the game cannot reach, so it is taken as 2147483647"},
+                 {"low", INT_MIN, "-4294967294, which the game cannot reach, so it is taken as -2147483648"}};
     for (const auto& row : cases) {
         EXPECT_EQ(store.GetInt(row.key, -1), row.read) << row.key;
         EXPECT_EQ(store.GetInt(row.key, -1), row.read) << row.key;
@@ -182,6 +185,32 @@ TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndRetried) {
     store.Commit();
     setrlimit(RLIMIT_FSIZE, &room);
     EXPECT_EQ(ErrorCount(), 1);
+    EXPECT_TRUE(store.Close());
+    EXPECT_EQ(Launch(3), 2);
+}
+
+// What may not be done unless it is stored (a sale) asks the disk itself, though nothing has failed yet.
+TEST_F(SettingsStoreTest, StoringNowWritesEvenWithNothingToWrite) {
+    Launch(1);
+    SettingsStore store;
+    store.Open(folder);
+    EXPECT_TRUE(store.StoreNow());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    SetLogObserver([](LogLevel, std::string_view) {});
+    setrlimit(RLIMIT_FSIZE, &full);
+
+    EXPECT_FALSE(store.Trouble().has_value());
+    EXPECT_FALSE(store.StoreNow()) << "nothing was set since the start, and the disk takes no write";
+    EXPECT_TRUE(store.Trouble().has_value());
+    store.SetInt("gold", 2);
+    EXPECT_FALSE(store.StoreNow());
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_TRUE(store.StoreNow());
+    EXPECT_FALSE(store.Trouble().has_value());
+    SetLogObserver(nullptr);
     EXPECT_TRUE(store.Close());
     EXPECT_EQ(Launch(3), 2);
 }

@@ -45,7 +45,7 @@ std::optional<Settings> ReadRows(sqlite3* database) {
     while ((result = sqlite3_step(row)) == SQLITE_ROW) {
         const std::string key = ColumnText(row, 0);
         const int type = sqlite3_column_type(row, 1);
-        if (type == SQLITE_INTEGER) settings[key] = sqlite3_column_int(row, 1);
+        if (type == SQLITE_INTEGER) settings[key] = std::int64_t{sqlite3_column_int64(row, 1)};
         if (type == SQLITE_FLOAT) settings[key] = static_cast<float>(sqlite3_column_double(row, 1));
         if (type == SQLITE_TEXT) settings[key] = ColumnText(row, 1);
         if (type == SQLITE_BLOB) {
@@ -89,7 +89,7 @@ bool WriteRows(sqlite3* database, const SettingChanges& changes) {
         sqlite3_stmt* statement = value ? put.get() : remove.get();
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         const Setting* setting = value ? &*value : nullptr;
-        if (const auto* whole = std::get_if<int>(setting)) sqlite3_bind_int(statement, 2, *whole);
+        if (const auto* whole = std::get_if<std::int64_t>(setting)) sqlite3_bind_int64(statement, 2, *whole);
         if (const auto* real = std::get_if<float>(setting)) sqlite3_bind_double(statement, 2, *real);
         if (const auto* text = std::get_if<std::string>(setting)) {
             sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
@@ -98,6 +98,19 @@ bool WriteRows(sqlite3* database, const SettingChanges& changes) {
         sqlite3_reset(statement);
     }
     return true;
+}
+
+/// Writes the file's first page again as it is, which a full disk refuses as it would any write: SQLite leaves alone a
+/// row that is written over with the same value, but not the header.
+bool RewriteHeader(sqlite3* database) {
+    std::string again;
+    {
+        // Finished before the write, which would otherwise lose its error code to the finishing.
+        const Statement read = Prepare(database, "PRAGMA user_version");
+        if (!read || sqlite3_step(read.get()) != SQLITE_ROW) return false;
+        again = fmt::format("PRAGMA user_version = {}", sqlite3_column_int(read.get(), 0));
+    }
+    return Execute(database, again.c_str());
 }
 
 WriteTrouble::Kind KindOf(int code) {
@@ -195,7 +208,8 @@ std::optional<WriteTrouble> SaveFile::Write(const SettingChanges& changes) {
                        Execute(m_database, "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL"));
     if (connected &&
         Execute(m_database, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)") &&
-        WriteRows(m_database, changes) && Execute(m_database, "COMMIT")) {
+        WriteRows(m_database, changes) && (!changes.empty() || RewriteHeader(m_database)) &&
+        Execute(m_database, "COMMIT")) {
         if (!isNew) return std::nullopt;
         Disconnect();
         fs::remove(target + "-journal", error);

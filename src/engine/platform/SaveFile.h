@@ -2,6 +2,7 @@
 
 // Internal to the settings store.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ struct UnreadableSetting {
     bool operator==(const UnreadableSetting&) const = default;
 };
 
-using Setting = std::variant<int, float, std::string, UnreadableSetting>;
+/// A whole number is kept as wide as the file holds it, so that a read can tell one that its type cannot hold.
+using Setting = std::variant<std::int64_t, float, std::string, UnreadableSetting>;
 using Settings = std::map<std::string, Setting, std::less<>>;
 /// An absent value removes its key.
 using SettingChanges = std::map<std::string, std::optional<Setting>>;
@@ -37,7 +39,8 @@ public:
     /// Reads everything and renews the good copy, or falls back to that copy when the save is damaged.
     /// Throws Error when the save is there but cannot be opened.
     Settings Load();
-    /// Stores all of the changes durably, or none; then the result says why.
+    /// Stores all of the changes durably, or none; then the result says why. With no changes it still writes to the
+    /// disk.
     std::optional<WriteTrouble> Write(const SettingChanges& changes);
     /// Copies the save as it stands to the next free `save.unreadable-N.db`, and gives that; empty when there is no
     /// save yet. None when the copy could not be made.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <limits>
 #include <mutex>
 #include <set>
@@ -21,29 +22,30 @@ namespace {
 constexpr auto kRetryPause = std::chrono::milliseconds(500);
 
 /// A number, towards zero and within the range of an int.
-std::optional<int> WholeOf(double number) {
+std::optional<std::int64_t> WholeOf(double number) {
     if (!std::isfinite(number)) return std::nullopt;
     constexpr double kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::trunc(number), kLeast, kMost));
+    return static_cast<std::int64_t>(std::clamp(std::trunc(number), kLeast, kMost));
 }
 
-std::optional<int> WholeOf(const Setting& stored) {
+/// A value stored as another type than a whole number, read as one.
+std::optional<std::int64_t> WholeOf(const Setting& stored) {
     if (const float* real = std::get_if<float>(&stored)) return WholeOf(*real);
     const auto* text = std::get_if<std::string>(&stored);
     if (!text) return std::nullopt;
-    if (const auto whole = ParseInt(*text)) return whole;
+    if (const auto whole = ParseInt64(*text)) return whole;
     const auto real = ParseFloat(*text);
     return real ? WholeOf(*real) : std::nullopt;
 }
 
 std::optional<float> RealOf(const Setting& stored) {
-    if (const int* whole = std::get_if<int>(&stored)) return static_cast<float>(*whole);
+    if (const auto* whole = std::get_if<std::int64_t>(&stored)) return static_cast<float>(*whole);
     const auto* text = std::get_if<std::string>(&stored);
     return text ? ParseFloat(*text) : std::nullopt;
 }
 
 std::optional<std::string> TextOf(const Setting& stored) {
-    if (const int* whole = std::get_if<int>(&stored)) return ToText(*whole);
+    if (const auto* whole = std::get_if<std::int64_t>(&stored)) return std::to_string(*whole);
     if (const float* real = std::get_if<float>(&stored)) return ToText(*real);
     if (const auto* text = std::get_if<std::string>(&stored)) return *text;
     return std::nullopt;
@@ -63,6 +65,19 @@ public:
         m_queued = std::move(changes);
         m_keepAsFound |= keepAsFound;
         m_wake.notify_one();
+    }
+
+    /// Hands these changes to the disk at once, even while writes fail, and waits for that try. With nothing to write,
+    /// the try is a write all the same, so that it finds out whether the disk takes one. Gives why it failed.
+    std::optional<WriteTrouble> WriteNow(SettingChanges changes, bool keepAsFound) {
+        std::unique_lock lock(m_mutex);
+        changes.merge(m_queued);
+        m_queued = std::move(changes);
+        m_keepAsFound |= keepAsFound;
+        const std::uint64_t ticket = ++m_asked;
+        m_wake.notify_one();
+        m_tried.wait(lock, [&] { return m_answered >= ticket; });
+        return m_failure;
     }
 
     /// Logs a failure once, when it begins, and where the save as it was found is kept. Called on the frame's
@@ -102,13 +117,15 @@ private:
     void Work() {
         std::unique_lock lock(m_mutex);
         for (bool last = false; !last;) {
+            const auto isAsked = [this] { return m_asked > m_answered; };
             if (m_failure) {
-                m_wake.wait_for(lock, kRetryPause, [this] { return m_finishing; });
+                m_wake.wait_for(lock, kRetryPause, [&] { return m_finishing || isAsked(); });
             } else {
-                m_wake.wait(lock, [this] { return m_finishing || !m_queued.empty(); });
+                m_wake.wait(lock, [&] { return m_finishing || !m_queued.empty() || isAsked(); });
             }
             last = m_finishing;
-            if (m_queued.empty()) continue;
+            if (m_queued.empty() && !isAsked()) continue;
+            const std::uint64_t asked = m_asked;
             SettingChanges changes = std::exchange(m_queued, {});
             const bool keep = std::exchange(m_keepAsFound, false);
             lock.unlock();
@@ -122,12 +139,20 @@ private:
             if (kept) m_keptAs = kept;
             if (failure) m_queued.merge(changes);
             m_failure = std::move(failure);
+            m_answered = asked;
+            m_tried.notify_all();
         }
+        // Nobody is left waiting for a try.
+        m_answered = m_asked;
+        m_tried.notify_all();
     }
 
     std::unique_ptr<SaveFile> m_file;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_tried;  ///< After a try that `WriteNow` may be waiting for.
+    std::uint64_t m_asked = 0;        ///< Tries asked for by `WriteNow`.
+    std::uint64_t m_answered = 0;     ///< The last of them that has been made.
     SettingChanges m_queued;
     std::optional<WriteTrouble> m_failure;
     bool m_reported = false;
@@ -163,7 +188,7 @@ struct SettingsStore::State {
     }
 
     static std::string Describe(const Setting& stored) {
-        if (const int* whole = std::get_if<int>(&stored)) return "the integer " + ToText(*whole);
+        if (const auto* whole = std::get_if<std::int64_t>(&stored)) return "the integer " + std::to_string(*whole);
         if (const float* real = std::get_if<float>(&stored)) return "the number " + ToText(*real);
         if (const auto* text = std::get_if<std::string>(&stored)) return fmt::format("the text \"{}\"", *text);
         return std::get<UnreadableSetting>(stored).shown;
@@ -175,11 +200,19 @@ struct SettingsStore::State {
         changes[std::string(key)] = settings[std::string(key)] = std::move(value);
     }
 
+    /// A whole number outside what its reader can hold, taken as `held`.
+    void NoteHeld(std::string_view key, std::int64_t stored, int held) {
+        if (!heldKeys.emplace(key).second) return;
+        LogWarning(
+            fmt::format("the stored {} is {}, which the game cannot reach, so it is taken as {}", key, stored, held));
+    }
+
     Settings settings;
     SettingChanges changes;
     std::unique_ptr<SaveWriter> writer;
-    std::set<std::string, std::less<>> noted;  ///< Keys whose values have been logged as of another type.
-    bool keepAsFound = false;                  ///< The first such value has been read, and not yet committed.
+    std::set<std::string, std::less<>> noted;     ///< Keys whose values have been logged as of another type.
+    std::set<std::string, std::less<>> heldKeys;  ///< Keys whose values have been logged as out of range.
+    bool keepAsFound = false;                     ///< The first such value has been read, and not yet committed.
 };
 
 SettingsStore& SettingsStore::Get() {
@@ -196,6 +229,8 @@ void SettingsStore::Open(const std::string& folder) {
     m_state->settings = file->Load();
     m_damage = file->Damage();
     m_state->changes.clear();
+    m_state->noted.clear();
+    m_state->heldKeys.clear();
     m_state->writer = std::make_unique<SaveWriter>(std::move(file));
 }
 
@@ -213,12 +248,31 @@ bool SettingsStore::Has(std::string_view key) const {
 }
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
+    return GetInt(key, fallback, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+// A number that an int cannot hold is held like any other out of range: the low 32 bits of a wider one would be
+// another value altogether.
+int SettingsStore::GetInt(std::string_view key, int fallback, int least, int most) const {
     const Setting* stored = m_state->Found(key);
     if (!stored) return fallback;
-    if (const int* whole = std::get_if<int>(stored)) return *whole;
-    const auto read = WholeOf(*stored);
-    m_state->Note(key, *stored, read ? std::optional(ToText(*read)) : std::nullopt, ToText(fallback));
-    return read.value_or(fallback);
+    std::optional<std::int64_t> whole;
+    if (const auto* exact = std::get_if<std::int64_t>(stored)) {
+        whole = *exact;
+    } else {
+        whole = WholeOf(*stored);
+        m_state->Note(key, *stored, whole ? std::optional(std::to_string(*whole)) : std::nullopt, ToText(fallback));
+        if (!whole) return fallback;
+    }
+    const int held = static_cast<int>(std::clamp<std::int64_t>(*whole, least, most));
+    if (held != *whole) m_state->NoteHeld(key, *whole, held);
+    return held;
+}
+
+int SettingsStore::Held(std::string_view key, std::int64_t value, int least, int most) const {
+    const int held = static_cast<int>(std::clamp<std::int64_t>(value, least, most));
+    if (held != value) m_state->NoteHeld(key, value, held);
+    return held;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
@@ -273,6 +327,14 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 
 void SettingsStore::Remove(std::string_view key) {
     if (m_state->settings.erase(std::string(key))) m_state->changes[std::string(key)] = std::nullopt;
+}
+
+bool SettingsStore::StoreNow() {
+    if (!m_state->writer) return true;
+    SettingChanges changes = std::exchange(m_state->changes, {});
+    const bool stored = !m_state->writer->WriteNow(std::move(changes), std::exchange(m_state->keepAsFound, false));
+    m_state->writer->Report();
+    return stored;
 }
 
 std::optional<WriteTrouble> SettingsStore::Trouble() const {

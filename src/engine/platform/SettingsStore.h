@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ enum class SettingType { Int, Float, Text, Other };
 ///
 /// A value of another type is read as the type asked for where it can be: the float 1234.5 as the integer 1234, the
 /// text "12" as 12, a number as its text. One that cannot be (the text "lots", a blob, NULL) reads as the fallback.
+/// A whole number is held to what the reader can take, an int's range at least.
 /// Either is logged once with its key, and the save as it was found is kept as `save.unreadable-N.db` before the
 /// next write, which may put the value read over it.
 class SettingsStore {
@@ -49,6 +51,11 @@ public:
 
     bool Has(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// Held to `least` to `most`: a stored number outside them (an int's range included) is taken as the nearest,
+    /// and logged once with its key. An absent one is the fallback.
+    int GetInt(std::string_view key, int fallback, int least, int most) const;
+    /// `value`, which was read under `key`, held in the same way.
+    int Held(std::string_view key, std::int64_t value, int least, int most) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     /// The value as text, whatever its type, without a word in the log.
@@ -68,6 +75,10 @@ public:
 
     /// For the frame loop: hands the writes since the last commit to the disk.
     void Commit();
+    /// Writes everything set so far to the disk now, and waits for it; even with nothing to write, it tries a write.
+    /// False when that fails: then `Trouble` says why. For what may not be done unless it can be stored, such as a
+    /// sale.
+    bool StoreNow();
 
 private:
     struct State;

@@ -136,8 +136,12 @@ float BuyManager::ShownDiamondPrice(float price) {
     return price * VipManage::GetInstance().GetDiamondDiscount();
 }
 
-bool BuyManager::IsUnstorable() {
-    const auto trouble = engine::SettingsStore::Get().Trouble();
+// A sale stands on its own write: a disk that has been full or closed since the start would otherwise pass for one
+// that takes writes until the sale's own write failed, and the sale would be granted, shown, then lost at quit
+// (docs/decisions.md).
+bool BuyManager::RefuseUnlessStorable() {
+    engine::SettingsStore& store = engine::SettingsStore::Get();
+    const auto trouble = store.StoreNow() ? std::nullopt : store.Trouble();
     if (!trouble) return false;
     PopUiManager::GetInstance().ShowPresentPopUI(
         Pop::e_CustomDialog, SaveNotice::Reason(*trouble) + " Nothing can be bought until the game can save again.");
@@ -149,7 +153,7 @@ Payment BuyManager::Pay(GameDefine::EN_UnitType unit, int price) {
     const bool isDiamonds = unit == UnitDiamond;
     const int cost = isGold || isDiamonds ? std::max(price, 0) : 0;
     if (cost > (isGold ? Profile().GoldMoney() : isDiamonds ? Profile().Diamonds() : 0)) return Payment::Short;
-    if (IsUnstorable()) return Payment::Refused;
+    if (RefuseUnlessStorable()) return Payment::Refused;
     if (cost > 0 && isGold) Profile().MoneyChange(-cost);
     if (cost > 0 && isDiamonds) Profile().DiamondsChange(-cost);
     return Payment::Paid;
@@ -175,7 +179,7 @@ void BuyManager::ShopBuy1(EN_KindType kindId, engine::Node* pre) {
     CurBuyKindType = kindId;
     if (kindId == e_OnceMaxLevel) m_boughtUpgrade = SelectedUpgrade();
     if (kindId == e_WEAPONALLMAX) m_boughtGun = WeaponDataManager::instance().getWeaponId();
-    if (IsUnstorable()) return payments.FailPurchase();
+    if (RefuseUnlessStorable()) return payments.FailPurchase();
     // The dialog is the only answer: the pack's pop-up stays open behind it.
     if (IsOutUpLine(kindId)) {
         payments.EndPurchase();

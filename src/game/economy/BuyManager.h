@@ -120,7 +120,7 @@ public:
     static bool CanPay(const KindsInfo& info);
     /// Takes a price, as charged, in gold or diamonds; another unit and a price below 1 take nothing. Every purchase
     /// for gold or diamonds pays here before it grants anything, and a real-money purchase starts in `ShopBuy1`: both
-    /// refuse while nothing can be stored, since what is bought then is lost at quit.
+    /// first write to the disk, and refuse when that fails, since what is bought then is lost at quit.
     static Payment Pay(GameDefine::EN_UnitType unit, int price);
 
     // ---- Buying
@@ -179,8 +179,8 @@ private:
         int partOrSlot = 0;
     };
 
-    /// True, with a dialog that gives the reason, while nothing can be stored.
-    static bool IsUnstorable();
+    /// Stores what has been set so far, and opens the dialog that refuses the sale, giving true, when that fails.
+    static bool RefuseUnlessStorable();
     static Upgrade SelectedUpgrade();
     void ApplyOnceUpgrade();
     void ApplyPackEffect(EN_KindType kindId, int purchases);

@@ -26,8 +26,6 @@ namespace {
 
 constexpr std::string_view kObjectsStem = "OwedObjects_";
 constexpr std::string_view kExperienceStem = "OwedExperience_";
-/// The battle boost that raises a victory's experience.
-constexpr int kExperienceBoost = 605;
 
 engine::SettingsStore& Store() {
     return engine::SettingsStore::Get();
@@ -74,7 +72,7 @@ float MostExperienceOwed() {
         raise = std::max(raise, Store().GetFloat(std::to_string(id) + "expRatio", 1));
     }
     const float boost = std::max(item_use::Instance().getFloatById(kExperienceBoost, "item_damage_upper"), 0.f);
-    return std::floor(most * (1 + boost) * (1 + VipManage::m_expAdd) * raise);
+    return VictoryExperience(most, boost, VipManage::m_expAdd, raise);
 }
 
 /// How much `debt` owes, held to what a board can owe.
@@ -102,6 +100,10 @@ void Grant(const GameDefine::ObjectInfo& object) {
 }
 
 }  // namespace
+
+float VictoryExperience(float levelExperience, float boost, float vipBonus, float raise) {
+    return std::floor(levelExperience * (1 + boost) * (1 + vipBonus) * raise);
+}
 
 void Owe(std::string_view debt, const std::vector<GameDefine::ObjectInfo>& objects, float experience) {
     if (IsOwed(debt)) Pay(debt);

@@ -18,6 +18,12 @@ inline constexpr std::string_view kEndless = "endless";
 /// lesson is over, as the lesson then begins again.
 inline constexpr std::string_view kTutorial = "tutorial";
 
+/// The battle boost that raises a victory's experience.
+inline constexpr int kExperienceBoost = 605;
+/// The experience that a victory pays: the level's, raised by the battle's experience boost, the VIP bonus and the
+/// activities' ratio, rounded down.
+float VictoryExperience(float levelExperience, float boost, float vipBonus, float raise);
+
 /// Stores what `debt` owes: objects (a luck bag is an item with its own id) and the hero's experience. A debt of the
 /// same name that is still owed is paid first.
 void Owe(std::string_view debt, const std::vector<GameDefine::ObjectInfo>& objects, float experience = 0);

@@ -119,17 +119,24 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
         }
         return engine::SettingsStore::Get().Trouble().has_value() == failing;
     };
-    // No file may grow: each write fails as on a full disk.
+    SetDiamonds(10000);
+    SetGold(1000000);
+    for (int frame = 0; frame < 20; ++frame) {
+        Game().Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // No file may grow: each write fails as on a full disk. Nothing tries one before the first purchase, which must
+    // find out for itself.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit room{};
     getrlimit(RLIMIT_FSIZE, &room);
     const rlimit full{0, room.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
-    SetDiamonds(10000);
-    SetGold(1000000);
-    ASSERT_TRUE(untilTrouble(true));
-    const std::string refusal = SaveNotice::Reason(*engine::SettingsStore::Get().Trouble()) +
-                                " Nothing can be bought until the game can save again.";
+    ASSERT_FALSE(engine::SettingsStore::Get().Trouble().has_value());
+    const auto refusal = [] {
+        const auto trouble = engine::SettingsStore::Get().Trouble();
+        return (trouble ? SaveNotice::Reason(*trouble) : "") + " Nothing can be bought until the game can save again.";
+    };
 
     const auto openParts = [&] {
         MainFunc::back();
@@ -274,7 +281,7 @@ TEST_F(StoredPurchase, NothingIsSoldWhileNothingCanBeStored) {
         // The dialog is the answer, once.
         int dialogs = 0;
         while (engine::Node* text = engine::Scene::Find("buySuccessText")) {
-            EXPECT_EQ(text->GetInChildren<engine::Text>()->GetText(), refusal);
+            EXPECT_EQ(text->GetInChildren<engine::Text>()->GetText(), refusal());
             PopUiManager::GetInstance().RemovePopUI(text->Root());
             Game().Step();
             ASSERT_LE(++dialogs, 2);

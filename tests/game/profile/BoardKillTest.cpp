@@ -8,6 +8,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/EventBus.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/battle/rules/GameModeManager.h"
 #include "game/core/EventName.h"
@@ -17,6 +18,7 @@
 #include "playtest/Gear.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/bot/Battle.h"
+#include "playtest/bot/TutorialFollower.h"
 #include "playtest/pilot/Pilot.h"
 #include "support/KillAndRelaunch.h"
 
@@ -42,6 +44,8 @@ constexpr auto kFrame = std::chrono::microseconds(16'667);
 /// The most that the store may take to write a frame's changes, so that a kill this soon may find none of them.
 constexpr int kWriteMicroseconds = 100'000;
 
+constexpr std::string_view kEscapeWords = "Shield King escaped and continued to pursue!";
+
 /// What changes by itself as time passes, whatever a board does.
 bool ChangesWithTime(const std::string& key) {
     return key.starts_with("EnergyData_") || key.starts_with("Online") || key == "FPSnowdayOfYear";
@@ -56,15 +60,20 @@ struct Ending {
     bool mayBeUndone;
     /// The endless run ends with the hero's fall, and the revival offer, declined, stands before the board.
     bool falls = false;
+    /// The tutorial's first level, whose scripted ending (the King's escape and its words) stands for the board.
+    bool tutorial = false;
 };
 
-const Ending kEndings[] = {{"Victory", false, true}, {"EndlessRun", true, false}, {"RevivalOffer", true, false, true}};
+const Ending kEndings[] = {{"Victory", false, true},
+                           {"EndlessRun", true, false},
+                           {"RevivalOffer", true, false, true},
+                           {"TutorialEnding", false, true, false, true}};
 
 /// Every life of the game is a process of its own, all on one save.
 class BoardKillTest : public testing::TestWithParam<Ending> {
 protected:
     BoardKillTest() {
-        lives.options.tutorial = false;
+        lives.options.tutorial = GetParam().tutorial;
         lives.options.application.seed = 4;
     }
 
@@ -78,6 +87,7 @@ protected:
 
     static Value PrepareSave(Session& session) {
         session.UntilScene("TitleScene");
+        if (GetParam().tutorial) return session.Quit();
         Gear().Grant();
         ClearLevelsBefore(kLevel);
         Pilot(session).GoHome();
@@ -86,6 +96,7 @@ protected:
 
     /// Plays until the battle is decided, then calls `decided` in that frame and goes on until the board has paid.
     static void Play(Session& session, const std::function<void()>& decided) {
+        if (GetParam().tutorial) return PlayTheTutorialEnding(session, decided);
         Pilot pilot(session);
         pilot.GoHome();
         FightOptions fight;
@@ -131,6 +142,26 @@ protected:
             step();
         }
         for (int frame = 0; frame < kFramesAfterBoard; ++frame) step();
+    }
+
+    /// A new player follows the tutorial through the first level; the ending is decided once the words of the King's
+    /// escape stand whole on the faded screen, and over once the map is back.
+    static void PlayTheTutorialEnding(Session& session, const std::function<void()>& decided) {
+        bool isDecided = false;
+        FollowTutorial(session, [&] {
+            if (isDecided) {
+                std::this_thread::sleep_for(kFrame);
+                return engine::Scene::Name() == "MenuScene";
+            }
+            const engine::Node* words = engine::Scene::Find("fadeCanvas/fadeImage/Text");
+            isDecided = words && words->Require<engine::Text>()->GetText() == kEscapeWords;
+            if (isDecided) decided();
+            return false;
+        });
+        for (int frame = 0; frame < kFramesAfterBoard; ++frame) {
+            session.Step();
+            std::this_thread::sleep_for(kFrame);
+        }
     }
 
     /// At a player's pace.
@@ -189,10 +220,13 @@ TEST_P(BoardKillTest, TheRewardsArePaidOnceOrTheBattleIsUndone) {
     const Value &before = rehearsal.At(0), &after = rehearsal.At(1);
     const std::vector<std::string> keys = Changes(before, after);
     std::printf("the board changes %s\n", Show(after, keys).c_str());
-    ASSERT_FALSE(keys.empty());
+    // Whatever stands for the board, the battle's pay comes with it.
+    std::vector<std::string> pay = {"PlayerInfo_m_GoldMoney"};
+    if (!GetParam().endless) pay.emplace_back("PlayerData_m_curExp");
+    for (const std::string& key : pay) EXPECT_NE(std::ranges::find(keys, key), keys.end()) << key;
 
     int paid = 0;
-    const int kills = KillAndRelaunch::Kills(GetParam().falls ? kFewerKills : kKills);
+    const int kills = KillAndRelaunch::Kills(GetParam().falls || GetParam().tutorial ? kFewerKills : kKills);
     for (int kill = 0; kill < kills; ++kill) {
         const auto [seed, moment, found] = lives.KillOnceAndRelaunch(rehearsal.At(2).AsInt(), Play, Stored);
         const bool isPaid = Show(found, keys) == Show(after, keys);

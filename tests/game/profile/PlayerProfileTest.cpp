@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 #include <climits>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "game/core/EventName.h"
@@ -67,6 +71,12 @@ public:
         return std::ranges::any_of(m_lines,
                                    [&](const std::string& line) { return line.find(key) != std::string::npos; });
     }
+    /// The lines that name the key, as a word.
+    long Count(std::string_view key) const {
+        const std::string word = " " + std::string(key) + " ";
+        return std::ranges::count_if(m_lines,
+                                     [&](const std::string& line) { return line.find(word) != std::string::npos; });
+    }
 
 private:
     std::vector<std::string> m_lines;
@@ -116,6 +126,42 @@ TEST_F(PlayerProfileTest, AStoredValueOfAnotherTypeIsReadAsANumberWhereItCanBe) 
     EXPECT_EQ(Profile().Diamonds(), 0);
     EXPECT_TRUE(warnings.Name("PlayerInfo_m_GoldMoney"));
     EXPECT_TRUE(warnings.Name("PlayerInfo_m_Diamonds"));
+}
+
+TEST_F(PlayerProfileTest, StoredNumbersPastTheirTypeAreHeldToTheirRangesAndLoggedOnce) {
+    const auto folder = std::filesystem::temp_directory_path() / ("parapet-wide-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* key;
+        long long stored;
+    } cases[] = {{"PlayerInfo_m_GoldMoney", 4294967396},
+                 {"PlayerInfo_m_Diamonds", 4294967297},
+                 {"Mode0LevelStates30", -4294967294},
+                 {"Chapter_1", 99}};
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &database), SQLITE_OK);
+        std::string sql =
+            "CREATE TABLE settings (key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES "
+            "('Firstgame', 1)";
+        for (const auto& row : cases) sql += fmt::format(", ('{}', {})", row.key, row.stored);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+    options.application.saveFolder = folder.string();
+    Game();
+    {
+        const Warnings warnings;
+        playtest::EnterMenu(Game());
+        EXPECT_EQ(Profile().GoldMoney(), kCap);
+        EXPECT_EQ(Profile().Diamonds(), kCap);
+        EXPECT_EQ(Save().ModeGroup[0].LevelStates[30], LevelData::UnfinishLevel);
+        // The map and its chest's page read a chapter's chest several times in one visit.
+        for (int read = 0; read < 4; ++read) EXPECT_EQ(Save().GetChapterDimandFlag(1), 2);
+        for (const auto& row : cases) EXPECT_EQ(warnings.Count(row.key), 1) << row.key;
+    }
+    engine::SettingsStore::Get().Close();
+    std::filesystem::remove_all(folder);
 }
 
 class StoredLevel : public ProfileTest, public testing::WithParamInterface<std::pair<int, int>> {};

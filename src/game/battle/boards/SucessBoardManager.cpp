@@ -30,7 +30,6 @@ constexpr int kObjectives = 3;
 constexpr int kUnlockSlots = 3;
 constexpr int kUnlocksLevel = 1;
 constexpr int kLastPlainRecordLevel = 20;
-constexpr int kExperienceBuff = 605;
 
 // Seconds from the opening.
 constexpr float kTitleAt = 0.5f;
@@ -49,10 +48,10 @@ float LevelAward(MissionInfo::Award award) {
 }
 
 /// The experience boost bought for the battle pays here, or it would buy nothing (docs/decisions.md).
-float BuffedExperience() {
+float ExperienceWith(float vipBonus) {
     const PlayerDataManager& profile = PlayerDataManager::GetInstance();
-    const float buff = profile.m_battlebuffID == kExperienceBuff ? profile.m_battlebuffValue : 0;
-    return LevelAward(MissionInfo::Experience) * (1 + buff);
+    const float boost = profile.m_battlebuffID == OwedRewards::kExperienceBoost ? profile.m_battlebuffValue : 0;
+    return OwedRewards::VictoryExperience(LevelAward(MissionInfo::Experience), boost, vipBonus, GlobalData::m_expRatio);
 }
 
 /// The tally, raised by the running activities.
@@ -96,10 +95,7 @@ void SucessBoardManager::Describe(ComponentType<SucessBoardManager>& type) {
 }
 
 void SucessBoardManager::OnFirstFrame() {
-    m_rewardExp = BuffedExperience();
-    if (!PlayerDataManager::GetInstance().IsAtTopLevel()) {
-        m_experienceDue = GlobalData::GetExpCount(m_rewardExp * (1 + VipManage::GetInstance().GetExpAdd()));
-    }
+    m_rewardExp = ExperienceWith(0);
     m_experience.Show(*GetNode());
     JudgeObjectives();
     ShowRewards();
@@ -107,7 +103,7 @@ void SucessBoardManager::OnFirstFrame() {
     CallLater("LevelEnd", kPaymentAt, &SucessBoardManager::LevelEnd);
     // In the same frame, so that the win is never stored without its rewards.
     LockInLevel();
-    OweRewards();
+    m_experienceDue = OweVictory();
 
     BoardParts::PlayTheme(*GetNode(), GameDefine::BG_success);
     EventBus::Send(EventName::NEXT_LEVEL);
@@ -130,7 +126,7 @@ void SucessBoardManager::JudgeObjectives() {
 
 void SucessBoardManager::ShowRewards() const {
     const Node& board = *GetNode();
-    BoardParts::SetText(board, "expImg/expCount", ToText(GlobalData::GetExpCount(m_rewardExp)));
+    BoardParts::SetText(board, "expImg/expCount", ToText(m_rewardExp));
     BoardParts::ShowVipBonus(board, "expImg/expPercent", VipManage::GetInstance().GetExpAdd());
     BoardParts::ShowMoney(board, ToText(GlobalData::GetDropCount(static_cast<int>(LevelAward(MissionInfo::Gold)))),
                           GlobalData::GetDropCount(BoardParts::DroppedDiamonds()));
@@ -180,14 +176,16 @@ void SucessBoardManager::AddExperience() {
                        [] { PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_LevelUp, false); });
 }
 
-void SucessBoardManager::OweRewards() const {
+float SucessBoardManager::OweVictory() {
     const VipManage& vip = VipManage::GetInstance();
     const int gold = BoardParts::WithBonus(LevelAward(MissionInfo::Gold), vip.GetGoldAdd());
     const int diamonds = BoardParts::WithBonus(static_cast<float>(BoardParts::DroppedDiamonds()), vip.GetDiamondAdd());
+    const float experience = PlayerDataManager::GetInstance().IsAtTopLevel() ? 0 : ExperienceWith(vip.GetExpAdd());
     OwedRewards::Owe(OwedRewards::kVictory,
                      BoardParts::Rewards(GlobalData::GetDropCount(gold), GlobalData::GetDropCount(diamonds),
                                          RaisedDrops(/*raiseLuckBags=*/false)),
-                     m_experienceDue);
+                     experience);
+    return experience;
 }
 
 void SucessBoardManager::PayRewards() const {

@@ -16,6 +16,11 @@ public:
     void ExitButton();
     void nextLevelButton() {}
 
+    /// Stores what the won story level pays as owed: the board's money, drops and experience, none at the top level.
+    /// Called in the frame that stores the win, by the board and by an ending that stands in for it. Gives the
+    /// experience.
+    static float OweVictory();
+
 private:
     void OnFirstFrame() override;
     void OnFixedStep() override;
@@ -25,7 +30,6 @@ private:
     void JudgeObjectives();
     void ShowRewards() const;
     void LockInLevel() const;
-    void OweRewards() const;
 
     void ShowTitle();
     void ShowStar(std::size_t index);
@@ -36,8 +40,8 @@ private:
     void EnableButton();
 
     std::vector<int> m_missionArray;  ///< The numbers of the objectives that were met: one star each.
-    float m_rewardExp = 0;            ///< The level's, with the battle buff.
-    float m_experienceDue = 0;        ///< With the VIP bonus too; none at the top level.
+    float m_rewardExp = 0;            ///< The level's, with the battle buff and the activities' ratio.
+    float m_experienceDue = 0;        ///< Owed: with the VIP bonus too; none at the top level.
     ExperienceBar m_experience;
 };
 

@@ -4,9 +4,11 @@
 #include "engine/services/Scheduler.h"
 #include "engine/ui/Text.h"
 #include "game/battle/boards/RsetScene.h"
+#include "game/battle/boards/SucessBoardManager.h"
 #include "game/core/GlobalData.h"
 #include "game/economy/PushManager.h"
 #include "game/menu/tutorial/GuideManager.h"
+#include "game/profile/OwedRewards.h"
 #include "game/profile/save/SaveManager.h"
 
 namespace game {
@@ -65,6 +67,10 @@ void TextPopEffect::DestorySelf2() {
     // In the same frame as the win: a game that stops before this plays the escape again rather than leave the King
     // to be fought to the death, and the map to say that he got away.
     SaveManager::Instance().SetGuidSpecial(GameDefine::GUID_BOSS_1_1_1);
+    // The level's pay comes with its win, as a victory board's does, and is handed out at once, as there is no board
+    // to count it up (docs/decisions.md).
+    SucessBoardManager::OweVictory();
+    OwedRewards::Pay(OwedRewards::kVictory);
     RsetScene::DirectorReturn();
 }
 

@@ -84,10 +84,8 @@ void EnergyMgr::Load() {
     m_lastConnetTime =
         engine::DateTime::Parse(Store().GetString("EnergyData_lastConnetTime")).value_or(engine::DateTime());
     // As gold and diamonds are: a value out of range comes only from a damaged or edited save.
-    m_myData->m_curEnergy =
-        Stored::Held("EnergyData_m_curEnergy", Store().GetInt("EnergyData_m_curEnergy"), 0, m_myData->m_saveLimit);
-    m_myData->m_buyCount =
-        Stored::Held("EnergyData_m_buyCount", Store().GetInt("EnergyData_m_buyCount", 1), 1, GameDefine::COUNT_UP_LINE);
+    m_myData->m_curEnergy = Stored::GetHeld("EnergyData_m_curEnergy", 0, m_myData->m_saveLimit);
+    m_myData->m_buyCount = Stored::GetHeld("EnergyData_m_buyCount", 1, GameDefine::COUNT_UP_LINE);
     m_myData->SetBuyEnergyInfo(m_myData->m_buyCount);
     m_beginTime = Store().GetFloat("EnergyData_m_beginTime");
 }

@@ -72,8 +72,8 @@ void SaveManager::LoadModeData() {
         ModeData& data = ModeGroup[modeIndex];
         for (int i = 0; i < data.LevelCount; ++i) {
             const std::string state = StateKey(modeIndex, i), stars = StarsKey(modeIndex, i);
-            data.LevelStates[i] = Held(state, Store().GetInt(state), LevelData::UnfinishLevel, LevelData::FinishLevel);
-            data.LevelStars[i] = Held(stars, Store().GetInt(stars), 0, kMostStars);
+            data.LevelStates[i] = GetHeld(state, LevelData::UnfinishLevel, LevelData::FinishLevel);
+            data.LevelStars[i] = GetHeld(stars, 0, kMostStars);
         }
         if (OfLevel(data.LevelStates, 1) == LevelData::UnfinishLevel) {
             SetOfLevel(data.LevelStates, 1, LevelData::CurrentLevel);
@@ -146,7 +146,7 @@ int SaveManager::GetAllStarCount() {
 int SaveManager::GetChapterDimandFlag(int chapter) {
     const std::string key = Key("Chapter_", chapter);
     // Below 0 shows as not earned, above 2 as taken (docs/decisions.md).
-    return Held(key, Store().GetInt(key), 0, kChestTaken);
+    return GetHeld(key, 0, kChestTaken);
 }
 
 void SaveManager::SetChapterDimandFlag(int chapter, int flag) {

@@ -26,7 +26,7 @@ void SaveManager::LoadOnlineData() {
     OnlineTime = Store().GetFloat("OnlineCountDownTime");
     for (int i = 0; i < count; ++i) {
         const std::string key = Key("OnlineStates_", i);
-        OnlineStates[i] = Held(key, Store().GetInt(key), OnlineWaiting, OnlineTaken);
+        OnlineStates[i] = GetHeld(key, OnlineWaiting, OnlineTaken);
     }
 }
 

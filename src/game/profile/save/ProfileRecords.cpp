@@ -112,8 +112,8 @@ void SaveManager::SavePlayerInfo(const GameDefine::P_PlayerInfo& info) {
 }
 
 GameDefine::P_PlayerInfo SaveManager::LoadPlayerInfo() {
-    return {.m_GoldMoney = Store().GetInt("PlayerInfo_m_GoldMoney"),
-            .m_Diamonds = Store().GetInt("PlayerInfo_m_Diamonds"),
+    return {.m_GoldMoney = GetHeld("PlayerInfo_m_GoldMoney", 0, GameDefine::MONEY_UP_LINE),
+            .m_Diamonds = GetHeld("PlayerInfo_m_Diamonds", 0, GameDefine::MONEY_UP_LINE),
             .m_TouchSen = Store().GetInt("PlayerInfo_m_TouchSen"),
             .m_IsMusicClose = GetFlag("PlayerInfo_m_IsMusicClose"),
             .m_IsEffectclose = GetFlag("PlayerInfo_m_IsEffectclose"),

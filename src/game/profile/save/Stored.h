@@ -29,19 +29,19 @@ inline void SetFlag(std::string_view key, bool value) {
     Store().SetInt(key, value ? 1 : 0);
 }
 
-/// `stored`, read under `key`, held to `least` to `most`; a value outside them is logged.
+/// `stored`, read under `key`, held to `least` to `most`; a value outside them is logged, once for each key.
 inline int Held(std::string_view key, long long stored, int least, int most) {
-    const int held = stored < least ? least : stored > most ? most : static_cast<int>(stored);
-    if (held != stored) {
-        engine::LogWarning(
-            fmt::format("the stored {} is {}, which the game cannot reach, so it is taken as {}", key, stored, held));
-    }
-    return held;
+    return Store().Held(key, stored, least, most);
+}
+
+/// The number stored under `key`, held in the same way; absent, it is `least`.
+inline int GetHeld(std::string_view key, int least, int most) {
+    return Store().GetInt(key, least, least, most);
 }
 
 /// A count, held to 0 to the count cap.
 inline int GetCount(std::string_view key) {
-    return Held(key, Store().GetInt(key), 0, GameDefine::COUNT_UP_LINE);
+    return GetHeld(key, 0, GameDefine::COUNT_UP_LINE);
 }
 
 inline void AddTo(std::string_view key, int amount) {

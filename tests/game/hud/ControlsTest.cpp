@@ -44,6 +44,15 @@ protected:
     }
     /// Fires a sniper rifle once, from the scope.
     void Snipe() { Key("space", 0.1f); }
+    /// Stands with the sniper rifle and its special magazine loaded, one more in the bag and none for the autocannon.
+    void StandWithSpecialSniperClip() {
+        Store(Clip(1), 2);
+        Store(Clip(2), 0);
+        Begin();
+        Key("q");
+        LoadSpecial();
+        StandUp();
+    }
 };
 
 TEST_F(ControlsTest, TheMaskBlocksTheRunInAndObeysItsRanks) {
@@ -196,12 +205,7 @@ TEST_F(ControlsTest, SpecialBulletsAreAllFiredAndThenBoughtWithoutComingBack) {
 }
 
 TEST_F(ControlsTest, ASwapCancelsTheSnipersPendingRefill) {
-    Store(Clip(1), 2);
-    Store(Clip(2), 0);
-    Begin();
-    Key("q");
-    LoadSpecial();
-    StandUp();
+    StandWithSpecialSniperClip();
     for (int round = 0; round < Size(1); ++round) Snipe();
     Key("q");
     EXPECT_FALSE(Until([] { return Shows("addBulletEffectImage"); }, 2));
@@ -211,12 +215,7 @@ TEST_F(ControlsTest, ASwapCancelsTheSnipersPendingRefill) {
 
 // A sniper, like the automatic guns, fires nothing from an empty special magazine: neither a shot nor a refill.
 TEST_F(ControlsTest, ASnipersEmptySpecialMagazineFiresNothing) {
-    Store(Clip(1), 2);
-    Store(Clip(2), 0);
-    Begin();
-    Key("q");
-    LoadSpecial();
-    StandUp();
+    StandWithSpecialSniperClip();
     auto& special = *Part("ReloadSpecialBullet").Require<SpecialBulletButtonPress>();
     special.GameCount();  // the full magazine goes back to the bag, and the special bullets stay chosen
     ASSERT_EQ(special.CurBulletnum(), 0);

@@ -76,7 +76,7 @@ TEST_F(ControlsTest, TheMaskBlocksTheRunInAndObeysItsRanks) {
     }
 }
 
-TEST_F(ControlsTest, OnlyMovementBeyondTheDeadZoneTurnsAndANewFingerDoesNotJolt) {
+TEST_F(ControlsTest, OnlyMovementBeyondTheDeadZoneTurnsEachPixelAsFarAtAnySpeedAndANewFingerDoesNotJolt) {
     Profile().SetIsAssistAim(false);
     Begin();
     Vec2 point{600, 450};
@@ -90,6 +90,8 @@ TEST_F(ControlsTest, OnlyMovementBeyondTheDeadZoneTurnsAndANewFingerDoesNotJolt)
     Game().Step();
     turnFor(10);
     EXPECT_NEAR(turnFor(12.8f), 2, 0.01f);
+    // Slow or fast, a frame's movement turns the aim in proportion: a quick flick does not carry it farther.
+    for (const float pixels : {3.f, -40.f, 120.f, -120.f}) EXPECT_NEAR(turnFor(pixels), pixels * 2 / 12.8f, 0.01f);
     for (int frame = 0; frame < 5; ++frame) EXPECT_NEAR(turnFor(1), 0, 1e-3f);
     Input::FeedTouchDown(2, {900, 500});
     EXPECT_NEAR(turnFor(30), 0, 1e-3f);

@@ -12,7 +12,7 @@ NEVER = 999
 AT_ONCE, AT_COVER, MAP_SHOWN, MAIN_MENU, SHOP_SHOWN, GUN_TAB_SHOWN = 1, 2, 17, 18, 36, 37
 WEAPONS_SHOWN, GEAR_SHOWN, PURCHASE_CLOSED, WOUNDED, PARTS_SHOWN = 38, 39, 41, 43, 50
 # Start codes that marked enemies send.
-SPECIALIST_SEEN, KING_HURT, FIRST_KILL, CROWD, ARMOUR = range(101, 106)
+SPECIALIST_SEEN, KING_SEEN, FIRST_KILL, CROWD, ARMOUR = range(101, 106)
 
 # Finish codes.
 TAPPED, AIMED, KILLED, SHOT_OVER = 1, 6, 7, 23
@@ -140,7 +140,7 @@ GROUPS = [
         tip(AT_COVER, LEFT, "Tap *LEFT* or press *A* to run back. Move whenever a grenade lands near you.", finger=-1),
     ]),
     in_battle(1, COVERS, [
-        board(KING_HURT, WARNING_BOARD, "The Shield King marks the ground before he strikes. *Change cover* when the mark points at you."),
+        board(KING_SEEN, WARNING_BOARD, "The Shield King marks the ground before he strikes. *Change cover* when the mark points at you."),
     ]),
 
     in_menus(2, COVERS, choose_level(
@@ -226,7 +226,7 @@ WAVES = {
         [unit("rifleman", 1, (2, 1)), unit("rifleman", 2, (3, 4), 1)],
         [unit("grenadier", 1, (2, 3), subject=True), unit("rifleman", 4, (7, 8), 3)],
         [unit("rifleman", 3, (6, 5)), unit("rifleman", 2, (3, 4), 1)],
-        [unit("first_king", 10, (25,), blood1=95, blood1_guide=KING_HURT)],
+        [unit("first_king", 10, (25,), **present(KING_SEEN))],
     ],
     2: [
         [unit("rifleman", 1, (2, 1), killed=FIRST_KILL), unit("rifleman", 2, (3, 4), 2, killed=FIRST_KILL)],

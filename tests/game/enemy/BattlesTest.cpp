@@ -16,6 +16,7 @@
 #include "playtest/Gear.h"
 #include "playtest/Shortcuts.h"
 #include "playtest/bot/Battle.h"
+#include "playtest/bot/TutorialFollower.h"
 
 namespace {
 
@@ -421,3 +422,41 @@ TEST_F(EndlessTest, AGroupReleasedWhileThePlayerLiesDeadAppearsOnRevival) {
 }
 
 }  // namespace
+
+/// The tutorial's first level as a new player meets it, followed until the Shield King comes.
+class FirstBossTest : public GameTest, public engine::Listener {
+protected:
+    FirstBossTest() { options.tutorial = true; }
+
+    /// The wave row of the king once he has come, or an empty text.
+    static std::string KingsRow() {
+        const EnemyBornManager* spawner = EnemyBornManager::Instance();
+        for (int row = 1; spawner && row <= level_1::Instance().num(); ++row) {
+            const EnemyModel* unit = spawner->GetEnemy(std::to_string(row));
+            if (unit && unit->enemy_type == EnemyModel::KINGSHIELD && unit->Loaded()) return std::to_string(row);
+        }
+        return {};
+    }
+};
+
+TEST_F(FirstBossTest, APlayerWhoHasNotHitTheKingIsWarnedOfHisStrikesBeforeTheFirst) {
+    std::string row;
+    playtest::FollowTutorial(Game(), [&] { return !(row = KingsRow()).empty(); });
+    ASSERT_FALSE(row.empty());
+    const EnemyModel& king = *EnemyBornManager::Instance()->GetEnemy(row);
+    const int lesson = levelGuide::Instance().getIntById("1_" + row, "blood1_guide");
+    const auto warned = [&] {
+        const int step = playtest::PresentedStep();
+        return step != 0 && guide::Instance().getIntById(step, "conditions_start") == lesson;
+    };
+    int blows = 0;
+    const game::PlayerData& role = *engine::EventBus::Ask(EventName::GETPLAYERDATA);
+    ListenOn(role.GetNode(), EventName::DAMAGE,
+             [&](const std::shared_ptr<DamageInfo>& damage) { blows += damage->m_type == DamageType::EnemyAxe; });
+
+    // The player stays behind his cover and does nothing, which cover does not shield him from.
+    ASSERT_TRUE(Game().WaitFor([&] { return warned() || blows > 0; }, 30));
+    EXPECT_TRUE(warned());
+    EXPECT_EQ(blows, 0);
+    EXPECT_EQ(king.Enemy_CurrentHp(), king.enemy_HP);
+}

@@ -44,6 +44,15 @@ protected:
     }
     /// Fires a sniper rifle once, from the scope.
     void Snipe() { Key("space", 0.1f); }
+    /// Stands with the sniper rifle and its special magazine loaded, one more in the bag and none for the autocannon.
+    void StandWithSpecialSniperClip() {
+        Store(Clip(1), 2);
+        Store(Clip(2), 0);
+        Begin();
+        Key("q");
+        LoadSpecial();
+        StandUp();
+    }
 };
 
 TEST_F(ControlsTest, TheMaskBlocksTheRunInAndObeysItsRanks) {
@@ -67,7 +76,7 @@ TEST_F(ControlsTest, TheMaskBlocksTheRunInAndObeysItsRanks) {
     }
 }
 
-TEST_F(ControlsTest, OnlyMovementBeyondTheDeadZoneTurnsAndANewFingerDoesNotJolt) {
+TEST_F(ControlsTest, OnlyMovementBeyondTheDeadZoneTurnsEachPixelAsFarAtAnySpeedAndANewFingerDoesNotJolt) {
     Profile().SetIsAssistAim(false);
     Begin();
     Vec2 point{600, 450};
@@ -81,6 +90,8 @@ TEST_F(ControlsTest, OnlyMovementBeyondTheDeadZoneTurnsAndANewFingerDoesNotJolt)
     Game().Step();
     turnFor(10);
     EXPECT_NEAR(turnFor(12.8f), 2, 0.01f);
+    // Slow or fast, a frame's movement turns the aim in proportion: a quick flick does not carry it farther.
+    for (const float pixels : {3.f, -40.f, 120.f, -120.f}) EXPECT_NEAR(turnFor(pixels), pixels * 2 / 12.8f, 0.01f);
     for (int frame = 0; frame < 5; ++frame) EXPECT_NEAR(turnFor(1), 0, 1e-3f);
     Input::FeedTouchDown(2, {900, 500});
     EXPECT_NEAR(turnFor(30), 0, 1e-3f);
@@ -196,12 +207,7 @@ TEST_F(ControlsTest, SpecialBulletsAreAllFiredAndThenBoughtWithoutComingBack) {
 }
 
 TEST_F(ControlsTest, ASwapCancelsTheSnipersPendingRefill) {
-    Store(Clip(1), 2);
-    Store(Clip(2), 0);
-    Begin();
-    Key("q");
-    LoadSpecial();
-    StandUp();
+    StandWithSpecialSniperClip();
     for (int round = 0; round < Size(1); ++round) Snipe();
     Key("q");
     EXPECT_FALSE(Until([] { return Shows("addBulletEffectImage"); }, 2));
@@ -211,12 +217,7 @@ TEST_F(ControlsTest, ASwapCancelsTheSnipersPendingRefill) {
 
 // A sniper, like the automatic guns, fires nothing from an empty special magazine: neither a shot nor a refill.
 TEST_F(ControlsTest, ASnipersEmptySpecialMagazineFiresNothing) {
-    Store(Clip(1), 2);
-    Store(Clip(2), 0);
-    Begin();
-    Key("q");
-    LoadSpecial();
-    StandUp();
+    StandWithSpecialSniperClip();
     auto& special = *Part("ReloadSpecialBullet").Require<SpecialBulletButtonPress>();
     special.GameCount();  // the full magazine goes back to the bag, and the special bullets stay chosen
     ASSERT_EQ(special.CurBulletnum(), 0);

@@ -75,9 +75,10 @@ TEST_F(RefusedPressTest, AGuidedStepRefusesTheOtherControlsWithAPadlock) {
 
 TEST_F(RefusedPressTest, ABoardThatATapContinuesRefusesKeysButNotTheTap) {
     constexpr int kWarning = 11;
-    FollowTutorial(Game(),
-                   [] { return PresentedStep() == kWarning && GuideManager::Instance().Overlay()->AcceptsTap(); });
+    // Taken over as soon as it shows: the follower would tap it once it had read it.
+    FollowTutorial(Game(), [] { return PresentedStep() == kWarning; });
     ASSERT_EQ(PresentedStep(), kWarning);
+    ASSERT_TRUE(Game().WaitFor([] { return GuideManager::Instance().Overlay()->AcceptsTap(); }, 2));
     ExpectRefused("fireButton", "space", /*byFinger=*/false);
     Touch("fireButton");
     Game().Wait(0.1f);

@@ -67,16 +67,21 @@ void HitHeadEffect::OnCreate() {
     Listen(EventName::ENEMYDEAD_SHOW2, &HitHeadEffect::showHitDeadEffect);
 }
 
+void HitHeadEffect::OnFirstFrame() {
+    if (Node* hud = GetNode()->Parent()) {
+        m_switcher = hud->FindDescendant("wp_change");
+        m_reloadCaption = hud->FindDescendant("addBulletEffectImage/caption");
+    }
+}
+
 // The room between the switcher's top and the reload caption's foot differs with the window's shape: a wide window
 // leaves less of it than the badge's ring is tall, a tall one more. So the badge is placed in the middle of that room
 // at each kill, and drawn smaller where the room is too small for it.
 void HitHeadEffect::Settle() {
     Node& badge = *GetNode();
-    const Node* hud = badge.Parent();
-    const Node* switcher = hud ? hud->FindDescendant("wp_change") : nullptr;
-    const Node* caption = hud ? hud->FindDescendant("addBulletEffectImage/caption") : nullptr;
-    const std::optional<Box> below = switcher ? DrawnBox(*switcher) : std::nullopt;
-    const std::optional<Box> above = caption ? Ui::ScreenBox(*caption) : std::nullopt;
+    if (!m_switcher || !m_reloadCaption) return;
+    const std::optional<Box> below = DrawnBox(*m_switcher);
+    const std::optional<Box> above = Ui::ScreenBox(*m_reloadCaption);
     if (!below || !above) return;
 
     const float unit = Canvas::PixelsPerUnit();

@@ -18,6 +18,8 @@ class EnemyModel;
 class HitHeadEffect : public engine::Component {
 private:
     void OnCreate() override;
+    /// Finds, once the HUD is whole, what the badge rests between.
+    void OnFirstFrame() override;
     void showHitDeadEffect(EnemyModel* enemy, int head, int count);
     /// Rests clear of the weapon switcher and of the reload ring's caption, at any shape of window.
     void Settle();
@@ -25,6 +27,8 @@ private:
     std::map<std::string, engine::SpriteRef> m_imgs;
     engine::Handle<engine::Image> m_image;
     engine::Handle<engine::Image> m_imageBg;
+    engine::Handle<engine::Node> m_switcher;
+    engine::Handle<engine::Node> m_reloadCaption;
 };
 
 /// Sounds every kill.

@@ -50,11 +50,9 @@ public:
 
 private:
     void OnCreate() override { s_shown = this; }
-    void OnDestroy() override {
-        if (s_shown == this) s_shown = nullptr;
-    }
 
-    static inline Labels* s_shown = nullptr;
+    /// Empties with the scene, whose node holds the labels.
+    static inline Handle<Labels> s_shown;
 };
 
 /// The lowest lift, from `lift` up, at which the box meets none of the others.

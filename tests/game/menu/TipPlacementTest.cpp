@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Model.h"
@@ -30,6 +31,7 @@
 #include "game/menu/tutorial/TipPlacement.h"
 #include "playtest/bot/TutorialFollower.h"
 #include "support/GameTest.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -461,26 +463,42 @@ struct ShownStep {
     float wordsHeight = 0, withoutLastWord = 0;
 };
 
-/// Every tip of the tutorial, in windows of three shapes: the tutorial is followed to its end, and each step that
-/// shows words is taken as its tip shows, and again a moment later.
-class TutorialTipTest : public GameTest, public testing::WithParamInterface<Vec2> {
-protected:
-    TutorialTipTest() {
-        options.tutorial = true;
-        options.application.width = static_cast<int>(GetParam().x);
-        options.application.height = static_cast<int>(GetParam().y);
-    }
+/// Every step that shows a hand, with the taps near its fingertip that miss its control: as the step has stood a
+/// moment, and again a while later where it lasts so long.
+struct HandTaps {
+    int step = 0;
+    int frames = 0;
+    std::string missed;  ///< The first frame's that misses.
+    float missedAfter = 0;
+};
 
-    const std::vector<ShownStep>& Steps() {
-        if (m_followed) return m_steps;
-        m_followed = true;
+/// What a player met of the tutorial's tips in one window: each step that shows words, taken as its tip shows and
+/// again a moment later, and each that shows a hand.
+struct Followed {
+    std::vector<ShownStep> steps;
+    std::vector<HandTaps> taps;
+
+    /// The small tips shown on a menu, where no field moves under them.
+    std::vector<const ShownStep*> SmallOnMenu() const {
+        std::vector<const ShownStep*> found;
+        for (const ShownStep& shown : steps) {
+            if (shown.small && shown.onMenu) found.push_back(&shown);
+        }
+        return found;
+    }
+};
+
+/// Follows the tutorial to its end, and takes down what every tip and hand showed on the way.
+class Follower {
+public:
+    Followed Follow(playtest::Session& game) {
         std::set<int> presented;
         int step = 0;
         float shownAt = 0;
         std::optional<ShownStep> current;
         std::optional<Box> lastTip;
         std::map<int, int> moves;
-        playtest::FollowTutorial(Game(), [&] {
+        playtest::FollowTutorial(game, [&] {
             if (std::exchange(step, playtest::PresentedStep()) != step) {
                 shownAt = engine::Time::RealNow();
                 lastTip.reset();
@@ -498,82 +516,20 @@ protected:
                 if (!lastTip && !current) current = Placed(overlay, step);
                 lastTip = box;
             }
-            const auto done = std::ranges::find(m_steps, step, &ShownStep::step);
+            const auto done = std::ranges::find(m_followed.steps, step, &ShownStep::step);
             // Words that come under the hand later, such as those of a panel that fades in, count too.
-            if (done != m_steps.end() && engine::Time::RealNow() >= shownAt + 2 && done->handLooks.size() == 1)
+            if (done != m_followed.steps.end() && engine::Time::RealNow() >= shownAt + 2 && done->handLooks.size() == 1)
                 LookAtHand(overlay, *done);
-            if (engine::Time::RealNow() < shownAt + 0.8f || done != m_steps.end()) return false;
+            if (engine::Time::RealNow() < shownAt + 0.8f || done != m_followed.steps.end()) return false;
             ShownStep settled = current.value_or(Placed(overlay, step));
             Settle(overlay, settled);
-            m_steps.push_back(std::move(settled));
+            m_followed.steps.push_back(std::move(settled));
             return false;
         });
         EXPECT_TRUE(playtest::IsTutorialOver());
         EXPECT_GT(presented.size(), 30u);
-        for (ShownStep& shown : m_steps) shown.moves = moves[shown.step];
-        return m_steps;
-    }
-
-    /// Every step that shows a hand, with the taps near its fingertip that miss its control: as the step has stood a
-    /// moment, and again a while later where it lasts so long.
-    struct HandTaps {
-        int step = 0;
-        int frames = 0;
-        std::string missed;  ///< The first frame's that misses.
-        float missedAfter = 0;
-    };
-    const std::vector<HandTaps>& Taps() {
-        Steps();
-        return m_taps;
-    }
-
-    /// Whether a tip there would cover a word or a part of its overlay, or leave the window.
-    static bool Covers(const ShownStep& shown, const Seen& seen, const Box& tip) {
-        const Box screen{Vec2(0), engine::Screen::Size()};
-        const auto near = [&](const Box& box) { return box.Grown(Gap()).Overlaps(tip); };
-        return !screen.Grown(-Gap()).Encloses(tip) || std::ranges::any_of(seen.words, near) ||
-               std::ranges::any_of(shown.overlayParts, near);
-    }
-
-    /// A place for a tip of its size within `reach` of its target that covers no word, control, picture or model, and
-    /// lies across the edge of no panel (or, without `edges`, may).
-    static std::optional<Box> ClearPlaceNear(const ShownStep& shown, const Seen& seen, const Box& target, float reach,
-                                             bool edges = true) {
-        const Vec2 size = shown.tip.Size();
-        const auto clear = [&](const Box& box) {
-            const auto meets = [&](const std::vector<Box>& boxes) {
-                return std::ranges::any_of(boxes, [&](const Box& other) { return box.Overlaps(other); });
-            };
-            const bool cutsAPanel = std::ranges::any_of(
-                seen.panels, [&](const Box& panel) { return box.Overlaps(panel) && !panel.Encloses(box); });
-            const Box spaced = box.Grown(Gap());
-            const bool nearsAControl =
-                std::ranges::any_of(seen.controls, [&](const Box& control) { return spaced.Overlaps(control); });
-            // Room beside a model is room only a little way off it: the tip sees a breathing figure's box rounded out
-            // to a grid of this many pixels, so that it stands still.
-            constexpr float kModelGrid = 16;
-            const Box rounded = box.Grown(kModelGrid);
-            const bool nearsAModel =
-                std::ranges::any_of(seen.models, [&](const Box& model) { return rounded.Overlaps(model); });
-            return !Covers(shown, seen, box) && !nearsAControl && !meets(seen.pictures) && !nearsAModel &&
-                   !(edges && cutsAPanel);
-        };
-        for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
-            for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
-                const Box box{{x, y}, {x + size.x, y + size.y}};
-                if (box.DistanceTo(target) <= reach && clear(box)) return box;
-            }
-        }
-        return std::nullopt;
-    }
-
-    /// The small tips shown on a menu, where no field moves under them.
-    std::vector<const ShownStep*> SmallOnMenu() {
-        std::vector<const ShownStep*> found;
-        for (const ShownStep& shown : Steps()) {
-            if (shown.small && shown.onMenu) found.push_back(&shown);
-        }
-        return found;
+        for (ShownStep& shown : m_followed.steps) shown.moves = moves[shown.step];
+        return std::move(m_followed);
     }
 
 private:
@@ -632,8 +588,9 @@ private:
     void LookAtTaps(const game::GuideEffectManager& overlay, int step, float shownAt) {
         const engine::Node& hand = *overlay.GetNode()->Require("hand/handImage");
         if (!hand.IsActive() || !overlay.Highlighted()) return;
-        if (m_taps.empty() || m_taps.back().step != step) m_taps.push_back({.step = step});
-        HandTaps& taps = m_taps.back();
+        std::vector<HandTaps>& all = m_followed.taps;
+        if (all.empty() || all.back().step != step) all.push_back({.step = step});
+        HandTaps& taps = all.back();
         ++taps.frames;
         if (!taps.missed.empty()) return;
         const engine::Image& ring = *overlay.GetNode()->Require<engine::Image>("ring");
@@ -667,20 +624,59 @@ private:
         }
     }
 
-    bool m_followed = false;
-    std::vector<ShownStep> m_steps;
-    std::vector<HandTaps> m_taps;
+    Followed m_followed;
 };
 
-TEST_P(TutorialTipTest, EveryTipStandsWhollyInTheWindow) {
-    const std::vector<ShownStep>& steps = Steps();
+/// Whether a tip there would cover a word or a part of its overlay, or leave the window.
+bool Covers(const ShownStep& shown, const Seen& seen, const Box& tip) {
     const Box screen{Vec2(0), engine::Screen::Size()};
-    for (const ShownStep& shown : steps)
+    const auto near = [&](const Box& box) { return box.Grown(Gap()).Overlaps(tip); };
+    return !screen.Grown(-Gap()).Encloses(tip) || std::ranges::any_of(seen.words, near) ||
+           std::ranges::any_of(shown.overlayParts, near);
+}
+
+/// A place for a tip of its size within `reach` of its target that covers no word, control, picture or model, and
+/// lies across the edge of no panel (or, without `edges`, may).
+std::optional<Box> ClearPlaceNear(const ShownStep& shown, const Seen& seen, const Box& target, float reach,
+                                  bool edges = true) {
+    const Vec2 size = shown.tip.Size();
+    const auto clear = [&](const Box& box) {
+        const auto meets = [&](const std::vector<Box>& boxes) {
+            return std::ranges::any_of(boxes, [&](const Box& other) { return box.Overlaps(other); });
+        };
+        const bool cutsAPanel = std::ranges::any_of(
+            seen.panels, [&](const Box& panel) { return box.Overlaps(panel) && !panel.Encloses(box); });
+        const Box spaced = box.Grown(Gap());
+        const bool nearsAControl =
+            std::ranges::any_of(seen.controls, [&](const Box& control) { return spaced.Overlaps(control); });
+        // Room beside a model is room only a little way off it: the tip sees a breathing figure's box rounded out to
+        // a grid of this many pixels, so that it stands still.
+        constexpr float kModelGrid = 16;
+        const Box rounded = box.Grown(kModelGrid);
+        const bool nearsAModel =
+            std::ranges::any_of(seen.models, [&](const Box& model) { return rounded.Overlaps(model); });
+        return !Covers(shown, seen, box) && !nearsAControl && !meets(seen.pictures) && !nearsAModel &&
+               !(edges && cutsAPanel);
+    };
+    for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
+        for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
+            const Box box{{x, y}, {x + size.x, y + size.y}};
+            if (box.DistanceTo(target) <= reach && clear(box)) return box;
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- The rules that every tip and hand of the tutorial keeps
+
+void EveryTipStandsWhollyInTheWindow(const Followed& followed) {
+    const Box screen{Vec2(0), engine::Screen::Size()};
+    for (const ShownStep& shown : followed.steps)
         EXPECT_TRUE(screen.Encloses(shown.tip)) << "step " << shown.step << " at " << Where(shown.tip);
 }
 
-TEST_P(TutorialTipTest, NoTipCoversItsTargetOrAWord) {
-    for (const ShownStep& shown : Steps()) {
+void NoTipCoversItsTargetOrAWord(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         if (shown.target) {
             EXPECT_FALSE(shown.tip.Overlaps(*shown.target)) << "step " << shown.step << " covers its target";
         }
@@ -689,8 +685,8 @@ TEST_P(TutorialTipTest, NoTipCoversItsTargetOrAWord) {
     }
 }
 
-TEST_P(TutorialTipTest, NoHandCoversAWordButThoseOfWhatItPointsAt) {
-    for (const ShownStep& shown : Steps()) {
+void NoHandCoversAWordButThoseOfWhatItPointsAt(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         if (!shown.target) continue;
         const Box ring = shown.target->Grown(10 * engine::Canvas::PixelsPerUnit());
         for (std::size_t when = 0; when < shown.handLooks.size(); ++when) {
@@ -709,8 +705,8 @@ TEST_P(TutorialTipTest, NoHandCoversAWordButThoseOfWhatItPointsAt) {
 }
 
 // The tip names what to tap, and the hand must not hide it: it touches a button beside its label, a key beside its cap.
-TEST_P(TutorialTipTest, NoHandHidesMuchOfTheWordsOfWhatItPointsAt) {
-    for (const ShownStep& shown : Steps()) {
+void NoHandHidesMuchOfTheWordsOfWhatItPointsAt(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         for (const ShownStep::HandLook& look : shown.handLooks) {
             for (const Box& word : look.targetInk) {
                 // Its finger and palm overlap: the larger of the two is what is hidden at least.
@@ -724,18 +720,17 @@ TEST_P(TutorialTipTest, NoHandHidesMuchOfTheWordsOfWhatItPointsAt) {
 }
 
 // A player taps where the finger points, or a little off it: that lands on the control, in the menus and in battle.
-TEST_P(TutorialTipTest, ATapWhereTheHandPointsLandsOnWhatItPointsAt) {
-    const std::vector<HandTaps>& taps = Taps();
-    EXPECT_GT(taps.size(), 30u);
-    for (const HandTaps& shown : taps) {
+void ATapWhereTheHandPointsLandsOnWhatItPointsAt(const Followed& followed) {
+    EXPECT_GT(followed.taps.size(), 30u);
+    for (const HandTaps& shown : followed.taps) {
         EXPECT_EQ(shown.missed, "") << "step " << shown.step << ", " << shown.missedAfter << " s after it showed, of "
                                     << shown.frames << " frames";
     }
 }
 
 // A hand over the fire button while it points at the crouch button beside it seems to point at both.
-TEST_P(TutorialTipTest, NoHandLiesOverAnotherButton) {
-    for (const ShownStep& shown : Steps()) {
+void NoHandLiesOverAnotherButton(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         for (const ShownStep::HandLook& look : shown.handLooks) {
             for (const Box& control : look.controls) {
                 if (shown.target && (shown.target->Overlaps(control) || control.Encloses(*shown.target))) continue;
@@ -749,16 +744,16 @@ TEST_P(TutorialTipTest, NoHandLiesOverAnotherButton) {
     }
 }
 
-TEST_P(TutorialTipTest, NoBoardLeavesAWordAloneOnItsLastLine) {
-    for (const ShownStep& shown : Steps()) {
+void NoBoardLeavesAWordAloneOnItsLastLine(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         if (!shown.showsWords || shown.words.find(' ') == std::string::npos) continue;
         EXPECT_LE(shown.wordsHeight, shown.withoutLastWord + 1)
             << "step " << shown.step << ": " << shown.words << " at " << shown.wordsWidth;
     }
 }
 
-TEST_P(TutorialTipTest, ASmallTipCoversNoControl) {
-    for (const ShownStep& shown : Steps()) {
+void ASmallTipCoversNoControl(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         if (!shown.small) continue;
         for (const Box& control : shown.settled.controls)
             EXPECT_FALSE(shown.tip.Overlaps(control))
@@ -766,83 +761,66 @@ TEST_P(TutorialTipTest, ASmallTipCoversNoControl) {
     }
 }
 
-// Only a screen with no room anywhere for a board of its size may leave it no better place. That is judged by what
-// was on the screen as the tip showed: a picture that pulses or slides later does not move it. A box that touches the
-// tip, to the rounding of a sum, is not under it.
-TEST_P(TutorialTipTest, ASmallTipOnAMenuCoversAPictureOnlyWhereNoPlaceIsClearOfAll) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
-    const float anywhere = glm::length(engine::Screen::Size());
-    for (const ShownStep* shown : steps) {
-        const Box inner = shown->tip.Grown(-Box::kTouch);
-        std::string covered;
-        for (const Box& picture : shown->placed.pictures) {
-            if (shown->target && shown->target->Encloses(picture)) continue;
-            if (inner.Overlaps(picture)) covered += " " + Where(picture);
-        }
-        if (covered.empty()) continue;
-        const auto room = ClearPlaceNear(*shown, shown->placed, shown->target.value_or(shown->tip), anywhere, false);
-        EXPECT_FALSE(room) << "step " << shown->step << " covers pictures at" << covered << ", but "
-                           << Where(room.value_or(shown->tip)) << " covers none";
-    }
-}
+/// What a small tip on a menu covers only where the screen has no room anywhere for a board of its size that is clear
+/// of it all. That is judged by what was on the screen as the tip showed: a picture that pulses or slides later does
+/// not move it. A box that touches the tip, to the rounding of a sum, is not under it.
+struct CoveredOnlyWithoutRoom {
+    const char* what;
+    /// The boxes of the screen that the tip would cover, and that a clear place keeps off.
+    Seen (*screen)(const ShownStep&);
+    std::vector<Box> Seen::*boxes;
+    bool (*covers)(const ShownStep&, const Box& inner, const Box& box);
+    /// Whether a clear place lies across no edge of a panel either.
+    bool edges;
+};
 
-TEST_P(TutorialTipTest, ASmallTipOnAMenuStandsOverAModelOnlyWhereNoPlaceIsClearOfAll) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
-    const float anywhere = glm::length(engine::Screen::Size());
-    for (const ShownStep* shown : steps) {
-        const Box inner = shown->tip.Grown(-Box::kTouch);
-        std::string over;
-        for (const Box& model : shown->placed.models) {
-            if (inner.Overlaps(model)) over += " " + Where(model);
-        }
-        if (over.empty()) continue;
-        const auto room = ClearPlaceNear(*shown, shown->placed, shown->target.value_or(shown->tip), anywhere);
-        EXPECT_FALSE(room) << "step " << shown->step << " at " << Where(shown->tip) << " stands over the model under"
-                           << over << ", but " << Where(room.value_or(shown->tip)) << " is clear of all";
-    }
-}
+const CoveredOnlyWithoutRoom kCoveredOnlyWithoutRoom[] = {
+    {"a picture", [](const ShownStep& shown) { return shown.placed; }, &Seen::pictures,
+     [](const ShownStep& shown, const Box& inner, const Box& picture) {
+         return !(shown.target && shown.target->Encloses(picture)) && inner.Overlaps(picture);
+     },
+     false},
+    {"a model", [](const ShownStep& shown) { return shown.placed; }, &Seen::models,
+     [](const ShownStep&, const Box& inner, const Box& model) { return inner.Overlaps(model); }, true},
+    // Where it must stand over the hero, it keeps off his head and chest, which the eye goes to first.
+    {"the upper part of a model",
+     [](const ShownStep& shown) {
+         Seen withoutLegs = shown.placed;
+         for (Box& model : withoutLegs.models) model.min.y = model.max.y - model.Size().y * 0.45f;
+         return withoutLegs;
+     },
+     &Seen::models, [](const ShownStep&, const Box& inner, const Box& model) { return inner.Overlaps(model); }, true},
+    {"the edge of a panel", [](const ShownStep& shown) { return shown.placed; }, &Seen::panels,
+     [](const ShownStep&, const Box& inner, const Box& panel) {
+         return inner.Overlaps(panel) && !panel.Encloses(inner);
+     },
+     true},
+};
 
-// Where it must stand over the hero, it keeps off his head and chest, which the eye goes to first.
-TEST_P(TutorialTipTest, ASmallTipOnAMenuHidesTheHerosHeadAndChestOnlyWhereNoPlaceIsClearOfThem) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
+void ASmallTipOnAMenuCoversSomethingOnlyWhereNoPlaceIsClearOfAll(const Followed& followed) {
     const float anywhere = glm::length(engine::Screen::Size());
-    for (const ShownStep* shown : steps) {
-        const Box inner = shown->tip.Grown(-Box::kTouch);
-        Seen withoutLegs = shown->placed;
-        std::string over;
-        for (Box& model : withoutLegs.models) {
-            model.min.y = model.max.y - model.Size().y * 0.45f;
-            if (inner.Overlaps(model)) over += " " + Where(model);
+    for (const CoveredOnlyWithoutRoom& rule : kCoveredOnlyWithoutRoom) {
+        for (const ShownStep* shown : followed.SmallOnMenu()) {
+            const Seen screen = rule.screen(*shown);
+            const Box inner = shown->tip.Grown(-Box::kTouch);
+            std::string covered;
+            for (const Box& box : screen.*rule.boxes) {
+                if (rule.covers(*shown, inner, box)) covered += " " + Where(box);
+            }
+            if (covered.empty()) continue;
+            const auto room = ClearPlaceNear(*shown, screen, shown->target.value_or(shown->tip), anywhere, rule.edges);
+            EXPECT_FALSE(room) << "step " << shown->step << " at " << Where(shown->tip) << " covers " << rule.what
+                               << " at" << covered << ", but " << Where(room.value_or(shown->tip))
+                               << " is clear of all";
         }
-        if (over.empty()) continue;
-        const auto room = ClearPlaceNear(*shown, withoutLegs, shown->target.value_or(shown->tip), anywhere);
-        EXPECT_FALSE(room) << "step " << shown->step << " at " << Where(shown->tip) << " hides the upper part of"
-                           << over << ", but " << Where(room.value_or(shown->tip)) << " is clear of it";
-    }
-}
-
-TEST_P(TutorialTipTest, ASmallTipOnAMenuLiesAcrossAPanelsEdgeOnlyWhereNoPlaceIsClearOfAll) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
-    const float anywhere = glm::length(engine::Screen::Size());
-    for (const ShownStep* shown : steps) {
-        const Box inner = shown->tip.Grown(-Box::kTouch);
-        std::string cut;
-        for (const Box& panel : shown->placed.panels) {
-            if (inner.Overlaps(panel) && !panel.Encloses(inner)) cut += " " + Where(panel);
-        }
-        if (cut.empty()) continue;
-        const auto room = ClearPlaceNear(*shown, shown->placed, shown->target.value_or(shown->tip), anywhere);
-        EXPECT_FALSE(room) << "step " << shown->step << " lies across the edges of" << cut << ", but "
-                           << Where(room.value_or(shown->tip)) << " is clear of all";
     }
 }
 
 // Its step's place too, where that is far from what it points at. In battle the tips keep to their place over the
 // field.
-TEST_P(TutorialTipTest, ASmallTipOnAMenuStandsByWhatItPointsAt) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
+void ASmallTipOnAMenuStandsByWhatItPointsAt(const Followed& followed) {
     const float height = engine::Screen::Size().y;
-    for (const ShownStep* shown : steps) {
+    for (const ShownStep* shown : followed.SmallOnMenu()) {
         if (!shown->showsWords || !shown->target) continue;
         const float distance = shown->tip.DistanceTo(*shown->target);
         if (distance > height / 4) {
@@ -859,10 +837,9 @@ TEST_P(TutorialTipTest, ASmallTipOnAMenuStandsByWhatItPointsAt) {
     }
 }
 
-TEST_P(TutorialTipTest, ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow) {
-    const std::vector<ShownStep>& steps = Steps();
+void ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow(const Followed& followed) {
     const float width = engine::Screen::Size().x;
-    for (const ShownStep& shown : steps) {
+    for (const ShownStep& shown : followed.steps) {
         if (!shown.small || !shown.showsWords) continue;
         const Box inner = shown.tip.Grown(-Box::kTouch);
         for (const Box& panel : shown.settled.panels) {
@@ -874,10 +851,55 @@ TEST_P(TutorialTipTest, ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow) {
 }
 
 // It waits for a panel that slides in to come to rest.
-TEST_P(TutorialTipTest, AShownTipStaysWhereItIs) {
-    for (const ShownStep& shown : Steps()) EXPECT_EQ(shown.moves, 0) << "step " << shown.step << " moved once shown";
+void AShownTipStaysWhereItIs(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps)
+        EXPECT_EQ(shown.moves, 0) << "step " << shown.step << " moved once shown";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TutorialTipTest, testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)));
+struct Rule {
+    const char* name;
+    void (*holds)(const Followed&);
+};
+
+#define RULE(name)  \
+    Rule {          \
+#name, name \
+    }
+const Rule kRules[] = {
+    RULE(EveryTipStandsWhollyInTheWindow),
+    RULE(NoTipCoversItsTargetOrAWord),
+    RULE(NoHandCoversAWordButThoseOfWhatItPointsAt),
+    RULE(NoHandHidesMuchOfTheWordsOfWhatItPointsAt),
+    RULE(ATapWhereTheHandPointsLandsOnWhatItPointsAt),
+    RULE(NoHandLiesOverAnotherButton),
+    RULE(NoBoardLeavesAWordAloneOnItsLastLine),
+    RULE(ASmallTipCoversNoControl),
+    RULE(ASmallTipOnAMenuCoversSomethingOnlyWhereNoPlaceIsClearOfAll),
+    RULE(ASmallTipOnAMenuStandsByWhatItPointsAt),
+    RULE(ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow),
+    RULE(AShownTipStaysWhereItIs),
+};
+#undef RULE
+
+/// Every tip of the tutorial, in windows of three shapes: the tutorial is followed to its end once in each, and every
+/// rule is held over what that one run showed.
+class TutorialTipTest : public GameTest, public testing::WithParamInterface<WindowSize> {
+protected:
+    TutorialTipTest() {
+        options.tutorial = true;
+        options.application.width = GetParam().width;
+        options.application.height = GetParam().height;
+    }
+};
+
+TEST_P(TutorialTipTest, EveryTipAndHandKeepsEveryRule) {
+    const Followed followed = Follower().Follow(Game());
+    for (const Rule& rule : kRules) {
+        SCOPED_TRACE(rule.name);
+        rule.holds(followed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialTipTest, testing::ValuesIn(kWindowSizes), WindowName);
 
 }  // namespace

@@ -520,7 +520,9 @@ public:
             // Words that come under the hand later, such as those of a panel that fades in, count too.
             if (done != m_followed.steps.end() && engine::Time::RealNow() >= shownAt + 2 && done->handLooks.size() == 1)
                 LookAtHand(overlay, *done);
-            if (engine::Time::RealNow() < shownAt + 0.8f || done != m_followed.steps.end()) return false;
+            // A moment after the step shows, and after its tip does, which waits for the screen to stand still.
+            const float since = engine::Time::RealNow() - shownAt;
+            if (since < 0.8f || (!lastTip && since < 1.2f) || done != m_followed.steps.end()) return false;
             ShownStep settled = current.value_or(Placed(overlay, step));
             Settle(overlay, settled);
             m_followed.steps.push_back(std::move(settled));

@@ -17,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/services/EventBus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "game/core/EventName.h"
 #include "game/data/Tables.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/GuideManager.h"
@@ -251,6 +253,35 @@ std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> HeroOnScreen() {
     return std::pair{figure, std::ranges::find(cameras, camera) - cameras.begin()};
 }
 
+/// Where the gun on its turntable shows in the window as it turns about the upright of its holder, by its vertices at
+/// every twelfth of a turn; nothing where no gun is shown.
+std::optional<Box> GunOnScreen() {
+    const engine::Node* turntable = engine::EventBus::Ask(game::EventName::GET_UI_WEAPON);
+    if (!turntable || !turntable->IsActive()) return std::nullopt;
+    std::optional<Box> swept;
+    for (const engine::MeshRenderer* renderer : turntable->GetAllInChildren<engine::MeshRenderer>()) {
+        const engine::Mesh* mesh = renderer->GetMesh();
+        const engine::Node& node = *renderer->GetNode();
+        if (!mesh || !renderer->IsEnabled() || !node.IsActive()) continue;
+        const engine::Camera* camera = nullptr;
+        for (const engine::Camera* each : engine::Camera::Stack()) {
+            if (each != engine::Camera::Main() && each->Sees(node.Layer())) camera = each;
+        }
+        if (!camera) continue;
+        const engine::Vec3 pivot = turntable->Position();
+        for (int twelfth = 0; twelfth < 12; ++twelfth) {
+            const engine::Quat turn = glm::angleAxis(glm::radians(30.f * twelfth), turntable->Parent()->Up());
+            for (const engine::Vec3& vertex : mesh->positions) {
+                const engine::Vec3 world = engine::Vec3(node.WorldMatrix() * glm::vec4(vertex, 1));
+                const engine::Vec3 at = camera->WorldToScreen(pivot + turn * (world - pivot));
+                if (at.z <= 0) continue;
+                swept = swept ? swept->Including(Vec2(at)) : Box{Vec2(at), Vec2(at)};
+            }
+        }
+    }
+    return swept;
+}
+
 Seen Read(const engine::Node& overlay) {
     const Box screen{Vec2(0), engine::Screen::Size()};
     const std::vector<engine::Camera*> cameras = engine::Camera::Stack();
@@ -442,6 +473,7 @@ struct ShownStep {
     Box tip;
     std::optional<Box> target;
     std::vector<Box> targetWords;  ///< The boxes of the words of what it points at.
+    std::optional<Box> gun;        ///< What the gun on its turntable sweeps, as the tip has stood a moment.
     /// What the hand's finger and palm sweep through its tap, and the words on the screen then: as the step has
     /// stood a moment, and again a while later where it lasts so long.
     struct HandLook {
@@ -610,6 +642,7 @@ private:
         shown.atHome = overlay.IsTipAtHome();
         shown.tip = *engine::Ui::ScreenBox(tip);
         shown.settled = Read(*overlay.GetNode()->Root());
+        shown.gun = GunOnScreen();
         if (const engine::Node* target = overlay.Highlighted()) shown.target = engine::Ui::ScreenBox(*target);
         LookAtHand(overlay, shown);
         if (tip.IsActive()) {
@@ -763,9 +796,10 @@ void ASmallTipCoversNoControl(const Followed& followed) {
     }
 }
 
-/// What a small tip on a menu covers only where the screen has no room anywhere for a board of its size that is clear
-/// of it all. That is judged by what was on the screen as the tip showed: a picture that pulses or slides later does
-/// not move it. A box that touches the tip, to the rounding of a sum, is not under it.
+/// What a small tip on a menu covers only where the screen has no room for a board of its size that is clear of it all:
+/// beside what it points at (see below), or anywhere where it points at nothing. That is judged by what was on the
+/// screen as the tip showed: a picture that pulses or slides later does not move it. A box that touches the tip, to the
+/// rounding of a sum, is not under it.
 struct CoveredOnlyWithoutRoom {
     const char* what;
     /// The boxes of the screen that the tip would cover, and that a clear place keeps off.
@@ -801,6 +835,7 @@ const CoveredOnlyWithoutRoom kCoveredOnlyWithoutRoom[] = {
 
 void ASmallTipOnAMenuCoversSomethingOnlyWhereNoPlaceIsClearOfAll(const Followed& followed) {
     const float anywhere = glm::length(engine::Screen::Size());
+    const float beside = engine::Screen::Size().y / 8;
     for (const CoveredOnlyWithoutRoom& rule : kCoveredOnlyWithoutRoom) {
         for (const ShownStep* shown : followed.SmallOnMenu()) {
             const Seen screen = rule.screen(*shown);
@@ -810,7 +845,8 @@ void ASmallTipOnAMenuCoversSomethingOnlyWhereNoPlaceIsClearOfAll(const Followed&
                 if (rule.covers(*shown, inner, box)) covered += " " + Where(box);
             }
             if (covered.empty()) continue;
-            const auto room = ClearPlaceNear(*shown, screen, shown->target.value_or(shown->tip), anywhere, rule.edges);
+            const auto room = ClearPlaceNear(*shown, screen, shown->target.value_or(shown->tip),
+                                             shown->target ? beside : anywhere, rule.edges);
             EXPECT_FALSE(room) << "step " << shown->step << " at " << Where(shown->tip) << " covers " << rule.what
                                << " at" << covered << ", but " << Where(room.value_or(shown->tip))
                                << " is clear of all";
@@ -836,6 +872,33 @@ void ASmallTipOnAMenuStandsByWhatItPointsAt(const Followed& followed) {
                           << Where(shown->tip) << ", but there is room " << nearer->DistanceTo(*shown->target)
                           << " pixels from it at " << Where(*nearer);
         }
+    }
+}
+
+// A tip speaks of what it points at, and one that stands away from it reads as if it spoke of something else: it
+// stands beside it, within an eighth of the window's height. It may cover scenery there, a picture, the edge of a card
+// or the hero's legs, but no word, no control, not the hero's head and chest, nor the gun on its turntable; only where
+// no such place lies beside its target may it stand farther off, or cover them.
+void ASmallTipOnAMenuStandsBesideWhatItPointsAt(const Followed& followed) {
+    const float beside = engine::Screen::Size().y / 8;
+    for (const ShownStep* shown : followed.SmallOnMenu()) {
+        if (!shown->showsWords || !shown->target) continue;
+        Seen mustShow{.words = shown->settled.words, .controls = shown->settled.controls};
+        for (const Box& model : shown->settled.models) {
+            Box top = model;
+            top.min.y = model.max.y - model.Size().y * 0.45f;
+            mustShow.models.push_back(top);
+        }
+        if (shown->gun) mustShow.models.push_back(*shown->gun);
+        const float distance = shown->tip.DistanceTo(*shown->target);
+        const Box inner = shown->tip.Grown(-Box::kTouch);
+        const bool hides =
+            std::ranges::any_of(mustShow.models, [&](const Box& model) { return inner.Overlaps(model); });
+        if (distance <= beside + 1 && !hides) continue;
+        const auto room = ClearPlaceNear(*shown, mustShow, *shown->target, beside);
+        EXPECT_FALSE(room) << "step " << shown->step << " stands " << distance << " pixels from its target at "
+                           << Where(shown->tip) << (hides ? " over the hero's chest or the gun" : "")
+                           << ", but there is room beside it at " << Where(room.value_or(shown->tip));
     }
 }
 
@@ -878,6 +941,7 @@ const Rule kRules[] = {
     RULE(ASmallTipCoversNoControl),
     RULE(ASmallTipOnAMenuCoversSomethingOnlyWhereNoPlaceIsClearOfAll),
     RULE(ASmallTipOnAMenuStandsByWhatItPointsAt),
+    RULE(ASmallTipOnAMenuStandsBesideWhatItPointsAt),
     RULE(ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow),
     RULE(AShownTipStaysWhereItIs),
 };

@@ -31,6 +31,7 @@
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/menu/tutorial/TipPlacement.h"
+#include "game/player/role/PlayerData.h"
 #include "playtest/bot/TutorialFollower.h"
 #include "support/GameTest.h"
 #include "support/WindowSizes.h"
@@ -217,17 +218,12 @@ float Gap() {
     return 8 * engine::Canvas::PixelsPerUnit();
 }
 
-/// Where the hero stands in the window, a box for each of his meshes (his body, the gun he holds) by its vertices as
-/// they are posed now, and the place of his camera among the cameras in the order in which they draw; nothing where no
-/// camera of his draws him.
-std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> HeroOnScreen() {
-    const engine::Node* hero = engine::Scene::Find("UIPlayer");
-    const engine::Node* cameraNode = engine::Scene::Find("PlayerCamera");
-    const engine::Camera* camera = cameraNode ? cameraNode->Get<engine::Camera>() : nullptr;
-    if (!hero || !hero->IsActive() || !camera || !camera->IsEnabled() || !cameraNode->IsActive()) return std::nullopt;
+/// Where a figure stands in the window as `camera` draws it, a box for each of its meshes (the body, the gun it holds)
+/// by its vertices as they are posed now.
+std::vector<Box> FigureOnScreen(const engine::Node& hero, const engine::Camera* camera) {
     std::vector<Box> figure;
     std::vector<engine::Mat4> bones;
-    for (engine::MeshRenderer* renderer : hero->GetAllInChildren<engine::MeshRenderer>()) {
+    for (engine::MeshRenderer* renderer : hero.GetAllInChildren<engine::MeshRenderer>()) {
         const engine::Mesh* mesh = renderer->GetMesh();
         if (!mesh || !renderer->IsEnabled() || !renderer->GetNode()->IsActive() ||
             !camera->Sees(renderer->GetNode()->Layer()))
@@ -248,6 +244,17 @@ std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> HeroOnScreen() {
         }
         if (part) figure.push_back(*part);
     }
+    return figure;
+}
+
+/// Where the hero stands in the window on a menu, a box for each of his meshes, and the place of his camera among the
+/// cameras in the order in which they draw; nothing where no camera of his draws him.
+std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> HeroOnScreen() {
+    const engine::Node* hero = engine::Scene::Find("UIPlayer");
+    const engine::Node* cameraNode = engine::Scene::Find("PlayerCamera");
+    const engine::Camera* camera = cameraNode ? cameraNode->Get<engine::Camera>() : nullptr;
+    if (!hero || !hero->IsActive() || !camera || !camera->IsEnabled() || !cameraNode->IsActive()) return std::nullopt;
+    const std::vector<Box> figure = FigureOnScreen(*hero, camera);
     if (figure.empty()) return std::nullopt;
     const std::vector<engine::Camera*> cameras = engine::Camera::Stack();
     return std::pair{figure, std::ranges::find(cameras, camera) - cameras.begin()};
@@ -280,6 +287,18 @@ std::optional<Box> GunOnScreen() {
         }
     }
     return swept;
+}
+
+/// In battle, the box round the hero's figure as the view shows him; nothing where he is out of it.
+std::optional<Box> BattleHeroOnScreen() {
+    const game::PlayerData* role = engine::EventBus::Ask(game::EventName::GETPLAYERDATA);
+    if (!role || !role->GetNode()->IsActive() || !engine::Camera::Main()) return std::nullopt;
+    std::optional<Box> whole;
+    for (const Box& part : FigureOnScreen(*role->GetNode(), engine::Camera::Main()))
+        whole = whole ? whole->Including(part.min).Including(part.max) : part;
+    const Box screen{Vec2(0), engine::Screen::Size()};
+    if (!whole || whole->Intersection(screen).Area() <= 0) return std::nullopt;
+    return whole;
 }
 
 Seen Read(const engine::Node& overlay) {
@@ -472,8 +491,9 @@ struct ShownStep {
     bool atHome = false;
     Box tip;
     std::optional<Box> target;
-    std::vector<Box> targetWords;  ///< The boxes of the words of what it points at.
-    std::optional<Box> gun;        ///< What the gun on its turntable sweeps, as the tip has stood a moment.
+    std::vector<Box> targetWords;   ///< The boxes of the words of what it points at.
+    std::optional<Box> gun;         ///< What the gun on its turntable sweeps, as the tip has stood a moment.
+    std::optional<Box> battleHero;  ///< Where the hero stands in battle then.
     /// What the hand's finger and palm sweep through its tap, and the words on the screen then: as the step has
     /// stood a moment, and again a while later where it lasts so long.
     struct HandLook {
@@ -643,6 +663,7 @@ private:
         shown.tip = *engine::Ui::ScreenBox(tip);
         shown.settled = Read(*overlay.GetNode()->Root());
         shown.gun = GunOnScreen();
+        shown.battleHero = BattleHeroOnScreen();
         if (const engine::Node* target = overlay.Highlighted()) shown.target = engine::Ui::ScreenBox(*target);
         LookAtHand(overlay, shown);
         if (tip.IsActive()) {
@@ -902,6 +923,18 @@ void ASmallTipOnAMenuStandsBesideWhatItPointsAt(const Followed& followed) {
     }
 }
 
+// In battle the player watches his hero: no tip lies across his head and chest.
+void NoTipInBattleHidesTheHerosHeadAndChest(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
+        if (shown.onMenu || !shown.small || !shown.showsWords || !shown.battleHero) continue;
+        Box top = *shown.battleHero;
+        top.min.y = top.max.y - top.Size().y * 0.45f;
+        EXPECT_FALSE(shown.tip.Grown(-Box::kTouch).Overlaps(top))
+            << "step " << shown.step << " at " << Where(shown.tip) << " lies across the hero's head and chest at "
+            << Where(top);
+    }
+}
+
 void ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow(const Followed& followed) {
     const float width = engine::Screen::Size().x;
     for (const ShownStep& shown : followed.steps) {
@@ -942,6 +975,7 @@ const Rule kRules[] = {
     RULE(ASmallTipOnAMenuCoversSomethingOnlyWhereNoPlaceIsClearOfAll),
     RULE(ASmallTipOnAMenuStandsByWhatItPointsAt),
     RULE(ASmallTipOnAMenuStandsBesideWhatItPointsAt),
+    RULE(NoTipInBattleHidesTheHerosHeadAndChest),
     RULE(ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow),
     RULE(AShownTipStaysWhereItIs),
 };

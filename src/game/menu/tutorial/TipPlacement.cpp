@@ -23,6 +23,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/core/EventName.h"
+#include "game/player/role/PlayerData.h"
 
 namespace game {
 
@@ -176,6 +177,27 @@ std::vector<Figure> TurningGunOnScreen() {
     return guns;
 }
 
+/// In battle, where the hero stands in the view, with what he holds, as the main camera draws him: his head and chest,
+/// the upper part of the box round his figure. Nothing where he is not in the view.
+std::optional<Figure> BattleHeroTopOnScreen() {
+    const PlayerData* role = EventBus::Ask(EventName::GETPLAYERDATA);
+    const Camera* camera = Camera::Main();
+    if (!role || !role->GetNode()->IsActive() || !camera) return std::nullopt;
+    std::optional<Box> figure;
+    for (MeshRenderer* renderer : role->GetNode()->GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->GetMesh() || !renderer->IsEnabled() || !renderer->GetNode()->IsActive() ||
+            !camera->Sees(renderer->GetNode()->Layer()))
+            continue;
+        if (const std::optional<Box> box = renderer->ScreenBox(*camera))
+            figure = figure ? figure->Including(box->min).Including(box->max) : *box;
+    }
+    if (!figure) return std::nullopt;
+    const Box top{{figure->min.x, figure->max.y - figure->Size().y * kFigureTop}, figure->max};
+    const std::vector<Camera*> stack = Camera::Stack();
+    return Figure{{glm::floor(top.min / kModelGrid) * kModelGrid, glm::ceil(top.max / kModelGrid) * kModelGrid},
+                  std::ranges::find(stack, camera) - stack.begin()};
+}
+
 }  // namespace
 
 TipSurroundings TipSurroundings::Look(const Node& overlay) {
@@ -266,6 +288,7 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
     };
     for (const Figure& model : models) shows(model, around.windowsOntoModels);
     for (const Figure& gun : TurningGunOnScreen()) shows(gun, around.shownModels);
+    if (const std::optional<Figure> hero = BattleHeroTopOnScreen()) shows(*hero, around.shownModels);
     for (const Drawn& window : windows) {
         const bool shows =
             std::ranges::any_of(models, [&](const Figure& model) { return model.box.Overlaps(window.box); });

@@ -50,6 +50,10 @@ struct Crowd {
     std::vector<Box> words, pictures, controls, panels, models;
     /// Where the tip's middle must end up, give or take a few pixels, or nowhere in particular.
     std::optional<Vec2> at;
+    /// What it points at, and how far from it it stands beside it.
+    std::optional<Box> target;
+    std::optional<float> reach;
+    std::vector<Box> shown;
 };
 
 class TipPlacementTest : public GameTest, public testing::WithParamInterface<Crowd> {
@@ -58,6 +62,8 @@ protected:
 };
 
 const Box kWholeScreen{{0, 0}, {1280, 720}};
+/// The ring round a button at the right of the screen, which a tip keeps clear of as it does a word.
+const Box kRing{{1072, 312}, {1288, 388}};
 
 TEST_P(TipPlacementTest, ClearsEveryWordAndCoversTheLeastItMust) {
     Game();
@@ -67,7 +73,10 @@ TEST_P(TipPlacementTest, ClearsEveryWordAndCoversTheLeastItMust) {
                                  .pictures = crowd.pictures,
                                  .controls = crowd.controls,
                                  .panels = crowd.panels,
-                                 .windowsOntoModels = crowd.models};
+                                 .windowsOntoModels = crowd.models,
+                                 .shownModels = crowd.shown,
+                                 .target = crowd.target,
+                                 .reach = crowd.reach};
     const Box tip = around.Place(kTip, kWanted);
 
     EXPECT_FALSE(around.IsCovering(tip));
@@ -111,7 +120,28 @@ INSTANTIATE_TEST_SUITE_P(Crowds, TipPlacementTest,
                                                .at = Vec2(440 + 8 + 100, 600 - 600 * 0.45f - 30)},
                                          Crowd{.name = "kept inside the screen",
                                                .words = {{{8, 8}, {1272, 640}}},
-                                               .at = Vec2(640, 720 - 8 - 30)}),
+                                               .at = Vec2(640, 720 - 8 - 30)},
+                                         // The button at the right, and the left of the screen clear: a tip
+                                         // covers a picture beside the button rather than stand far off, but not a
+                                         // control nor the gun that is shown.
+                                         Crowd{.name = "beside its target over a picture rather than clear far off",
+                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+                                               .pictures = {{{640, 200}, {1280, 520}}},
+                                               .at = Vec2(1080 - 8 - 8 - 100, 360),
+                                               .target = Box{{1080, 320}, {1280, 380}},
+                                               .reach = 90},
+                                         Crowd{.name = "never over a control beside its target",
+                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+                                               .controls = {{{640, 200}, {1280, 520}}},
+                                               .at = Vec2(640 - 8 - 100, 360),
+                                               .target = Box{{1080, 320}, {1280, 380}},
+                                               .reach = 90},
+                                         Crowd{.name = "never over the gun that is shown beside its target",
+                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+                                               .at = Vec2(640 - 100, 360),
+                                               .target = Box{{1080, 320}, {1280, 380}},
+                                               .reach = 90,
+                                               .shown = {{{640, 200}, {1280, 520}}}}),
                          [](const testing::TestParamInfo<Crowd>& info) {
                              std::string name = info.param.name;
                              std::ranges::replace_if(

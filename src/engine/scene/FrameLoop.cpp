@@ -48,6 +48,7 @@ void Step() {
         RunStep(Lifecycle::DestroyPending);
     }
     RunPhase(Phase::Present);
+    RunPhase(Phase::Shown);
     RunPhase(Phase::Commit);
     Lifecycle::FreeDestroyed();
 }

@@ -14,6 +14,7 @@ enum class Phase {
     Agents,
     Animation,
     Present,  ///< After destruction and scene change: layout, particles, sound.
+    Shown,    ///< What the frame shows is settled, whether or not it is drawn.
     Commit,   ///< The settings store.
 
     SceneLoaded,  ///< After a new scene's OnCreate hooks and before its first-frame hooks.

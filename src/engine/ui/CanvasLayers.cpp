@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Control.h"
 
 namespace engine {
@@ -185,7 +186,10 @@ CanvasListener::~CanvasListener() {
     std::erase(Listeners(), this);
 }
 
-void CanvasListener::TellAll(std::span<const CanvasLayer> layers) {
+void CanvasListener::TellAll() {
+    if (Listeners().empty()) return;
+    Ui::UpdateLayout();
+    const std::vector<CanvasLayer> layers = CollectCanvasLayers(CanvasUse::Drawing);
     // A listener may come or go while it hears.
     for (CanvasListener* listener : std::vector(Listeners())) {
         if (std::ranges::find(Listeners(), listener) != Listeners().end()) listener->m_hear(layers);

@@ -53,8 +53,9 @@ enum class CanvasUse {
 /// Everything shown, back to front: the one order that drawing and hit testing share.
 std::vector<CanvasLayer> CollectCanvasLayers(CanvasUse use);
 
-/// Hears the canvases of every drawn frame as they are collected for drawing, so that what wants to know what is on the
-/// screen need not walk it again. What it hears is good only during the call. It hears nothing while it is destroyed.
+/// Hears the canvases of every frame once they are laid out as the frame shows them, whether or not it is drawn, so
+/// that what it judges of the screen is the same in a window and without one. What it hears is good only during the
+/// call. It hears nothing while it is destroyed.
 class CanvasListener {
 public:
     explicit CanvasListener(std::function<void(std::span<const CanvasLayer>)> hear);
@@ -62,8 +63,9 @@ public:
     CanvasListener(const CanvasListener&) = delete;
     CanvasListener& operator=(const CanvasListener&) = delete;
 
-    /// Tells every listener; the frame's drawing calls it.
-    static void TellAll(std::span<const CanvasLayer> layers);
+    /// Lays the canvases out and tells every listener, where there is one; each frame calls it once its screen is
+    /// settled.
+    static void TellAll();
 
 private:
     std::function<void(std::span<const CanvasLayer>)> m_hear;

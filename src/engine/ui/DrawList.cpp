@@ -55,7 +55,6 @@ DrawList DrawLayer(const CanvasLayer& layer, Vec2 pixelSize, const std::function
 std::vector<DrawList> BuildDrawLists(glm::ivec2 pixelSize, const std::function<bool(Node&)>& drawsItself) {
     Ui::UpdateLayout();
     const std::vector<CanvasLayer> layers = CollectCanvasLayers(CanvasUse::Drawing);
-    CanvasListener::TellAll(layers);
     const auto drawAll = [&] {
         std::vector<DrawList> lists;
         for (const CanvasLayer& layer : layers) lists.push_back(DrawLayer(layer, pixelSize, drawsItself));

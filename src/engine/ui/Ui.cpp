@@ -58,6 +58,7 @@ void RegisterUiComponents() {
     });
     FrameLoop::AddSystem(Phase::Tweens, [] { Tweens::Update(Time::Delta()); });
     FrameLoop::AddSystem(Phase::Present, Ui::UpdateLayout);
+    FrameLoop::AddSystem(Phase::Shown, CanvasListener::TellAll);
 }
 
 Node* Ui::HitTest(Vec2 pixel) {

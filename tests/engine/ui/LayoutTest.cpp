@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/ui/CanvasLayers.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Text.h"
 
@@ -68,6 +69,30 @@ TEST_F(LayoutTest, MasksClipAndGroupsFadeWhatIsDrawn) {
     }
     EXPECT_VEC2(drawn.min, 0, 0);
     EXPECT_VEC2(drawn.max, 50, 50);
+}
+
+// What a listener judges of the screen must be what a player sees: so it hears every frame as that frame is laid out
+// for drawing, once, and the same whether a window draws it or not.
+TEST_F(LayoutTest, AListenerHearsEveryFrameAsItIsLaidOutDrawnOrNot) {
+    Show(R"({"name": "panel", "Rect": {"size": [400, 200]}, "Image": {}})");
+    int heard = 0;
+    std::optional<Box> panel;
+    const CanvasListener listener([&](std::span<const CanvasLayer> layers) {
+        ++heard;
+        for (const CanvasLayer& layer : layers) {
+            for (const CanvasItem& item : layer.items) {
+                if (item.node->Name() == "panel") panel = ShownPixels(layer, item, *item.box);
+            }
+        }
+    });
+    // Set during the frame, after the layout of the frame before.
+    Find("panel").SetLocalPosition({100, 0, 0});
+    Step();
+    EXPECT_EQ(heard, 1);
+    ASSERT_TRUE(panel);
+    EXPECT_VEC2(panel->min, 640 + 100 - 200, 360 - 100);
+    BuildDrawLists({1280, 720}, [](Node&) { return false; });
+    EXPECT_EQ(heard, 1) << "drawing the frame tells nothing more";
 }
 
 // Measuring other words by putting them in and taking them out again would show the whole of a text that is being

@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "game/profile/PlayerDataManager.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(LevelUpBoardTest, StandsOverTheVictoryBoardsButtonAndDrawsOnlyGainsInGree
     Game().Wait(5);
 
     const Node& victory = *Scene::Find("resultSucessImage");
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         SCOPED_TRACE(width);
         Screen::SetSize(width, height);
         Ui::UpdateLayout();

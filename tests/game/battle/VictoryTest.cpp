@@ -19,6 +19,7 @@
 #include "game/profile/gear/HeroData.h"
 #include "game/profile/items/ItemManager.h"
 #include "playtest/pilot/Closers.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(VictoryTest, TheDropStripShowsWholeCellsAndARailWhenMoreFollow) {
     const Node& thumb = *board.Require("sucess_ScrollP/rail/thumb");
     // Every kind the first level's troops can drop, the luck bag last.
     const std::vector<int> kinds{301, 304, 307, 310, 313, 316, 319, 322, GameDefine::LUCKBAG_ID};
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         for (std::size_t count = 1; count <= kinds.size(); ++count) {
             SCOPED_TRACE(std::to_string(width) + " wide, " + std::to_string(count) + " kinds");
             for (Node* cell : std::vector<Node*>(row.Children())) cell->DestroyNow();

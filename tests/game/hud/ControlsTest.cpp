@@ -14,6 +14,7 @@
 #include "game/hud/controls/SpecialBulletButtonPress.h"
 #include "game/player/items/ThrowGrenades.h"
 #include "game/profile/gear/SpecialBulletItem.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -378,7 +379,7 @@ TEST_F(ControlsTest, ALockedControlShowsAPadlockWhenPressedByFingerOrKey) {
 TEST_F(ControlsTest, EveryKeyReachesTheControlThatShowsItInAnyWindow) {
     Begin();
     const engine::Value keys = *engine::Resources::ReadJson(engine::Resources::kDocument, "keys");
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         engine::Screen::SetSize(width, height);
         Wait(0.1f);
         for (const std::string& key : keys.Keys()) {

@@ -14,6 +14,7 @@
 #include "game/hud/CountDownView.h"
 #include "game/hud/enemies/BossUIMgr.h"
 #include "game/hud/enemies/WorldLabels.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -114,8 +115,7 @@ TEST_F(DisplaysTest, AFartherPlateGivesWayAndTheNumbersOfOneEnemyStack) {
     const auto opacityOf = [&](const EnemyModel& unit) {
         return plateOf(unit).Require<engine::CanvasGroup>()->Opacity();
     };
-    const struct { int width, height; } windows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
-    for (const auto& window : windows) {
+    for (const WindowSize& window : kWindowSizes) {
         SCOPED_TRACE(window.width);
         engine::Screen::SetSize(window.width, window.height);
         for (const auto& [row, place] : {std::pair{1, engine::Vec3(0, 0, 12)}, {2, engine::Vec3(0.5f, 0, 14)}}) {

@@ -9,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/world/MeshRenderer.h"
 #include "engine/ui/Ui.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(FramingTest, TheWeaponSwitcherHidesTheHeroOnNeitherShoulder) {
     Begin();
     const engine::Node& hero = *Role().GetNode();
     const auto expectInSight = [&](const char* shoulder) {
-        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        for (const auto& [width, height] : kWindowSizes) {
             SCOPED_TRACE(std::string("over the ") + shoulder + " shoulder at " + std::to_string(width));
             engine::Screen::SetSize(width, height);
             Wait(0.1f);
@@ -136,11 +137,11 @@ bool Meets(const std::array<Vec2, 3>& triangle, const Box& box) {
 }
 
 /// Every arena that a story level is fought in, in windows of three shapes.
-class CoverFramingTest : public FramingTest, public testing::WithParamInterface<Vec2> {
+class CoverFramingTest : public FramingTest, public testing::WithParamInterface<WindowSize> {
 protected:
     CoverFramingTest() {
-        options.application.width = static_cast<int>(GetParam().x);
-        options.application.height = static_cast<int>(GetParam().y);
+        options.application.width = GetParam().width;
+        options.application.height = GetParam().height;
     }
 
     static std::vector<std::string> Arenas() {
@@ -220,7 +221,6 @@ TEST_P(CoverFramingTest, TheHeroKeepsClearOfTheSwitcherAtEveryCoverOfEveryArena)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CoverFramingTest,
-                         testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)));
+INSTANTIATE_TEST_SUITE_P(Windows, CoverFramingTest, testing::ValuesIn(kWindowSizes), WindowName);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "game/core/EventName.h"
 #include "game/hud/controls/MakeWay.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -33,14 +34,12 @@ protected:
     }
 };
 
-constexpr std::pair<int, int> kWindows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
-
 // From the first frame of its stamp, while it is still three and a half times its size, to its rest; and at rest
 // between the switcher and the reload ring's caption, which shows over the middle of the screen while a gun reloads,
 // whether or not a reload is under way as the kill is made.
 TEST_F(SwitcherRoomTest, AKillBadgeStampsAndSettlesClearOfTheSwitcherAndTheReloadCaption) {
     Begin();
-    for (const auto& [width, height] : kWindows) {
+    for (const auto& [width, height] : kWindowSizes) {
         for (const auto& [kills, reloading] : {std::pair{1, true}, {7, true}, {7, false}}) {
             SCOPED_TRACE(fmt::format("{} kills at {}, {}", kills, width, reloading ? "reloading" : "not reloading"));
             Resize(width, height);
@@ -68,7 +67,7 @@ TEST_F(SwitcherRoomTest, AKillBadgeStampsAndSettlesClearOfTheSwitcherAndTheReloa
 
 TEST_F(SwitcherRoomTest, TheSwapKeysCapLiesBesideTheRing) {
     Begin();
-    for (const auto& [width, height] : kWindows) {
+    for (const auto& [width, height] : kWindowSizes) {
         SCOPED_TRACE(width);
         Resize(width, height);
         const Box ring = *engine::Ui::ScreenBox(Part("wp_change_button_1"));

@@ -24,6 +24,7 @@
 #include "game/core/Layers.h"
 #include "game/economy/platform/SdkManager.h"
 #include "game/player/role/PlayerData.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -108,12 +109,11 @@ protected:
     }
 };
 
-constexpr std::pair<int, int> kWindows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
 constexpr double kReadable = 4.5;
 
 TEST_F(ContrastTest, TheTitlesPromptStandsOutFromTheSceneBehindIt) {
     Game().UntilScene("TitleScene");
-    for (const auto& [width, height] : kWindows) {
+    for (const auto& [width, height] : kWindowSizes) {
         SCOPED_TRACE(width);
         Resize(width, height);
         // At the top of its slow blink.
@@ -178,7 +178,7 @@ TEST_F(ContrastTest, TheWaivedCashPricesAreSaidOnceAndReadablyWhereverACashPrice
             if (!isFree || !screen.cashDrawnBy) {
                 EXPECT_EQ(notes.size(), 0u);
             } else {
-                for (const auto& [width, height] : kWindows) {
+                for (const auto& [width, height] : kWindowSizes) {
                     SCOPED_TRACE(width);
                     Resize(width, height);
                     ASSERT_EQ(FreeNotes().size(), 1u);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -13,12 +14,7 @@ using engine::Box;
 
 class MenuLayoutTest : public MenuTest {
 protected:
-    struct Window {
-        int width, height;
-    };
-    static constexpr Window kWindows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
-
-    static void Resize(const Window& window) {
+    static void Resize(const WindowSize& window) {
         engine::Screen::SetSize(window.width, window.height);
         engine::Ui::UpdateLayout();
     }
@@ -29,7 +25,7 @@ protected:
 
 TEST_F(MenuLayoutTest, TheMainMenuSpreadsItsBarAndKeepsTheCardsOnIt) {
     EnterMenu();
-    for (const Window& window : kWindows) {
+    for (const WindowSize& window : kWindowSizes) {
         SCOPED_TRACE(window.width);
         Resize(window);
         const float right = engine::Screen::Size().x;
@@ -48,19 +44,19 @@ TEST_F(MenuLayoutTest, TheMainMenuSpreadsItsBarAndKeepsTheCardsOnIt) {
         EXPECT_GT(cards.min.y, bar.max.y);
         EXPECT_LT(Units(cards.min.y - bar.max.y), 48);
     }
-    Resize(kWindows[0]);
+    Resize(kWindowSizes[0]);
 }
 
 TEST_F(MenuLayoutTest, TheMapsLevelPanelKeepsToTheRightEdge) {
     OpenMap();
-    for (const Window& window : kWindows) {
+    for (const WindowSize& window : kWindowSizes) {
         SCOPED_TRACE(window.width);
         Resize(window);
         const Box board = BoxOf("infoBoard");
         EXPECT_LE(board.max.x, engine::Screen::Size().x);
         EXPECT_LT(Units(engine::Screen::Size().x - board.max.x), 32);
     }
-    Resize(kWindows[0]);
+    Resize(kWindowSizes[0]);
 }
 
 // The supplies stand over the map: whatever of the map shows beside them, up to the window's left edge, lies under
@@ -69,7 +65,7 @@ TEST_F(MenuLayoutTest, TheSuppliesShadeTheWholeMapBesideThem) {
     OpenMap();
     Game().Tap("battleStart");
     Game().Wait(kSlideSeconds);
-    for (const Window& window : kWindows) {
+    for (const WindowSize& window : kWindowSizes) {
         SCOPED_TRACE(window.width);
         Resize(window);
         const engine::Node& blocker = *engine::Scene::Find("itemChoose/blocker");
@@ -110,7 +106,7 @@ TEST_F(MenuLayoutTest, TheSuppliesShadeTheWholeMapBesideThem) {
         }
         EXPECT_TRUE(engine::Ui::Reaches(BoxOf("itemBattleButton").Center(), *engine::Scene::Find("itemBattleButton")));
     }
-    Resize(kWindows[0]);
+    Resize(kWindowSizes[0]);
 }
 
 // Nor does any of the map show beside their panel, which reaches the window's left edge at every width, the tab
@@ -123,7 +119,7 @@ TEST_F(MenuLayoutTest, TheSuppliesPanelReachesTheLeftEdgeAndHoldsTheOffersInItsM
     Game().Tap("battleStart");
     Game().Wait(kSlideSeconds);
     const engine::Node& offers = *engine::Scene::Find("itemChoose/offers");
-    for (const Window& window : kWindows) {
+    for (const WindowSize& window : kWindowSizes) {
         SCOPED_TRACE(window.width);
         Resize(window);
         // The panel follows the window's width within the frame.
@@ -148,7 +144,7 @@ TEST_F(MenuLayoutTest, TheSuppliesPanelReachesTheLeftEdgeAndHoldsTheOffersInItsM
         EXPECT_TRUE(BoxOf("bufferBoard").Contains(landed)) << "the boost bursts at " << landed.x << "," << landed.y;
         Game().Wait(1.5f);
     }
-    Resize(kWindows[0]);
+    Resize(kWindowSizes[0]);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "game/menu/PopUiManager.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(PopUpShadeTest, ThePurchaseBoardCutsNoneOfTheShopsButtonsOrWordsInHalf) {
     PopUiManager::GetInstance().ShowPopUI(Pop::e_SuccessBuyBoard, false);
     Game().Wait(0.5f);
     const engine::Node& shop = *engine::Scene::Find("ShopCanvas(Clone)");
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         SCOPED_TRACE(width);
         engine::Screen::SetSize(width, height);
         engine::Ui::UpdateLayout();
@@ -115,7 +116,7 @@ TEST_F(PopUpShadeTest, NothingBehindThePurchaseBoardReadsAtItsEdge) {
     TapAndWait("Icon4");
     PopUiManager::GetInstance().ShowPopUI(Pop::e_SuccessBuyBoard, false);
     Game().Wait(0.5f);
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         SCOPED_TRACE(width);
         engine::Screen::SetSize(width, height);
         engine::Ui::UpdateLayout();

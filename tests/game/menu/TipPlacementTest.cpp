@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Model.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/services/EventBus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Image.h"
@@ -24,12 +26,15 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "game/core/EventName.h"
 #include "game/data/Tables.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/menu/tutorial/TipPlacement.h"
+#include "game/player/role/PlayerData.h"
 #include "playtest/bot/TutorialFollower.h"
 #include "support/GameTest.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -45,6 +50,10 @@ struct Crowd {
     std::vector<Box> words, pictures, controls, panels, models;
     /// Where the tip's middle must end up, give or take a few pixels, or nowhere in particular.
     std::optional<Vec2> at;
+    /// What it points at, and how far from it it stands beside it.
+    std::optional<Box> target;
+    std::optional<float> reach;
+    std::vector<Box> shown;
 };
 
 class TipPlacementTest : public GameTest, public testing::WithParamInterface<Crowd> {
@@ -53,6 +62,8 @@ protected:
 };
 
 const Box kWholeScreen{{0, 0}, {1280, 720}};
+/// The ring round a button at the right of the screen, which a tip keeps clear of as it does a word.
+const Box kRing{{1072, 312}, {1288, 388}};
 
 TEST_P(TipPlacementTest, ClearsEveryWordAndCoversTheLeastItMust) {
     Game();
@@ -62,7 +73,10 @@ TEST_P(TipPlacementTest, ClearsEveryWordAndCoversTheLeastItMust) {
                                  .pictures = crowd.pictures,
                                  .controls = crowd.controls,
                                  .panels = crowd.panels,
-                                 .windowsOntoModels = crowd.models};
+                                 .windowsOntoModels = crowd.models,
+                                 .shownModels = crowd.shown,
+                                 .target = crowd.target,
+                                 .reach = crowd.reach};
     const Box tip = around.Place(kTip, kWanted);
 
     EXPECT_FALSE(around.IsCovering(tip));
@@ -106,7 +120,28 @@ INSTANTIATE_TEST_SUITE_P(Crowds, TipPlacementTest,
                                                .at = Vec2(440 + 8 + 100, 600 - 600 * 0.45f - 30)},
                                          Crowd{.name = "kept inside the screen",
                                                .words = {{{8, 8}, {1272, 640}}},
-                                               .at = Vec2(640, 720 - 8 - 30)}),
+                                               .at = Vec2(640, 720 - 8 - 30)},
+                                         // The button at the right, and the left of the screen clear: a tip
+                                         // covers a picture beside the button rather than stand far off, but not a
+                                         // control nor the gun that is shown.
+                                         Crowd{.name = "beside its target over a picture rather than clear far off",
+                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+                                               .pictures = {{{640, 200}, {1280, 520}}},
+                                               .at = Vec2(1080 - 8 - 8 - 100, 360),
+                                               .target = Box{{1080, 320}, {1280, 380}},
+                                               .reach = 90},
+                                         Crowd{.name = "never over a control beside its target",
+                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+                                               .controls = {{{640, 200}, {1280, 520}}},
+                                               .at = Vec2(640 - 8 - 100, 360),
+                                               .target = Box{{1080, 320}, {1280, 380}},
+                                               .reach = 90},
+                                         Crowd{.name = "never over the gun that is shown beside its target",
+                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+                                               .at = Vec2(640 - 100, 360),
+                                               .target = Box{{1080, 320}, {1280, 380}},
+                                               .reach = 90,
+                                               .shown = {{{640, 200}, {1280, 520}}}}),
                          [](const testing::TestParamInfo<Crowd>& info) {
                              std::string name = info.param.name;
                              std::ranges::replace_if(
@@ -213,17 +248,12 @@ float Gap() {
     return 8 * engine::Canvas::PixelsPerUnit();
 }
 
-/// Where the hero stands in the window, a box for each of his meshes (his body, the gun he holds) by its vertices as
-/// they are posed now, and the place of his camera among the cameras in the order in which they draw; nothing where no
-/// camera of his draws him.
-std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> HeroOnScreen() {
-    const engine::Node* hero = engine::Scene::Find("UIPlayer");
-    const engine::Node* cameraNode = engine::Scene::Find("PlayerCamera");
-    const engine::Camera* camera = cameraNode ? cameraNode->Get<engine::Camera>() : nullptr;
-    if (!hero || !hero->IsActive() || !camera || !camera->IsEnabled() || !cameraNode->IsActive()) return std::nullopt;
+/// Where a figure stands in the window as `camera` draws it, a box for each of its meshes (the body, the gun it holds)
+/// by its vertices as they are posed now.
+std::vector<Box> FigureOnScreen(const engine::Node& hero, const engine::Camera* camera) {
     std::vector<Box> figure;
     std::vector<engine::Mat4> bones;
-    for (engine::MeshRenderer* renderer : hero->GetAllInChildren<engine::MeshRenderer>()) {
+    for (engine::MeshRenderer* renderer : hero.GetAllInChildren<engine::MeshRenderer>()) {
         const engine::Mesh* mesh = renderer->GetMesh();
         if (!mesh || !renderer->IsEnabled() || !renderer->GetNode()->IsActive() ||
             !camera->Sees(renderer->GetNode()->Layer()))
@@ -244,9 +274,61 @@ std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> HeroOnScreen() {
         }
         if (part) figure.push_back(*part);
     }
+    return figure;
+}
+
+/// Where the hero stands in the window on a menu, a box for each of his meshes, and the place of his camera among the
+/// cameras in the order in which they draw; nothing where no camera of his draws him.
+std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> HeroOnScreen() {
+    const engine::Node* hero = engine::Scene::Find("UIPlayer");
+    const engine::Node* cameraNode = engine::Scene::Find("PlayerCamera");
+    const engine::Camera* camera = cameraNode ? cameraNode->Get<engine::Camera>() : nullptr;
+    if (!hero || !hero->IsActive() || !camera || !camera->IsEnabled() || !cameraNode->IsActive()) return std::nullopt;
+    const std::vector<Box> figure = FigureOnScreen(*hero, camera);
     if (figure.empty()) return std::nullopt;
     const std::vector<engine::Camera*> cameras = engine::Camera::Stack();
     return std::pair{figure, std::ranges::find(cameras, camera) - cameras.begin()};
+}
+
+/// Where the gun on its turntable shows in the window as it turns about the upright of its holder, by its vertices at
+/// every twelfth of a turn; nothing where no gun is shown.
+std::optional<Box> GunOnScreen() {
+    const engine::Node* turntable = engine::EventBus::Ask(game::EventName::GET_UI_WEAPON);
+    if (!turntable || !turntable->IsActive()) return std::nullopt;
+    std::optional<Box> swept;
+    for (const engine::MeshRenderer* renderer : turntable->GetAllInChildren<engine::MeshRenderer>()) {
+        const engine::Mesh* mesh = renderer->GetMesh();
+        const engine::Node& node = *renderer->GetNode();
+        if (!mesh || !renderer->IsEnabled() || !node.IsActive()) continue;
+        const engine::Camera* camera = nullptr;
+        for (const engine::Camera* each : engine::Camera::Stack()) {
+            if (each != engine::Camera::Main() && each->Sees(node.Layer())) camera = each;
+        }
+        if (!camera) continue;
+        const engine::Vec3 pivot = turntable->Position();
+        for (int twelfth = 0; twelfth < 12; ++twelfth) {
+            const engine::Quat turn = glm::angleAxis(glm::radians(30.f * twelfth), turntable->Parent()->Up());
+            for (const engine::Vec3& vertex : mesh->positions) {
+                const engine::Vec3 world = engine::Vec3(node.WorldMatrix() * glm::vec4(vertex, 1));
+                const engine::Vec3 at = camera->WorldToScreen(pivot + turn * (world - pivot));
+                if (at.z <= 0) continue;
+                swept = swept ? swept->Including(Vec2(at)) : Box{Vec2(at), Vec2(at)};
+            }
+        }
+    }
+    return swept;
+}
+
+/// In battle, the box round the hero's figure as the view shows him; nothing where he is out of it.
+std::optional<Box> BattleHeroOnScreen() {
+    const game::PlayerData* role = engine::EventBus::Ask(game::EventName::GETPLAYERDATA);
+    if (!role || !role->GetNode()->IsActive() || !engine::Camera::Main()) return std::nullopt;
+    std::optional<Box> whole;
+    for (const Box& part : FigureOnScreen(*role->GetNode(), engine::Camera::Main()))
+        whole = whole ? whole->Including(part.min).Including(part.max) : part;
+    const Box screen{Vec2(0), engine::Screen::Size()};
+    if (!whole || whole->Intersection(screen).Area() <= 0) return std::nullopt;
+    return whole;
 }
 
 Seen Read(const engine::Node& overlay) {
@@ -439,7 +521,9 @@ struct ShownStep {
     bool atHome = false;
     Box tip;
     std::optional<Box> target;
-    std::vector<Box> targetWords;  ///< The boxes of the words of what it points at.
+    std::vector<Box> targetWords;   ///< The boxes of the words of what it points at.
+    std::optional<Box> gun;         ///< What the gun on its turntable sweeps, as the tip has stood a moment.
+    std::optional<Box> battleHero;  ///< Where the hero stands in battle then.
     /// What the hand's finger and palm sweep through its tap, and the words on the screen then: as the step has
     /// stood a moment, and again a while later where it lasts so long.
     struct HandLook {
@@ -461,26 +545,42 @@ struct ShownStep {
     float wordsHeight = 0, withoutLastWord = 0;
 };
 
-/// Every tip of the tutorial, in windows of three shapes: the tutorial is followed to its end, and each step that
-/// shows words is taken as its tip shows, and again a moment later.
-class TutorialTipTest : public GameTest, public testing::WithParamInterface<Vec2> {
-protected:
-    TutorialTipTest() {
-        options.tutorial = true;
-        options.application.width = static_cast<int>(GetParam().x);
-        options.application.height = static_cast<int>(GetParam().y);
-    }
+/// Every step that shows a hand, with the taps near its fingertip that miss its control: as the step has stood a
+/// moment, and again a while later where it lasts so long.
+struct HandTaps {
+    int step = 0;
+    int frames = 0;
+    std::string missed;  ///< The first frame's that misses.
+    float missedAfter = 0;
+};
 
-    const std::vector<ShownStep>& Steps() {
-        if (m_followed) return m_steps;
-        m_followed = true;
+/// What a player met of the tutorial's tips in one window: each step that shows words, taken as its tip shows and
+/// again a moment later, and each that shows a hand.
+struct Followed {
+    std::vector<ShownStep> steps;
+    std::vector<HandTaps> taps;
+
+    /// The small tips shown on a menu, where no field moves under them.
+    std::vector<const ShownStep*> SmallOnMenu() const {
+        std::vector<const ShownStep*> found;
+        for (const ShownStep& shown : steps) {
+            if (shown.small && shown.onMenu) found.push_back(&shown);
+        }
+        return found;
+    }
+};
+
+/// Follows the tutorial to its end, and takes down what every tip and hand showed on the way.
+class Follower {
+public:
+    Followed Follow(playtest::Session& game) {
         std::set<int> presented;
         int step = 0;
         float shownAt = 0;
         std::optional<ShownStep> current;
         std::optional<Box> lastTip;
         std::map<int, int> moves;
-        playtest::FollowTutorial(Game(), [&] {
+        playtest::FollowTutorial(game, [&] {
             if (std::exchange(step, playtest::PresentedStep()) != step) {
                 shownAt = engine::Time::RealNow();
                 lastTip.reset();
@@ -498,82 +598,22 @@ protected:
                 if (!lastTip && !current) current = Placed(overlay, step);
                 lastTip = box;
             }
-            const auto done = std::ranges::find(m_steps, step, &ShownStep::step);
+            const auto done = std::ranges::find(m_followed.steps, step, &ShownStep::step);
             // Words that come under the hand later, such as those of a panel that fades in, count too.
-            if (done != m_steps.end() && engine::Time::RealNow() >= shownAt + 2 && done->handLooks.size() == 1)
+            if (done != m_followed.steps.end() && engine::Time::RealNow() >= shownAt + 2 && done->handLooks.size() == 1)
                 LookAtHand(overlay, *done);
-            if (engine::Time::RealNow() < shownAt + 0.8f || done != m_steps.end()) return false;
+            // A moment after the step shows, and after its tip does, which waits for the screen to stand still.
+            const float since = engine::Time::RealNow() - shownAt;
+            if (since < 0.8f || (!lastTip && since < 1.2f) || done != m_followed.steps.end()) return false;
             ShownStep settled = current.value_or(Placed(overlay, step));
             Settle(overlay, settled);
-            m_steps.push_back(std::move(settled));
+            m_followed.steps.push_back(std::move(settled));
             return false;
         });
         EXPECT_TRUE(playtest::IsTutorialOver());
         EXPECT_GT(presented.size(), 30u);
-        for (ShownStep& shown : m_steps) shown.moves = moves[shown.step];
-        return m_steps;
-    }
-
-    /// Every step that shows a hand, with the taps near its fingertip that miss its control: as the step has stood a
-    /// moment, and again a while later where it lasts so long.
-    struct HandTaps {
-        int step = 0;
-        int frames = 0;
-        std::string missed;  ///< The first frame's that misses.
-        float missedAfter = 0;
-    };
-    const std::vector<HandTaps>& Taps() {
-        Steps();
-        return m_taps;
-    }
-
-    /// Whether a tip there would cover a word or a part of its overlay, or leave the window.
-    static bool Covers(const ShownStep& shown, const Seen& seen, const Box& tip) {
-        const Box screen{Vec2(0), engine::Screen::Size()};
-        const auto near = [&](const Box& box) { return box.Grown(Gap()).Overlaps(tip); };
-        return !screen.Grown(-Gap()).Encloses(tip) || std::ranges::any_of(seen.words, near) ||
-               std::ranges::any_of(shown.overlayParts, near);
-    }
-
-    /// A place for a tip of its size within `reach` of its target that covers no word, control, picture or model, and
-    /// lies across the edge of no panel (or, without `edges`, may).
-    static std::optional<Box> ClearPlaceNear(const ShownStep& shown, const Seen& seen, const Box& target, float reach,
-                                             bool edges = true) {
-        const Vec2 size = shown.tip.Size();
-        const auto clear = [&](const Box& box) {
-            const auto meets = [&](const std::vector<Box>& boxes) {
-                return std::ranges::any_of(boxes, [&](const Box& other) { return box.Overlaps(other); });
-            };
-            const bool cutsAPanel = std::ranges::any_of(
-                seen.panels, [&](const Box& panel) { return box.Overlaps(panel) && !panel.Encloses(box); });
-            const Box spaced = box.Grown(Gap());
-            const bool nearsAControl =
-                std::ranges::any_of(seen.controls, [&](const Box& control) { return spaced.Overlaps(control); });
-            // Room beside a model is room only a little way off it: the tip sees a breathing figure's box rounded out
-            // to a grid of this many pixels, so that it stands still.
-            constexpr float kModelGrid = 16;
-            const Box rounded = box.Grown(kModelGrid);
-            const bool nearsAModel =
-                std::ranges::any_of(seen.models, [&](const Box& model) { return rounded.Overlaps(model); });
-            return !Covers(shown, seen, box) && !nearsAControl && !meets(seen.pictures) && !nearsAModel &&
-                   !(edges && cutsAPanel);
-        };
-        for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
-            for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
-                const Box box{{x, y}, {x + size.x, y + size.y}};
-                if (box.DistanceTo(target) <= reach && clear(box)) return box;
-            }
-        }
-        return std::nullopt;
-    }
-
-    /// The small tips shown on a menu, where no field moves under them.
-    std::vector<const ShownStep*> SmallOnMenu() {
-        std::vector<const ShownStep*> found;
-        for (const ShownStep& shown : Steps()) {
-            if (shown.small && shown.onMenu) found.push_back(&shown);
-        }
-        return found;
+        for (ShownStep& shown : m_followed.steps) shown.moves = moves[shown.step];
+        return std::move(m_followed);
     }
 
 private:
@@ -632,8 +672,9 @@ private:
     void LookAtTaps(const game::GuideEffectManager& overlay, int step, float shownAt) {
         const engine::Node& hand = *overlay.GetNode()->Require("hand/handImage");
         if (!hand.IsActive() || !overlay.Highlighted()) return;
-        if (m_taps.empty() || m_taps.back().step != step) m_taps.push_back({.step = step});
-        HandTaps& taps = m_taps.back();
+        std::vector<HandTaps>& all = m_followed.taps;
+        if (all.empty() || all.back().step != step) all.push_back({.step = step});
+        HandTaps& taps = all.back();
         ++taps.frames;
         if (!taps.missed.empty()) return;
         const engine::Image& ring = *overlay.GetNode()->Require<engine::Image>("ring");
@@ -651,6 +692,8 @@ private:
         shown.atHome = overlay.IsTipAtHome();
         shown.tip = *engine::Ui::ScreenBox(tip);
         shown.settled = Read(*overlay.GetNode()->Root());
+        shown.gun = GunOnScreen();
+        shown.battleHero = BattleHeroOnScreen();
         if (const engine::Node* target = overlay.Highlighted()) shown.target = engine::Ui::ScreenBox(*target);
         LookAtHand(overlay, shown);
         if (tip.IsActive()) {
@@ -667,20 +710,59 @@ private:
         }
     }
 
-    bool m_followed = false;
-    std::vector<ShownStep> m_steps;
-    std::vector<HandTaps> m_taps;
+    Followed m_followed;
 };
 
-TEST_P(TutorialTipTest, EveryTipStandsWhollyInTheWindow) {
-    const std::vector<ShownStep>& steps = Steps();
+/// Whether a tip there would cover a word or a part of its overlay, or leave the window.
+bool Covers(const ShownStep& shown, const Seen& seen, const Box& tip) {
     const Box screen{Vec2(0), engine::Screen::Size()};
-    for (const ShownStep& shown : steps)
+    const auto near = [&](const Box& box) { return box.Grown(Gap()).Overlaps(tip); };
+    return !screen.Grown(-Gap()).Encloses(tip) || std::ranges::any_of(seen.words, near) ||
+           std::ranges::any_of(shown.overlayParts, near);
+}
+
+/// A place for a tip of its size within `reach` of its target that covers no word, control, picture or model, and
+/// lies across the edge of no panel (or, without `edges`, may).
+std::optional<Box> ClearPlaceNear(const ShownStep& shown, const Seen& seen, const Box& target, float reach,
+                                  bool edges = true) {
+    const Vec2 size = shown.tip.Size();
+    const auto clear = [&](const Box& box) {
+        const auto meets = [&](const std::vector<Box>& boxes) {
+            return std::ranges::any_of(boxes, [&](const Box& other) { return box.Overlaps(other); });
+        };
+        const bool cutsAPanel = std::ranges::any_of(
+            seen.panels, [&](const Box& panel) { return box.Overlaps(panel) && !panel.Encloses(box); });
+        const Box spaced = box.Grown(Gap());
+        const bool nearsAControl =
+            std::ranges::any_of(seen.controls, [&](const Box& control) { return spaced.Overlaps(control); });
+        // Room beside a model is room only a little way off it: the tip sees a breathing figure's box rounded out to
+        // a grid of this many pixels, so that it stands still.
+        constexpr float kModelGrid = 16;
+        const Box rounded = box.Grown(kModelGrid);
+        const bool nearsAModel =
+            std::ranges::any_of(seen.models, [&](const Box& model) { return rounded.Overlaps(model); });
+        return !Covers(shown, seen, box) && !nearsAControl && !meets(seen.pictures) && !nearsAModel &&
+               !(edges && cutsAPanel);
+    };
+    for (float y = target.min.y - reach - size.y; y <= target.max.y + reach; y += 4) {
+        for (float x = target.min.x - reach - size.x; x <= target.max.x + reach; x += 4) {
+            const Box box{{x, y}, {x + size.x, y + size.y}};
+            if (box.DistanceTo(target) <= reach && clear(box)) return box;
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- The rules that every tip and hand of the tutorial keeps
+
+void EveryTipStandsWhollyInTheWindow(const Followed& followed) {
+    const Box screen{Vec2(0), engine::Screen::Size()};
+    for (const ShownStep& shown : followed.steps)
         EXPECT_TRUE(screen.Encloses(shown.tip)) << "step " << shown.step << " at " << Where(shown.tip);
 }
 
-TEST_P(TutorialTipTest, NoTipCoversItsTargetOrAWord) {
-    for (const ShownStep& shown : Steps()) {
+void NoTipCoversItsTargetOrAWord(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         if (shown.target) {
             EXPECT_FALSE(shown.tip.Overlaps(*shown.target)) << "step " << shown.step << " covers its target";
         }
@@ -689,8 +771,8 @@ TEST_P(TutorialTipTest, NoTipCoversItsTargetOrAWord) {
     }
 }
 
-TEST_P(TutorialTipTest, NoHandCoversAWordButThoseOfWhatItPointsAt) {
-    for (const ShownStep& shown : Steps()) {
+void NoHandCoversAWordButThoseOfWhatItPointsAt(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         if (!shown.target) continue;
         const Box ring = shown.target->Grown(10 * engine::Canvas::PixelsPerUnit());
         for (std::size_t when = 0; when < shown.handLooks.size(); ++when) {
@@ -709,8 +791,8 @@ TEST_P(TutorialTipTest, NoHandCoversAWordButThoseOfWhatItPointsAt) {
 }
 
 // The tip names what to tap, and the hand must not hide it: it touches a button beside its label, a key beside its cap.
-TEST_P(TutorialTipTest, NoHandHidesMuchOfTheWordsOfWhatItPointsAt) {
-    for (const ShownStep& shown : Steps()) {
+void NoHandHidesMuchOfTheWordsOfWhatItPointsAt(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         for (const ShownStep::HandLook& look : shown.handLooks) {
             for (const Box& word : look.targetInk) {
                 // Its finger and palm overlap: the larger of the two is what is hidden at least.
@@ -724,18 +806,17 @@ TEST_P(TutorialTipTest, NoHandHidesMuchOfTheWordsOfWhatItPointsAt) {
 }
 
 // A player taps where the finger points, or a little off it: that lands on the control, in the menus and in battle.
-TEST_P(TutorialTipTest, ATapWhereTheHandPointsLandsOnWhatItPointsAt) {
-    const std::vector<HandTaps>& taps = Taps();
-    EXPECT_GT(taps.size(), 30u);
-    for (const HandTaps& shown : taps) {
+void ATapWhereTheHandPointsLandsOnWhatItPointsAt(const Followed& followed) {
+    EXPECT_GT(followed.taps.size(), 30u);
+    for (const HandTaps& shown : followed.taps) {
         EXPECT_EQ(shown.missed, "") << "step " << shown.step << ", " << shown.missedAfter << " s after it showed, of "
                                     << shown.frames << " frames";
     }
 }
 
 // A hand over the fire button while it points at the crouch button beside it seems to point at both.
-TEST_P(TutorialTipTest, NoHandLiesOverAnotherButton) {
-    for (const ShownStep& shown : Steps()) {
+void NoHandLiesOverAnotherButton(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         for (const ShownStep::HandLook& look : shown.handLooks) {
             for (const Box& control : look.controls) {
                 if (shown.target && (shown.target->Overlaps(control) || control.Encloses(*shown.target))) continue;
@@ -749,16 +830,16 @@ TEST_P(TutorialTipTest, NoHandLiesOverAnotherButton) {
     }
 }
 
-TEST_P(TutorialTipTest, NoBoardLeavesAWordAloneOnItsLastLine) {
-    for (const ShownStep& shown : Steps()) {
+void NoBoardLeavesAWordAloneOnItsLastLine(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         if (!shown.showsWords || shown.words.find(' ') == std::string::npos) continue;
         EXPECT_LE(shown.wordsHeight, shown.withoutLastWord + 1)
             << "step " << shown.step << ": " << shown.words << " at " << shown.wordsWidth;
     }
 }
 
-TEST_P(TutorialTipTest, ASmallTipCoversNoControl) {
-    for (const ShownStep& shown : Steps()) {
+void ASmallTipCoversNoControl(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
         if (!shown.small) continue;
         for (const Box& control : shown.settled.controls)
             EXPECT_FALSE(shown.tip.Overlaps(control))
@@ -766,83 +847,69 @@ TEST_P(TutorialTipTest, ASmallTipCoversNoControl) {
     }
 }
 
-// Only a screen with no room anywhere for a board of its size may leave it no better place. That is judged by what
-// was on the screen as the tip showed: a picture that pulses or slides later does not move it. A box that touches the
-// tip, to the rounding of a sum, is not under it.
-TEST_P(TutorialTipTest, ASmallTipOnAMenuCoversAPictureOnlyWhereNoPlaceIsClearOfAll) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
-    const float anywhere = glm::length(engine::Screen::Size());
-    for (const ShownStep* shown : steps) {
-        const Box inner = shown->tip.Grown(-Box::kTouch);
-        std::string covered;
-        for (const Box& picture : shown->placed.pictures) {
-            if (shown->target && shown->target->Encloses(picture)) continue;
-            if (inner.Overlaps(picture)) covered += " " + Where(picture);
-        }
-        if (covered.empty()) continue;
-        const auto room = ClearPlaceNear(*shown, shown->placed, shown->target.value_or(shown->tip), anywhere, false);
-        EXPECT_FALSE(room) << "step " << shown->step << " covers pictures at" << covered << ", but "
-                           << Where(room.value_or(shown->tip)) << " covers none";
-    }
-}
+/// What a small tip on a menu covers only where the screen has no room for a board of its size that is clear of it all:
+/// beside what it points at (see below), or anywhere where it points at nothing. That is judged by what was on the
+/// screen as the tip showed: a picture that pulses or slides later does not move it. A box that touches the tip, to the
+/// rounding of a sum, is not under it.
+struct CoveredOnlyWithoutRoom {
+    const char* what;
+    /// The boxes of the screen that the tip would cover, and that a clear place keeps off.
+    Seen (*screen)(const ShownStep&);
+    std::vector<Box> Seen::*boxes;
+    bool (*covers)(const ShownStep&, const Box& inner, const Box& box);
+    /// Whether a clear place lies across no edge of a panel either.
+    bool edges;
+};
 
-TEST_P(TutorialTipTest, ASmallTipOnAMenuStandsOverAModelOnlyWhereNoPlaceIsClearOfAll) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
-    const float anywhere = glm::length(engine::Screen::Size());
-    for (const ShownStep* shown : steps) {
-        const Box inner = shown->tip.Grown(-Box::kTouch);
-        std::string over;
-        for (const Box& model : shown->placed.models) {
-            if (inner.Overlaps(model)) over += " " + Where(model);
-        }
-        if (over.empty()) continue;
-        const auto room = ClearPlaceNear(*shown, shown->placed, shown->target.value_or(shown->tip), anywhere);
-        EXPECT_FALSE(room) << "step " << shown->step << " at " << Where(shown->tip) << " stands over the model under"
-                           << over << ", but " << Where(room.value_or(shown->tip)) << " is clear of all";
-    }
-}
+const CoveredOnlyWithoutRoom kCoveredOnlyWithoutRoom[] = {
+    {"a picture", [](const ShownStep& shown) { return shown.placed; }, &Seen::pictures,
+     [](const ShownStep& shown, const Box& inner, const Box& picture) {
+         return !(shown.target && shown.target->Encloses(picture)) && inner.Overlaps(picture);
+     },
+     false},
+    {"a model", [](const ShownStep& shown) { return shown.placed; }, &Seen::models,
+     [](const ShownStep&, const Box& inner, const Box& model) { return inner.Overlaps(model); }, true},
+    // Where it must stand over the hero, it keeps off his head and chest, which the eye goes to first.
+    {"the upper part of a model",
+     [](const ShownStep& shown) {
+         Seen withoutLegs = shown.placed;
+         for (Box& model : withoutLegs.models) model.min.y = model.max.y - model.Size().y * 0.45f;
+         return withoutLegs;
+     },
+     &Seen::models, [](const ShownStep&, const Box& inner, const Box& model) { return inner.Overlaps(model); }, true},
+    {"the edge of a panel", [](const ShownStep& shown) { return shown.placed; }, &Seen::panels,
+     [](const ShownStep&, const Box& inner, const Box& panel) {
+         return inner.Overlaps(panel) && !panel.Encloses(inner);
+     },
+     true},
+};
 
-// Where it must stand over the hero, it keeps off his head and chest, which the eye goes to first.
-TEST_P(TutorialTipTest, ASmallTipOnAMenuHidesTheHerosHeadAndChestOnlyWhereNoPlaceIsClearOfThem) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
+void ASmallTipOnAMenuCoversSomethingOnlyWhereNoPlaceIsClearOfAll(const Followed& followed) {
     const float anywhere = glm::length(engine::Screen::Size());
-    for (const ShownStep* shown : steps) {
-        const Box inner = shown->tip.Grown(-Box::kTouch);
-        Seen withoutLegs = shown->placed;
-        std::string over;
-        for (Box& model : withoutLegs.models) {
-            model.min.y = model.max.y - model.Size().y * 0.45f;
-            if (inner.Overlaps(model)) over += " " + Where(model);
+    const float beside = engine::Screen::Size().y / 8;
+    for (const CoveredOnlyWithoutRoom& rule : kCoveredOnlyWithoutRoom) {
+        for (const ShownStep* shown : followed.SmallOnMenu()) {
+            const Seen screen = rule.screen(*shown);
+            const Box inner = shown->tip.Grown(-Box::kTouch);
+            std::string covered;
+            for (const Box& box : screen.*rule.boxes) {
+                if (rule.covers(*shown, inner, box)) covered += " " + Where(box);
+            }
+            if (covered.empty()) continue;
+            const auto room = ClearPlaceNear(*shown, screen, shown->target.value_or(shown->tip),
+                                             shown->target ? beside : anywhere, rule.edges);
+            EXPECT_FALSE(room) << "step " << shown->step << " at " << Where(shown->tip) << " covers " << rule.what
+                               << " at" << covered << ", but " << Where(room.value_or(shown->tip))
+                               << " is clear of all";
         }
-        if (over.empty()) continue;
-        const auto room = ClearPlaceNear(*shown, withoutLegs, shown->target.value_or(shown->tip), anywhere);
-        EXPECT_FALSE(room) << "step " << shown->step << " at " << Where(shown->tip) << " hides the upper part of"
-                           << over << ", but " << Where(room.value_or(shown->tip)) << " is clear of it";
-    }
-}
-
-TEST_P(TutorialTipTest, ASmallTipOnAMenuLiesAcrossAPanelsEdgeOnlyWhereNoPlaceIsClearOfAll) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
-    const float anywhere = glm::length(engine::Screen::Size());
-    for (const ShownStep* shown : steps) {
-        const Box inner = shown->tip.Grown(-Box::kTouch);
-        std::string cut;
-        for (const Box& panel : shown->placed.panels) {
-            if (inner.Overlaps(panel) && !panel.Encloses(inner)) cut += " " + Where(panel);
-        }
-        if (cut.empty()) continue;
-        const auto room = ClearPlaceNear(*shown, shown->placed, shown->target.value_or(shown->tip), anywhere);
-        EXPECT_FALSE(room) << "step " << shown->step << " lies across the edges of" << cut << ", but "
-                           << Where(room.value_or(shown->tip)) << " is clear of all";
     }
 }
 
 // Its step's place too, where that is far from what it points at. In battle the tips keep to their place over the
 // field.
-TEST_P(TutorialTipTest, ASmallTipOnAMenuStandsByWhatItPointsAt) {
-    const std::vector<const ShownStep*> steps = SmallOnMenu();
+void ASmallTipOnAMenuStandsByWhatItPointsAt(const Followed& followed) {
     const float height = engine::Screen::Size().y;
-    for (const ShownStep* shown : steps) {
+    for (const ShownStep* shown : followed.SmallOnMenu()) {
         if (!shown->showsWords || !shown->target) continue;
         const float distance = shown->tip.DistanceTo(*shown->target);
         if (distance > height / 4) {
@@ -859,10 +926,48 @@ TEST_P(TutorialTipTest, ASmallTipOnAMenuStandsByWhatItPointsAt) {
     }
 }
 
-TEST_P(TutorialTipTest, ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow) {
-    const std::vector<ShownStep>& steps = Steps();
+// A tip speaks of what it points at, and one that stands away from it reads as if it spoke of something else: it
+// stands beside it, within an eighth of the window's height. It may cover scenery there, a picture, the edge of a card
+// or the hero's legs, but no word, no control, not the hero's head and chest, nor the gun on its turntable; only where
+// no such place lies beside its target may it stand farther off, or cover them.
+void ASmallTipOnAMenuStandsBesideWhatItPointsAt(const Followed& followed) {
+    const float beside = engine::Screen::Size().y / 8;
+    for (const ShownStep* shown : followed.SmallOnMenu()) {
+        if (!shown->showsWords || !shown->target) continue;
+        Seen mustShow{.words = shown->settled.words, .controls = shown->settled.controls};
+        for (const Box& model : shown->settled.models) {
+            Box top = model;
+            top.min.y = model.max.y - model.Size().y * 0.45f;
+            mustShow.models.push_back(top);
+        }
+        if (shown->gun) mustShow.models.push_back(*shown->gun);
+        const float distance = shown->tip.DistanceTo(*shown->target);
+        const Box inner = shown->tip.Grown(-Box::kTouch);
+        const bool hides =
+            std::ranges::any_of(mustShow.models, [&](const Box& model) { return inner.Overlaps(model); });
+        if (distance <= beside + 1 && !hides) continue;
+        const auto room = ClearPlaceNear(*shown, mustShow, *shown->target, beside);
+        EXPECT_FALSE(room) << "step " << shown->step << " stands " << distance << " pixels from its target at "
+                           << Where(shown->tip) << (hides ? " over the hero's chest or the gun" : "")
+                           << ", but there is room beside it at " << Where(room.value_or(shown->tip));
+    }
+}
+
+// In battle the player watches his hero: no tip lies across his head and chest.
+void NoTipInBattleHidesTheHerosHeadAndChest(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
+        if (shown.onMenu || !shown.small || !shown.showsWords || !shown.battleHero) continue;
+        Box top = *shown.battleHero;
+        top.min.y = top.max.y - top.Size().y * 0.45f;
+        EXPECT_FALSE(shown.tip.Grown(-Box::kTouch).Overlaps(top))
+            << "step " << shown.step << " at " << Where(shown.tip) << " lies across the hero's head and chest at "
+            << Where(top);
+    }
+}
+
+void ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow(const Followed& followed) {
     const float width = engine::Screen::Size().x;
-    for (const ShownStep& shown : steps) {
+    for (const ShownStep& shown : followed.steps) {
         if (!shown.small || !shown.showsWords) continue;
         const Box inner = shown.tip.Grown(-Box::kTouch);
         for (const Box& panel : shown.settled.panels) {
@@ -874,10 +979,57 @@ TEST_P(TutorialTipTest, ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow) {
 }
 
 // It waits for a panel that slides in to come to rest.
-TEST_P(TutorialTipTest, AShownTipStaysWhereItIs) {
-    for (const ShownStep& shown : Steps()) EXPECT_EQ(shown.moves, 0) << "step " << shown.step << " moved once shown";
+void AShownTipStaysWhereItIs(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps)
+        EXPECT_EQ(shown.moves, 0) << "step " << shown.step << " moved once shown";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TutorialTipTest, testing::Values(Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)));
+struct Rule {
+    const char* name;
+    void (*holds)(const Followed&);
+};
+
+#define RULE(name)  \
+    Rule {          \
+#name, name \
+    }
+const Rule kRules[] = {
+    RULE(EveryTipStandsWhollyInTheWindow),
+    RULE(NoTipCoversItsTargetOrAWord),
+    RULE(NoHandCoversAWordButThoseOfWhatItPointsAt),
+    RULE(NoHandHidesMuchOfTheWordsOfWhatItPointsAt),
+    RULE(ATapWhereTheHandPointsLandsOnWhatItPointsAt),
+    RULE(NoHandLiesOverAnotherButton),
+    RULE(NoBoardLeavesAWordAloneOnItsLastLine),
+    RULE(ASmallTipCoversNoControl),
+    RULE(ASmallTipOnAMenuCoversSomethingOnlyWhereNoPlaceIsClearOfAll),
+    RULE(ASmallTipOnAMenuStandsByWhatItPointsAt),
+    RULE(ASmallTipOnAMenuStandsBesideWhatItPointsAt),
+    RULE(NoTipInBattleHidesTheHerosHeadAndChest),
+    RULE(ASmallTipLiesWhollyOnOrOffEachBarAcrossTheWindow),
+    RULE(AShownTipStaysWhereItIs),
+};
+#undef RULE
+
+/// Every tip of the tutorial, in windows of three shapes: the tutorial is followed to its end once in each, and every
+/// rule is held over what that one run showed.
+class TutorialTipTest : public GameTest, public testing::WithParamInterface<WindowSize> {
+protected:
+    TutorialTipTest() {
+        options.tutorial = true;
+        options.application.width = GetParam().width;
+        options.application.height = GetParam().height;
+    }
+};
+
+TEST_P(TutorialTipTest, EveryTipAndHandKeepsEveryRule) {
+    const Followed followed = Follower().Follow(Game());
+    for (const Rule& rule : kRules) {
+        SCOPED_TRACE(rule.name);
+        rule.holds(followed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialTipTest, testing::ValuesIn(kWindowSizes), WindowName);
 
 }  // namespace

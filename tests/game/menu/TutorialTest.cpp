@@ -37,6 +37,7 @@
 #include "playtest/pilot/Closers.h"
 #include "support/GameTest.h"
 #include "support/ProfileTest.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -320,11 +321,11 @@ TEST_F(TutorialTest, ASkipInMidCloseUpGivesTheBattleBack) {
 }
 
 /// Every tip of the tutorial, in windows of three shapes.
-class TipTest : public TutorialTest, public testing::WithParamInterface<engine::Vec2> {
+class TipTest : public TutorialTest, public testing::WithParamInterface<WindowSize> {
 protected:
     TipTest() {
-        options.application.width = static_cast<int>(GetParam().x);
-        options.application.height = static_cast<int>(GetParam().y);
+        options.application.width = GetParam().width;
+        options.application.height = GetParam().height;
     }
 };
 
@@ -364,8 +365,7 @@ TEST_P(TipTest, SeesTheHeroWhereHisFigureStands) {
     EXPECT_EQ(seen, (std::set{kFirst, kGear}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TipTest,
-                         testing::Values(engine::Vec2(1280, 720), engine::Vec2(1024, 768), engine::Vec2(2560, 1080)));
+INSTANTIATE_TEST_SUITE_P(Windows, TipTest, testing::ValuesIn(kWindowSizes), WindowName);
 
 /// What each of two groups of one level waits for (`level_out`), the first of which the second may stand in for.
 struct TogetherCase {

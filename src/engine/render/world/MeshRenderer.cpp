@@ -105,4 +105,10 @@ std::optional<Box> MeshRenderer::ScreenBox(const Camera& camera) {
     return m_outline->ScreenBox(bones, GetNode()->WorldMatrix(), camera);
 }
 
+std::optional<Box> MeshRenderer::ScreenBox(const Camera& camera, const Mat4& world) {
+    if (!m_mesh) return std::nullopt;
+    if (!m_outline) m_outline = std::make_shared<MeshOutline>(*m_mesh, m_skin ? m_skin->joints.size() : 0);
+    return m_outline->ScreenBox({}, world, camera);
+}
+
 }  // namespace engine

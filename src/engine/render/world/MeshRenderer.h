@@ -59,6 +59,8 @@ public:
     /// The box round its vertices as they lie now that `camera` sees ahead of it, in window pixels; none where it has
     /// no mesh or no vertex lies ahead. It weighs only the vertices that can lie outermost, found on first use.
     std::optional<Box> ScreenBox(const Camera& camera);
+    /// The same of a rigid mesh, were its node's world matrix `world`.
+    std::optional<Box> ScreenBox(const Camera& camera, const Mat4& world);
 
 private:
     void SetModelField(const std::string& path);

@@ -13,6 +13,8 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/render/images/Sprite.h"
 #include "engine/render/world/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/services/EventBus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Image.h"
@@ -20,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "game/core/EventName.h"
+#include "game/player/role/PlayerData.h"
 
 namespace game {
 
@@ -54,6 +58,13 @@ constexpr float kCuts = 2;
 /// And what a place over a model costs, however little of it is hidden; beyond that, hiding the upper part of a figure,
 /// where the eye looks for a face and a chest, weighs as much more than hiding the rest as `kFigureTopWeight`.
 constexpr float kOverModel = 1;
+/// A tip speaks of its target, and one that stands away from it reads as if it spoke of something else: a place beyond
+/// its reach costs more than one beside it that covers scenery, a picture, the edge of a card or a figure's legs,
+/// however much; and one that covers a control or a figure's head and chest more again, however near.
+constexpr float kAway = 20;
+constexpr float kMustShow = 40;
+/// Covering a word, however little of it, costs more than all of that.
+constexpr float kOverWords = 100;
 constexpr float kFigureTop = 0.45f;
 constexpr float kFigureTopWeight = 3;
 /// A model's place on the screen is rounded out to so many pixels.
@@ -130,6 +141,61 @@ std::vector<Figure> ModelsOnScreen() {
                  std::ranges::find(stack, *camera) - stack.begin()});
     }
     return models;
+}
+
+/// Where the gun on its turntable shows, all the way round its turn about the upright of the turntable's holder, as the
+/// cameras that draw it see it; nothing where none is shown. It turns all the while, so what it sweeps stands still.
+std::vector<Figure> TurningGunOnScreen() {
+    std::vector<Figure> guns;
+    const Node* turntable = EventBus::Ask(EventName::GET_UI_WEAPON);
+    if (!turntable || !turntable->IsActive() || !turntable->Parent()) return guns;
+    const std::vector<Camera*> stack = Camera::Stack();
+    constexpr int kTurns = 12;
+    const Mat4 holder = turntable->Parent()->WorldMatrix();
+    const Mat4 toTurntable = glm::inverse(turntable->WorldMatrix());
+    for (MeshRenderer* renderer : turntable->GetAllInChildren<MeshRenderer>()) {
+        const Node& node = *renderer->GetNode();
+        if (!renderer->GetMesh() || !renderer->IsEnabled() || !node.IsActive() || renderer->IsSkinned()) continue;
+        const auto camera = std::ranges::find_if(stack, [&](const Camera* each) {
+            return each != Camera::Main() && each->ClearMode() == Camera::Clear::Depth && each->Sees(node.Layer());
+        });
+        if (camera == stack.end()) continue;
+        const Mat4 onTurntable = toTurntable * node.WorldMatrix();
+        std::optional<Box> swept;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const Quat turned = Euler({0, 360.f * turn / kTurns, 0}) * turntable->LocalRotation();
+            const Mat4 world =
+                holder * Compose(turntable->LocalPosition(), turned, turntable->LocalScale()) * onTurntable;
+            if (const std::optional<Box> box = renderer->ScreenBox(**camera, world))
+                swept = swept ? swept->Including(box->min).Including(box->max) : *box;
+        }
+        if (swept)
+            guns.push_back(
+                {{glm::floor(swept->min / kModelGrid) * kModelGrid, glm::ceil(swept->max / kModelGrid) * kModelGrid},
+                 camera - stack.begin()});
+    }
+    return guns;
+}
+
+/// In battle, where the hero stands in the view, with what he holds, as the main camera draws him: his head and chest,
+/// the upper part of the box round his figure. Nothing where he is not in the view.
+std::optional<Figure> BattleHeroTopOnScreen() {
+    const PlayerData* role = EventBus::Ask(EventName::GETPLAYERDATA);
+    const Camera* camera = Camera::Main();
+    if (!role || !role->GetNode()->IsActive() || !camera) return std::nullopt;
+    std::optional<Box> figure;
+    for (MeshRenderer* renderer : role->GetNode()->GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->GetMesh() || !renderer->IsEnabled() || !renderer->GetNode()->IsActive() ||
+            !camera->Sees(renderer->GetNode()->Layer()))
+            continue;
+        if (const std::optional<Box> box = renderer->ScreenBox(*camera))
+            figure = figure ? figure->Including(box->min).Including(box->max) : *box;
+    }
+    if (!figure) return std::nullopt;
+    const Box top{{figure->min.x, figure->max.y - figure->Size().y * kFigureTop}, figure->max};
+    const std::vector<Camera*> stack = Camera::Stack();
+    return Figure{{glm::floor(top.min / kModelGrid) * kModelGrid, glm::ceil(top.max / kModelGrid) * kModelGrid},
+                  std::ranges::find(stack, camera) - stack.begin()};
 }
 
 }  // namespace
@@ -212,14 +278,17 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
     // A figure shows where no opaque surface lies over it, and the surface over a model that cannot be found stands
     // for it.
     const std::vector<Figure> models = ModelsOnScreen();
-    for (const Figure& model : models) {
+    const auto shows = [&](const Figure& model, std::vector<Box>& into) {
         // The canvas of its camera, or of a later one, is drawn over it.
         const Box box = model.box.Intersection(around.screen);
         bool hidden = false;
         for (std::size_t i = 0; i < surfaces.size(); ++i)
             hidden = hidden || (surfacesAfter[i] >= model.camera && surfaces[i].box.Encloses(box));
-        if (box.Area() > 0 && !hidden) around.windowsOntoModels.push_back(box);
-    }
+        if (box.Area() > 0 && !hidden) into.push_back(box);
+    };
+    for (const Figure& model : models) shows(model, around.windowsOntoModels);
+    for (const Figure& gun : TurningGunOnScreen()) shows(gun, around.shownModels);
+    if (const std::optional<Figure> hero = BattleHeroTopOnScreen()) shows(*hero, around.shownModels);
     for (const Drawn& window : windows) {
         const bool shows =
             std::ranges::any_of(models, [&](const Figure& model) { return model.box.Overlaps(window.box); });
@@ -237,7 +306,7 @@ bool TipSurroundings::IsLike(const TipSurroundings& other) const {
     };
     return same({screen}, {other.screen}) && same(words, other.words) && same(overlayParts, other.overlayParts) &&
            same(pictures, other.pictures) && same(controls, other.controls) && same(panels, other.panels) &&
-           same(windowsOntoModels, other.windowsOntoModels);
+           same(windowsOntoModels, other.windowsOntoModels) && same(shownModels, other.shownModels);
 }
 
 bool TipSurroundings::IsCovering(const Box& tip) const {
@@ -258,6 +327,7 @@ struct Meeting {
     float onPanel = 0;  ///< The most of any one panel that lies under it.
     float cutOff = 0;   ///< Of each panel whose edge it lies across, the smaller part, on it or off it.
     float overModels = 0;
+    float overFigureTops = 0;
 
     bool Covers() const { return words > 0 || pictures > 0 || controls > 0; }
     /// It meets no word, picture or control, lies across no edge, wholly on a panel or off it, and hides no model.
@@ -273,7 +343,7 @@ public:
     using Set = std::vector<std::uint64_t>;
     static constexpr float kNever = std::numeric_limits<float>::infinity();
 
-    Weighed(const TipSurroundings& around, float gap) : m_target(around.target) {
+    Weighed(const TipSurroundings& around, float gap) : m_target(around.target), m_reach(around.reach) {
         for (const std::vector<Box>* words : {&around.words, &around.overlayParts}) {
             for (const Box& box : *words) m_boxes.push_back(box.Grown(gap));
         }
@@ -285,6 +355,8 @@ public:
         m_boxes.insert(m_boxes.end(), around.panels.begin(), around.panels.end());
         m_firstWindow = std::ssize(m_boxes);
         m_boxes.insert(m_boxes.end(), around.windowsOntoModels.begin(), around.windowsOntoModels.end());
+        m_firstShown = std::ssize(m_boxes);
+        m_boxes.insert(m_boxes.end(), around.shownModels.begin(), around.shownModels.end());
     }
 
     Set All() const {
@@ -325,9 +397,14 @@ public:
             meeting.controls += met;
             meeting.controlsMet += met > 0;
         });
-        eachBox(m_firstWindow, std::ssize(m_boxes), [&](const Box& model) {
+        each(m_firstShown, std::ssize(m_boxes), [&](float met) {
+            meeting.overModels += kFigureTopWeight * met;
+            meeting.overFigureTops += met;
+        });
+        eachBox(m_firstWindow, m_firstShown, [&](const Box& model) {
             const Box top{{model.min.x, model.max.y - model.Size().y * kFigureTop}, model.max};
             meeting.overModels += model.SharedArea(tip) + kFigureTopWeight * top.SharedArea(tip);
+            meeting.overFigureTops += top.SharedArea(tip);
         });
         each(m_firstPanel, m_firstWindow, [&](float met) {
             meeting.onPanel = std::max(meeting.onPanel, met);
@@ -345,7 +422,7 @@ public:
         // A whole tip's worth of words weighs as much as a hundred walks across the screen.
         const float wordsWeight = diagonal * 100 / area;
         const Meeting meeting = Meets(tip, rows, columns, (ceiling - distance) / wordsWeight);
-        const float wordsCost = meeting.words * wordsWeight;
+        const float wordsCost = meeting.words * wordsWeight + (meeting.words > 0 ? kOverWords * diagonal : 0);
         if (wordsCost + distance > ceiling) return kNever;
         // However little of a control a tip hides, it seems to be in the way of it. Panels lie on panels: a card on
         // its board is still one layer over the backdrop. But a tip that lies across the edge of a bar, a board or a
@@ -355,7 +432,8 @@ public:
         // A place that hides no picture nor control is better than any that hides a little, and one that lies across no
         // edge either better still, however far the walk to it.
         const float unclear = (meeting.Covers() ? kHides : 0) + (meeting.cutOff > 0 ? kCuts : 0) +
-                              (meeting.overModels > 0 ? kOverModel : 0);
+                              (meeting.overModels > 0 ? kOverModel : 0) + (IsAway(tip) ? kAway : 0) +
+                              (meeting.controls > 0 || meeting.overFigureTops > 0 ? kMustShow : 0);
         // A whole tip's worth of pictures weighs as much as a walk across the screen.
         return wordsCost + (unclear + hidden / area + kControlMet * meeting.controlsMet) * diagonal + distance;
     }
@@ -368,6 +446,7 @@ public:
         return m_target ? kFromWanted * fromWanted + tip.DistanceTo(*m_target) : fromWanted;
     }
     bool IsClear(const Box& tip) const { return Meets(tip, All(), All()).IsClear(); }
+    bool IsAway(const Box& tip) const { return m_target && m_reach && tip.DistanceTo(*m_target) > *m_reach; }
     /// No tip whose centre is that far from the wanted place is nearer than this.
     float LeastDistance(float fromWanted) const { return m_target ? kFromWanted * fromWanted : fromWanted; }
 
@@ -375,8 +454,9 @@ public:
 
 private:
     std::optional<Box> m_target;
+    std::optional<float> m_reach;
     std::vector<Box> m_boxes;
-    std::ptrdiff_t m_firstPicture = 0, m_firstControl = 0, m_firstPanel = 0, m_firstWindow = 0;
+    std::ptrdiff_t m_firstPicture = 0, m_firstControl = 0, m_firstPanel = 0, m_firstWindow = 0, m_firstShown = 0;
 };
 
 }  // namespace

@@ -33,6 +33,10 @@ struct TipSurroundings {
     /// shows, and else the large see-through surface that a finger drags or taps over one. A tip had rather not
     /// stand on one, where it has room elsewhere.
     std::vector<engine::Box> windowsOntoModels;
+    /// What the player is being shown and must see whole: the gun on its turntable, all the way round its turn, and in
+    /// battle the hero's head and chest. A tip covers it only where no place beside its target is clear of it, as it
+    /// does a figure's head and chest on a menu.
+    std::vector<engine::Box> shownModels;
     /// The words that a bar, board or card drawn over them hides wholly, and that a tip may therefore cover.
     std::vector<engine::Box> hiddenWords;
     /// What the tip speaks of, when it points at a control: a tip far from it reads as if it spoke of something else.

@@ -11,6 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/TableRules.h"
+#include "playtest/CheckRules.h"
 
 namespace playtest {
 namespace {
@@ -25,8 +26,8 @@ void LogEach(const std::vector<std::string>& problems) {
 /// The pool's own table is read without a table class, and names templates by two of its cells.
 void CheckPool() {
     const CSVReader pool("PREFEB_CONFIG");
-    LogEach(game::TableRules::CheckCells(pool));
-    LogEach(game::TableRules::CheckColumns(pool));
+    LogEach(game::TableRules::Problems(pool));
+    LogEach(CheckColumns(pool));
     for (int row = 0; row < pool.num(); ++row) {
         const std::string& name = pool.get(row, "name");
         if (!Resources::Exists(Resources::kTemplate, pool.get(row, "path") + name)) {
@@ -120,13 +121,13 @@ int CheckTables() {
         }
     }
     for (const CSVReader* table : loaded) {
-        LogEach(game::TableRules::CheckColumns(*table));
-        LogEach(game::TableRules::CheckReferences(*table, broken));
+        LogEach(CheckColumns(*table));
+        LogEach(CheckReferences(*table, broken));
     }
     for (const char* build : {"BUILD_CONFIG", "GAME_CONFIG"}) {
         const CSVReader table(build);
-        LogEach(game::TableRules::CheckCells(table));
-        LogEach(game::TableRules::CheckColumns(table));
+        LogEach(game::TableRules::Problems(table));
+        LogEach(CheckColumns(table));
     }
     CheckPool();
     CheckActivities();

@@ -94,6 +94,16 @@ bool IsObject(const std::string& id) {
            number == ObjectIds::kGold || items::Instance().Has(id);
 }
 
+/// "2_6" as the table `level_2` and its row "6"; none for a cell of another form.
+std::optional<std::pair<std::string, std::string>> WaveOf(std::string_view id) {
+    const auto mark = id.find('_');
+    if (mark == std::string_view::npos || !engine::ParseInt(id.substr(0, mark)) ||
+        !engine::ParseInt(id.substr(mark + 1))) {
+        return std::nullopt;
+    }
+    return std::pair("level_" + std::string(id.substr(0, mark)), std::string(id.substr(mark + 1)));
+}
+
 bool Exists(const Column& column, const std::string& id, const std::set<std::string, std::less<>>& broken) {
     switch (column.target) {
         case Target::None:
@@ -112,8 +122,30 @@ bool Exists(const Column& column, const std::string& id, const std::set<std::str
             }
             return false;
         }
+        case Target::Wave: {
+            const auto wave = WaveOf(id);
+            if (!wave) return false;
+            if (broken.contains(wave->first)) return true;
+            const auto names = ConfigManager::TableNames();
+            return std::ranges::find(names, wave->first) != names.end() &&
+                   ConfigManager::GetCsvData(wave->first).Has(wave->second);
+        }
     }
     return true;
+}
+
+/// What a cell names that is not there.
+std::string Missing(const Column& column, const std::string& id) {
+    switch (column.target) {
+        case Target::GuideStart:
+            return fmt::format("no step of tables/guide.csv starts on \"{}\"", id);
+        case Target::Wave:
+            if (const auto wave = WaveOf(id))
+                return fmt::format("tables/{}.csv has no row {}", wave->first, wave->second);
+            return fmt::format("\"{}\" is not a level and a row of its waves", id);
+        default:
+            return fmt::format("there is no \"{}\"", id);
+    }
 }
 
 const char* Describe(CSVReader::Reading read) {
@@ -182,10 +214,7 @@ std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<
                 if (Fault(column, table.get(row, key))) continue;
                 for (const std::string& id : engine::Split(table.get(row, key), '|')) {
                     if (IsNone(id) || Exists(column, id, broken) || !reported.insert(id).second) continue;
-                    problems.push_back(column.target == Target::GuideStart
-                                           ? fmt::format("{}: no step of tables/guide.csv starts on \"{}\"",
-                                                         Where(table, row, key), id)
-                                           : fmt::format("{}: there is no \"{}\"", Where(table, row, key), id));
+                    problems.push_back(Where(table, row, key) + ": " + Missing(column, id));
                 }
             }
         }

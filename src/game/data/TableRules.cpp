@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
+#include "game/core/GameDefine.h"
 #include "game/data/Tables.h"
 
 namespace game::TableRules {
@@ -182,7 +185,7 @@ const std::vector<Rule>& Rules() {
         {level_title::NAME,
          {Int("ID"), Text("level_name"), Text("level_unlock"), Int("reward_number1")}},
         {levelGuide::NAME,
-         {Text("ID"), Text("enemyname"), Int("arrived").Starts(), Int("killed").Starts(), Int("fire"), Int("blood1"),
+         {Text("ID").NamesWave(), Text("enemyname"), Int("arrived").Starts(), Int("killed").Starts(), Int("fire"), Int("blood1"),
           Int("blood1_guide").Starts(), Int("guideKilled")}},
         {mission::NAME,
          {Int("mission_ID"), Int("mission_type"), Int("mission_main_type"), Text("mission_name"),
@@ -271,6 +274,9 @@ const AskedRows kAsked[] = {
     {wpnConfig::NAME, 1106, 1106},  // the gun lent in the boss tutorial
     {item_shop::NAME, 1, 4},        // the slots of the pre-battle item board
     {drop_bless::NAME, 1, 1},       // the luck bag that an enemy may carry
+    {mode::NAME, 1, 2},             // the story and the endless run
+    {ranking_list::NAME, 1, 6},     // the places of the weekly board, five rivals and the player, each with its award
+    {endless_level::NAME, 1, 2},    // the endless run's first levels, of which the last two take turns
 };
 
 /// Tables that the code reads at a fixed index: they need at least that many rows.
@@ -284,7 +290,7 @@ const IndexedRows kIndexed[] = {
 };
 
 /// Tables whose rows the code reads by each id from 1 to their number of rows: ids that skip one leave a row unread
-/// and ask for one that is not there.
+/// and ask for one that is not there. Each needs its first row: the code reads it whatever the count.
 constexpr std::string_view kCounted[] = {
     endless_reward::NAME,      // the score stages
     ranking_list::NAME,        // the rank awards
@@ -292,7 +298,38 @@ constexpr std::string_view kCounted[] = {
     guide::NAME,               // the tutorial's steps, searched in order
     online_time_reward::NAME,  // the ladder of awards for time played
     mode::NAME,                // the modes of the level map
+    endless_level::NAME,       // the endless run's levels
 };
+
+/// The states of the role's actions that nothing leads out of: the victory, which ends the battle.
+constexpr int kFinalStates[] = {static_cast<int>(GameDefine::RoleActionType::E_Vectory)};
+/// The states that the role starts in: idle, with its arms at rest.
+constexpr int kFirstStates[] = {static_cast<int>(GameDefine::RoleActionType::E_Idle),
+                                static_cast<int>(GameDefine::RoleActionType::E_UpIdle)};
+
+/// Each state of `StateTranslate` that the role starts in or that a rule leads to must have rules of its own, or the
+/// role, once in it, never leaves it. A table cut short loses the rules of its last states.
+std::vector<std::string> StatesWithoutRules(const CSVReader& table) {
+    std::set<int> left;
+    for (int row = 0; row < table.num(); ++row) {
+        if (const auto state = engine::ParseInt(table.get(row, "BehaveID"))) left.insert(*state);
+    }
+    std::vector<std::string> problems;
+    const auto ask = [&](int state, const std::string& why) {
+        if (state == -1 || left.contains(state) || std::ranges::find(kFinalStates, state) != std::end(kFinalStates)) {
+            return;
+        }
+        left.insert(state);  // Named once.
+        problems.push_back(fmt::format(
+            "tables/StateTranslate.csv has no row for the state {}, {}, so the role never leaves it", state, why));
+    };
+    for (const int state : kFirstStates) ask(state, "which the role starts in");
+    for (int row = 0; row < table.num(); ++row) {
+        const auto next = engine::ParseInt(table.get(row, "EndBehaveID"));
+        if (next) ask(*next, fmt::format("to which row {} leads", table.get(row, table.Keys().front())));
+    }
+    return problems;
+}
 
 std::string Range(const Column& column) {
     return fmt::format("{} to {}", column.low, column.high);
@@ -440,17 +477,19 @@ std::vector<std::string> Problems(const CSVReader& table) {
             if (const auto fault = Fault(*column, *cell)) problems.push_back(Where(table, row, key) + ": " + *fault);
         }
     }
+    std::set<int> missing;
     const auto askFor = [&](int first, int last) {
-        std::vector<int> missing;
         for (int id = first; id <= last; ++id) {
-            if (!table.Has(id)) missing.push_back(id);
+            if (!table.Has(id)) missing.insert(id);
         }
-        if (!missing.empty()) problems.push_back(NoRows(table, missing));
     };
     for (const AskedRows& asked : kAsked) {
         if (asked.table == table.FileName()) askFor(asked.first, asked.last);
     }
-    if (std::ranges::find(kCounted, table.FileName()) != std::end(kCounted)) askFor(1, table.num());
+    if (std::ranges::find(kCounted, table.FileName()) != std::end(kCounted)) askFor(1, std::max(table.num(), 1));
+    if (!missing.empty()) problems.push_back(NoRows(table, {missing.begin(), missing.end()}));
+    if (table.FileName() == StateTranslate::NAME)
+        std::ranges::move(StatesWithoutRules(table), std::back_inserter(problems));
     for (const IndexedRows& indexed : kIndexed) {
         if (indexed.table != table.FileName() || table.num() >= indexed.rows) continue;
         problems.push_back(fmt::format("tables/{}.csv has {} rows, where the game reads row index {}", table.FileName(),

@@ -22,7 +22,7 @@ namespace game::TableRules {
 inline constexpr double kLargest = 99'999'999;
 
 /// What a cell that names something must name.
-enum class Target { None, Row, Object, File, GuideStart };
+enum class Target { None, Row, Object, File, GuideStart, Wave };
 
 using Cells = CSVReader::Cells;
 
@@ -64,6 +64,8 @@ struct Column {
     }
     /// A start code of the tutorial, which some step of `guide` must begin on.
     constexpr Column Starts() const { return With(&Column::target, Target::GuideStart); }
+    /// A story level and a row of its waves: "2_6" for row 6 of `level_2`.
+    constexpr Column NamesWave() const { return With(&Column::target, Target::Wave); }
     /// An item, or one of the ids that stand for gold, diamonds, energy and the luck bag.
     constexpr Column NamesObject() const { return With(&Column::target, Target::Object); }
     /// A list names one in each piece.

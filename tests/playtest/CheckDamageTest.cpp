@@ -246,6 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "tables/drop_bless.csv has no row 1, which the game asks for"},
         DamagedCopy{"WavesOfATutorialLevel", "tables/level_2.csv", HalfTheRows,
                     "tables/levelGuide.csv, row 2_6, column ID: tables/level_2.csv has no row 6", kOver, 5},
+        DamagedCopy{"WavesOfARunOfKills", "tables/level_18.csv", HalfTheRows,
+                    "tables/level_18.csv: objective 2 of level 18 counts 10 enemies, but the rows bring 9"},
+        DamagedCopy{"WavesOfHeadShotsOfAKind", "tables/level_24.csv", HalfTheRows,
+                    "tables/level_24.csv: objective 2 of level 24 counts 2 enemies of its kind, but the rows bring 1"},
+        DamagedCopy{"EndlessWaves", "tables/endless_level_all.csv", HalfTheRows,
+                    "tables/endless_level_all.csv has no waves for endless level 20 (nor for 12 more), which the game "
+                    "asks for"},
         DamagedCopy{"StateChanges", "tables/StateTranslate.csv", HalfTheRows,
                     "tables/StateTranslate.csv has no row for the state -10, which the role starts in"}),
     [](const testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
 #include "game/battle/rules/GameModeManager.h"
+#include "game/battle/rules/MissionInfo.h"
 #include "game/core/GameDefine.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/ObjectIds.h"
@@ -70,6 +71,66 @@ std::optional<std::string> CheckBoss(const CSVReader& waves, const std::set<std:
         if (std::ranges::find(kBosses, kind) != std::end(kBosses)) return {};
     }
     return fmt::format("tables/{}.csv: level {} is a boss battle, but no row brings a boss", name, number);
+}
+
+/// The enemies that an objective of a level counts, by kind; none for one that counts no enemies.
+std::optional<std::optional<int>> CountedKind(int objective) {
+    switch (objective) {
+        case MissionInfo::Combo:
+        case MissionInfo::HeadShots:
+            return std::optional<int>();
+        case MissionInfo::GrenadierHeadShots:
+            return EnemyModel::GRENADE;
+        case MissionInfo::SniperHeadShots:
+            return EnemyModel::SNIPE;
+        case MissionInfo::MedicHeadShots:
+            return EnemyModel::CURE;
+        case MissionInfo::RocketeerHeadShots:
+            return EnemyModel::RPG;
+        case MissionInfo::GunnerHeadShots:
+            return EnemyModel::MACHI;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// A story level's objectives that count enemies (a run of kills, head shots of a kind) promise its waves at least
+/// that many, each row being one enemy: a star that cannot be earned, and a table that lost rows.
+std::vector<std::string> CheckObjectives(const CSVReader& waves, const std::set<std::string, std::less<>>& broken) {
+    const std::string_view name = waves.FileName();
+    if (!IsNumbered(name, "level_") || broken.contains(level::NAME) || broken.contains(enemy::NAME)) return {};
+    const int number = engine::ParseInt(name.substr(std::string_view("level_").size())).value_or(0);
+    std::vector<std::string> problems;
+    for (int objective = 1; objective <= 3; ++objective) {
+        const std::string column = fmt::format("obj_{}_", objective);
+        const auto kind = CountedKind(level::Instance().getIntById(MayBeAbsent(number), column + "type"));
+        const int asked = level::Instance().getIntById(MayBeAbsent(number), column + "param");
+        if (!kind) continue;
+        int brought = 0;
+        for (int row = 0; row < waves.num(); ++row) {
+            const std::string& enemy = waves.get(row, "enemy_ID");
+            if (!*kind || enemy::Instance().getIntById(MayBeAbsent(enemy), "enemy_type") == **kind) ++brought;
+        }
+        if (brought >= asked) continue;
+        problems.push_back(
+            fmt::format("tables/{}.csv: objective {} of level {} counts {} enemies{}, but the rows bring {}", name,
+                        objective, number, asked, *kind ? " of its kind" : "", brought));
+    }
+    return problems;
+}
+
+/// The endless run draws each level's waves from `endless_level_all`, rows "L_1" on.
+std::vector<std::string> CheckEndlessWaves(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
+    if (table.FileName() != endless_level::NAME || broken.contains(endless_level_all::NAME)) return {};
+    std::vector<int> missing;
+    for (int row = 0; row < table.num(); ++row) {
+        const auto level = engine::ParseInt(table.get(row, table.Keys().front()));
+        if (level && !endless_level_all::Instance().Has(fmt::format("{}_1", *level))) missing.push_back(*level);
+    }
+    if (missing.empty()) return {};
+    return {fmt::format("tables/endless_level_all.csv has no waves for endless level {}{}, which the game asks for",
+                        missing.front(),
+                        missing.size() > 1 ? fmt::format(" (nor for {} more)", missing.size() - 1) : "")};
 }
 
 /// The gift screen buys its packs as packs for real money, and one priced otherwise would be handed over unpaid where
@@ -221,6 +282,8 @@ std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<
     }
     std::ranges::move(CheckLevels(table, broken), std::back_inserter(problems));
     if (auto boss = CheckBoss(table, broken)) problems.push_back(std::move(*boss));
+    std::ranges::move(CheckObjectives(table, broken), std::back_inserter(problems));
+    std::ranges::move(CheckEndlessWaves(table, broken), std::back_inserter(problems));
     std::ranges::move(CheckGiftPrices(table, broken), std::back_inserter(problems));
     return problems;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Resources.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/TableRules.h"
+#include "playtest/CheckRules.h"
 
 namespace playtest {
 namespace {
@@ -25,8 +27,8 @@ void LogEach(const std::vector<std::string>& problems) {
 /// The pool's own table is read without a table class, and names templates by two of its cells.
 void CheckPool() {
     const CSVReader pool("PREFEB_CONFIG");
-    LogEach(game::TableRules::CheckCells(pool));
-    LogEach(game::TableRules::CheckColumns(pool));
+    LogEach(game::TableRules::Problems(pool));
+    LogEach(CheckColumns(pool));
     for (int row = 0; row < pool.num(); ++row) {
         const std::string& name = pool.get(row, "name");
         if (!Resources::Exists(Resources::kTemplate, pool.get(row, "path") + name)) {
@@ -80,25 +82,43 @@ void CheckActivities() {
     }
 }
 
-/// The effects that the trees' tasks show, each by its row of `effectConfig`.
-void CheckEffectsOf(const std::string& tree, const engine::Value& node) {
+/// A field of a tree's task that names a row of a table.
+struct NamedRow {
+    std::string_view task;
+    std::string_view field;
+    std::string_view table;
+    std::string_view what;
+};
+
+constexpr NamedRow kNamedRows[] = {
+    {"ShowEffect", "m_effectID", "effectConfig", "effect"},
+    {"AcCameraAct", "m_ActionID", "CameraConfig", "camera shot"},
+    {"SetAxeTimeBegin", "m_skillId", "boss_skill", "skill"},
+};
+
+/// The rows that the trees' tasks name: the effects that they show, the camera's shots, a skill's speed. A field that
+/// the tree fills from a variable ("@name") names no row here.
+void CheckRowsOf(const std::string& tree, const engine::Value& node) {
     for (std::size_t i = 0; i < node.Size(); ++i) {
         const engine::Value& item = node.Items()[i];
-        if (node.IsObject() && node.Keys()[i] == "ShowEffect" && item.IsObject()) {
-            const engine::Value* effect = item.Find("m_effectID");
-            if (effect && effect->IsNumber() && !game::ConfigManager::GetCsvData("effectConfig").Has(effect->AsInt())) {
-                engine::LogError(fmt::format("trees/{}.json: there is no effect {} in tables/effectConfig.csv", tree,
-                                             effect->AsInt()));
-            }
+        for (const NamedRow& named : kNamedRows) {
+            if (!node.IsObject() || node.Keys()[i] != named.task || !item.IsObject()) continue;
+            const engine::Value* field = item.Find(named.field);
+            std::optional<int> id;
+            if (field && field->IsNumber()) id = field->AsInt();
+            if (field && field->IsText()) id = engine::ParseInt(field->AsText());
+            if (!id || game::ConfigManager::GetCsvData(named.table).Has(*id)) continue;
+            engine::LogError(
+                fmt::format("trees/{}.json: there is no {} {} in tables/{}.csv", tree, named.what, *id, named.table));
         }
-        CheckEffectsOf(tree, item);
+        CheckRowsOf(tree, item);
     }
 }
 
-void CheckTreeEffects() {
+void CheckTreeRows() {
     for (const std::string& tree : Resources::List(Resources::kTree)) {
         try {
-            if (const auto document = Resources::ReadJson(Resources::kTree, tree)) CheckEffectsOf(tree, *document);
+            if (const auto document = Resources::ReadJson(Resources::kTree, tree)) CheckRowsOf(tree, *document);
         } catch (const engine::Error&) {
             // A tree that cannot be read is named where the trees are loaded.
         }
@@ -120,17 +140,17 @@ int CheckTables() {
         }
     }
     for (const CSVReader* table : loaded) {
-        LogEach(game::TableRules::CheckColumns(*table));
-        LogEach(game::TableRules::CheckReferences(*table, broken));
+        LogEach(CheckColumns(*table));
+        LogEach(CheckReferences(*table, broken));
     }
     for (const char* build : {"BUILD_CONFIG", "GAME_CONFIG"}) {
         const CSVReader table(build);
-        LogEach(game::TableRules::CheckCells(table));
-        LogEach(game::TableRules::CheckColumns(table));
+        LogEach(game::TableRules::Problems(table));
+        LogEach(CheckColumns(table));
     }
     CheckPool();
     CheckActivities();
-    CheckTreeEffects();
+    CheckTreeRows();
     return static_cast<int>(names.size());
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/Game.h"
-#include "game/data/TableRules.h"
+#include "playtest/CheckRules.h"
 #include "playtest/Shortcuts.h"
 
 namespace playtest {
@@ -63,7 +63,7 @@ void Session::ReadsToRules::OnRead(const game::CSVReader& table, std::string_vie
         .append(1, static_cast<char>('0' + static_cast<int>(read.cells)))
         .append(1, read.byIndex ? '!' : ' ');
     if (!m_seen.insert(m_key).second) return;
-    if (const auto problem = game::TableRules::CheckRead(table, column, read)) LogError(*problem);
+    if (const auto problem = CheckRead(table, column, read)) LogError(*problem);
 }
 
 Session::Session(const SessionOptions& options) : m_options(options) {

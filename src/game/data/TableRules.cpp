@@ -3,96 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
+#include <iterator>
 #include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
-#include "game/battle/rules/GameModeManager.h"
 #include "game/core/GameDefine.h"
-#include "game/data/ConfigManager.h"
-#include "game/data/ObjectIds.h"
 #include "game/data/Tables.h"
-#include "game/enemy/EnemyModel.h"
-#include "game/profile/PlayerDataManager.h"
 
 namespace game::TableRules {
 namespace {
 
 namespace Resources = engine::Resources;
-using Cells = CSVReader::Cells;
-
-/// The most that a number cell may hold unless its column says otherwise: eight digits, the longest id (a gun of an
-/// enemy's level). Anything bigger is a slip of the keyboard, and would overflow wherever it is added up.
-constexpr double kLargest = 99'999'999;
-
-/// What a cell that names something must name.
-enum class Target { None, Row, Object, File, GuideStart };
-
-/// One column of a table, and what its cells must be. "-1" and an empty cell read as none, and pass.
-struct Column {
-    std::string_view name;
-    Cells cells = Cells::Text;
-    /// Read by index, where an empty cell is no number either.
-    bool byIndex = false;
-    /// The name is a stem that stands for its numbered columns: "obj_ID_" for "obj_ID_1", "obj_ID_2"...
-    bool numbered = false;
-    /// What a number, or each of a list of whole numbers, may be.
-    double low = -1;
-    double high = kLargest;
-    Target target = Target::None;
-    std::string_view table;                      ///< The table whose rows it names.
-    const engine::ResourceKind* file = nullptr;  ///< The kind of file that it names...
-    std::string_view prefix;                     ///< ...by this prefix and the cell.
-    std::optional<std::pair<int, int>> onlyIn;   ///< The ids of the rows where it holds; all when none.
-
-    constexpr Column Each() const { return With(&Column::numbered, true); }
-    constexpr Column ByIndex() const { return With(&Column::byIndex, true); }
-    constexpr Column Within(double least, double most) const {
-        Column column = *this;
-        column.low = least;
-        column.high = most;
-        return column;
-    }
-    /// A rule for a few rows that the code reads otherwise; a column may have one for all rows beside it.
-    constexpr Column OnlyIn(int first, int last) const {
-        Column column = *this;
-        column.onlyIn = std::pair(first, last);
-        return column;
-    }
-    constexpr Column Names(std::string_view other) const {
-        Column column = With(&Column::target, Target::Row);
-        column.table = other;
-        return column;
-    }
-    /// A start code of the tutorial, which some step of `guide` must begin on.
-    constexpr Column Starts() const { return With(&Column::target, Target::GuideStart); }
-    /// An item, or one of the ids that stand for gold, diamonds, energy and the luck bag.
-    constexpr Column NamesObject() const { return With(&Column::target, Target::Object); }
-    /// A list names one in each piece.
-    constexpr Column NamesFile(const engine::ResourceKind& kind, std::string_view before = {}) const {
-        Column column = With(&Column::target, Target::File);
-        column.file = &kind;
-        column.prefix = before;
-        return column;
-    }
-
-    bool Covers(std::string_view id) const {
-        if (!onlyIn) return true;
-        const auto number = engine::ParseInt(id);
-        return number && *number >= onlyIn->first && *number <= onlyIn->second;
-    }
-    bool IsNumber() const { return cells == Cells::Whole || cells == Cells::Number; }
-
-private:
-    template <class Field>
-    constexpr Column With(Field Column::*field, Field value) const {
-        Column column = *this;
-        column.*field = value;
-        return column;
-    }
-};
 
 constexpr Column Text(std::string_view name) {
     return {.name = name};
@@ -113,13 +36,6 @@ constexpr Column Vec(std::string_view name) {
 }
 
 /// A table's name, or the stem of a family of numbered tables ("level_" for "level_1" to "level_80").
-struct TableName {
-    TableName(const char* name) : name(name) {}
-    TableName(std::string_view name, bool numbered) : name(name), numbered(numbered) {}
-
-    std::string_view name;
-    bool numbered = false;
-};
 
 TableName Numbered(std::string_view stem) {
     return {stem, true};
@@ -127,17 +43,6 @@ TableName Numbered(std::string_view stem) {
 
 constexpr bool kNeeded = true;
 constexpr bool kFilledInPlay = true;
-
-struct Rule {
-    TableName table;
-    /// Every column of the shipped table, with the kind of read that the code gives it: getIntById a whole number,
-    /// getFloatById a number, getArrayById of numbers whole numbers, GetVect3ById a vector, getInt a whole number by
-    /// index. playtest holds each read of its runs against these, so a read of a column that is not declared here,
-    /// or not as that kind, fails every test that makes it; and the check holds each shipped table to them.
-    std::vector<Column> columns;
-    bool needed = false;        ///< The game cannot run without it: a broken cell stops the game as the table loads.
-    bool filledInPlay = false;  ///< A working table: it ships empty, and the game fills it with rows of others.
-};
 
 // clang-format off
 const std::vector<Rule>& Rules() {
@@ -280,8 +185,8 @@ const std::vector<Rule>& Rules() {
         {level_title::NAME,
          {Int("ID"), Text("level_name"), Text("level_unlock"), Int("reward_number1")}},
         {levelGuide::NAME,
-         {Text("ID"), Text("enemyname"), Int("arrived").Starts(), Int("killed").Starts(), Int("fire"), Int("blood1"),
-          Int("blood1_guide").Starts(), Int("guideKilled")}},
+         {Text("ID").NamesWave(), Text("enemyname"), Int("arrived").Starts(), Int("killed").Starts(), Int("fire"),
+          Int("blood1"), Int("blood1_guide").Starts(), Int("guideKilled")}},
         {mission::NAME,
          {Int("mission_ID"), Int("mission_type"), Int("mission_main_type"), Text("mission_name"),
           Text("mission_describe"), Int("mission_complete"), Int("mission_complete_type"),
@@ -369,25 +274,10 @@ const AskedRows kAsked[] = {
     {wpnConfig::NAME, 1106, 1106},  // the gun lent in the boss tutorial
     {item_shop::NAME, 1, 4},        // the slots of the pre-battle item board
     {drop_bless::NAME, 1, 1},       // the luck bag that an enemy may carry
+    {mode::NAME, 1, 2},             // the story and the endless run
+    {ranking_list::NAME, 1, 6},     // the places of the weekly board, five rivals and the player, each with its award
+    {endless_level::NAME, 1, 2},    // the endless run's first levels, of which the last two take turns
 };
-
-/// Rows that the code asks for by an id of another table and a level: id x 1000 + level, for each level from 1 to the
-/// top (for none, only the first level).
-struct LevelledRows {
-    std::string_view table;
-    std::string_view owners;
-    int top;
-};
-
-const LevelledRows kLevelled[] = {
-    {hero_up::NAME, hero::NAME, PlayerDataManager::kTopLevel},  // each level that experience takes a hero to
-    {equip_up::NAME, equip::NAME, 0},                           // a new piece, whose slots name its first level
-};
-
-/// The enemy kinds that a battle of the boss rule is fought for: the boss bar shows them, and the death of the first
-/// three wins it.
-constexpr int kBosses[] = {EnemyModel::KINGSHIELD, EnemyModel::COWBOY, EnemyModel::BOSSSHOOTER,
-                           EnemyModel::ZOMBIE_BOSS1};
 
 /// Tables that the code reads at a fixed index: they need at least that many rows.
 struct IndexedRows {
@@ -400,7 +290,7 @@ const IndexedRows kIndexed[] = {
 };
 
 /// Tables whose rows the code reads by each id from 1 to their number of rows: ids that skip one leave a row unread
-/// and ask for one that is not there.
+/// and ask for one that is not there. Each needs its first row: the code reads it whatever the count.
 constexpr std::string_view kCounted[] = {
     endless_reward::NAME,      // the score stages
     ranking_list::NAME,        // the rank awards
@@ -408,7 +298,67 @@ constexpr std::string_view kCounted[] = {
     guide::NAME,               // the tutorial's steps, searched in order
     online_time_reward::NAME,  // the ladder of awards for time played
     mode::NAME,                // the modes of the level map
+    endless_level::NAME,       // the endless run's levels
 };
+
+/// The states of the role's actions that nothing leads out of: the victory, which ends the battle.
+constexpr int kFinalStates[] = {static_cast<int>(GameDefine::RoleActionType::E_Vectory)};
+/// The states that the role starts in: idle, with its arms at rest.
+constexpr int kFirstStates[] = {static_cast<int>(GameDefine::RoleActionType::E_Idle),
+                                static_cast<int>(GameDefine::RoleActionType::E_UpIdle)};
+
+/// Each state of `StateTranslate` that the role starts in or that a rule leads to must have rules of its own, or the
+/// role, once in it, never leaves it. A table cut short loses the rules of its last states.
+std::vector<std::string> StatesWithoutRules(const CSVReader& table) {
+    std::set<int> left;
+    for (int row = 0; row < table.num(); ++row) {
+        if (const auto state = engine::ParseInt(table.get(row, "BehaveID"))) left.insert(*state);
+    }
+    std::vector<std::string> problems;
+    const auto ask = [&](int state, const std::string& why) {
+        if (state == -1 || left.contains(state) || std::ranges::find(kFinalStates, state) != std::end(kFinalStates)) {
+            return;
+        }
+        left.insert(state);  // Named once.
+        problems.push_back(fmt::format(
+            "tables/StateTranslate.csv has no row for the state {}, {}, so the role never leaves it", state, why));
+    };
+    for (const int state : kFirstStates) ask(state, "which the role starts in");
+    for (int row = 0; row < table.num(); ++row) {
+        const auto next = engine::ParseInt(table.get(row, "EndBehaveID"));
+        if (next) ask(*next, fmt::format("to which row {} leads", table.get(row, table.Keys().front())));
+    }
+    return problems;
+}
+
+std::string Range(const Column& column) {
+    return fmt::format("{} to {}", column.low, column.high);
+}
+
+/// What is wrong with one number of a cell; none when it is one, and in the column's range.
+std::optional<std::string> NumberFault(const Column& column, std::string_view piece, bool isWhole) {
+    std::optional<double> value;
+    if (const auto whole = engine::ParseInt(piece); isWhole && whole) value = *whole;
+    if (const auto number = engine::ParseFloat(piece); !isWhole && number) value = *number;
+    if (!value) {
+        // A whole number too long for the reader is as wrong as a word, but it is the range that says why.
+        const bool isDigits = !piece.empty() && piece.find_first_not_of("+-0123456789") == std::string_view::npos;
+        if (isWhole && isDigits && engine::ParseFloat(piece)) {
+            return fmt::format("\"{}\" is outside {}", piece, Range(column));
+        }
+        return fmt::format("\"{}\" is not {}", piece, isWhole ? "a whole number" : "a number");
+    }
+    if (*value < column.low || *value > column.high) return fmt::format("\"{}\" is outside {}", piece, Range(column));
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Column::Covers(std::string_view id) const {
+    if (!onlyIn) return true;
+    const auto number = engine::ParseInt(id);
+    return number && *number >= onlyIn->first && *number <= onlyIn->second;
+}
 
 bool IsNumbered(std::string_view name, std::string_view stem) {
     return name.size() > stem.size() && name.starts_with(stem) &&
@@ -442,27 +392,6 @@ bool HasKeyLine(const CSVReader& table) {
 
 bool IsNone(std::string_view cell) {
     return cell.empty() || cell == "-1";
-}
-
-std::string Range(const Column& column) {
-    return fmt::format("{} to {}", column.low, column.high);
-}
-
-/// What is wrong with one number of a cell; none when it is one, and in the column's range.
-std::optional<std::string> NumberFault(const Column& column, std::string_view piece, bool isWhole) {
-    std::optional<double> value;
-    if (const auto whole = engine::ParseInt(piece); isWhole && whole) value = *whole;
-    if (const auto number = engine::ParseFloat(piece); !isWhole && number) value = *number;
-    if (!value) {
-        // A whole number too long for the reader is as wrong as a word, but it is the range that says why.
-        const bool isDigits = !piece.empty() && piece.find_first_not_of("+-0123456789") == std::string_view::npos;
-        if (isWhole && isDigits && engine::ParseFloat(piece)) {
-            return fmt::format("\"{}\" is outside {}", piece, Range(column));
-        }
-        return fmt::format("\"{}\" is not {}", piece, isWhole ? "a whole number" : "a number");
-    }
-    if (*value < column.low || *value > column.high) return fmt::format("\"{}\" is outside {}", piece, Range(column));
-    return std::nullopt;
 }
 
 /// What is wrong with a cell; none when it is what the code reads it as.
@@ -507,124 +436,11 @@ std::string NoRows(const CSVReader& table, const std::vector<int>& missing) {
                        missing.size() > 1 ? fmt::format(" (nor {} more)", missing.size() - 1) : "");
 }
 
-/// The levels of each of another table's ids that the code asks a levelled table for.
-std::vector<std::string> CheckLevels(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
-    std::vector<std::string> problems;
-    for (const LevelledRows& levelled : kLevelled) {
-        if (levelled.table != table.FileName() || broken.contains(levelled.owners)) continue;
-        const CSVReader& owners = ConfigManager::GetCsvData(levelled.owners);
-        if (owners.Keys().empty()) continue;
-        std::vector<int> missing;
-        for (int row = 0; row < owners.num(); ++row) {
-            const auto owner = engine::ParseInt(owners.get(row, owners.Keys().front()));
-            if (!owner || *owner <= 0 || *owner > kLargest / 1000) continue;
-            for (int level = 1; level <= std::max(levelled.top, 1); ++level) {
-                if (!table.Has(*owner * 1000 + level)) missing.push_back(*owner * 1000 + level);
-            }
-        }
-        if (!missing.empty()) problems.push_back(NoRows(table, missing));
-    }
-    return problems;
-}
-
-/// A story level of the boss rule is fought for its boss, so its wave table must bring one.
-std::optional<std::string> CheckBoss(const CSVReader& waves, const std::set<std::string, std::less<>>& broken) {
-    const std::string_view name = waves.FileName();
-    if (!IsNumbered(name, "level_") || broken.contains(level::NAME) || broken.contains(enemy::NAME)) return {};
-    const int number = engine::ParseInt(name.substr(std::string_view("level_").size())).value_or(0);
-    if (level::Instance().getIntById(MayBeAbsent(number), "level_mode") != GameModeManager::BOSS) return {};
-    for (int row = 0; row < waves.num(); ++row) {
-        const int kind = enemy::Instance().getIntById(MayBeAbsent(waves.get(row, "enemy_ID")), "enemy_type");
-        if (std::ranges::find(kBosses, kind) != std::end(kBosses)) return {};
-    }
-    return fmt::format("tables/{}.csv: level {} is a boss battle, but no row brings a boss", name, number);
-}
-
-/// The gift screen buys its packs as packs for real money, and one priced otherwise would be handed over unpaid where
-/// the build has no payment layer.
-std::vector<std::string> CheckGiftPrices(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
-    if (table.FileName() != gifts::NAME || broken.contains(goods::NAME)) return {};
-    std::vector<std::string> problems;
-    const CSVReader& packs = goods::Instance();
-    for (int row = 0; row < table.num(); ++row) {
-        const std::string& pack = table.get(row, "goods_ID");
-        if (!packs.Has(pack)) continue;  // Named as a missing row.
-        if (packs.getIntById(pack, "unit") == static_cast<int>(GameDefine::EN_UnitType::UnitRMB)) continue;
-        problems.push_back(Where(table, row, "goods_ID") + fmt::format(": pack {} is not sold for real money", pack));
-    }
-    return problems;
-}
-
-/// A bag item, or one of the ids that stand for something else.
-bool IsObject(const std::string& id) {
-    const int number = engine::ParseInt(id).value_or(0);
-    return number == ObjectIds::kLuckBag || number == ObjectIds::kEnergy || number == ObjectIds::kDiamonds ||
-           number == ObjectIds::kGold || items::Instance().Has(id);
-}
-
-bool Exists(const Column& column, const std::string& id, const std::set<std::string, std::less<>>& broken) {
-    switch (column.target) {
-        case Target::None:
-            return true;
-        case Target::Row:
-            return broken.contains(column.table) || ConfigManager::GetCsvData(column.table).Has(id);
-        case Target::Object:
-            return broken.contains(items::NAME) || IsObject(id);
-        case Target::File:
-            return Resources::Exists(*column.file, std::string(column.prefix) + id);
-        case Target::GuideStart: {
-            if (broken.contains(guide::NAME)) return true;
-            const CSVReader& steps = guide::Instance();
-            for (int row = 0; row < steps.num(); ++row) {
-                if (steps.get(row, "conditions_start") == id) return true;
-            }
-            return false;
-        }
-    }
-    return true;
-}
-
-const char* Describe(CSVReader::Reading read) {
-    switch (read.cells) {
-        case Cells::Text:
-            return "text";
-        case Cells::Whole:
-            return read.byIndex ? "a whole number by index" : "a whole number";
-        case Cells::Number:
-            return read.byIndex ? "a number by index" : "a number";
-        case Cells::Wholes:
-            return "whole numbers";
-        case Cells::Vector:
-            return "three numbers";
-    }
-    return "";
-}
-
-/// Whether a column declared so takes that read. Text, and a list of texts, can be read from any column.
-bool Fits(const Column& declared, CSVReader::Reading read) {
-    if (read.byIndex && !declared.byIndex) return false;
-    switch (read.cells) {
-        case Cells::Text:
-            return true;
-        case Cells::Whole:
-            return declared.cells == Cells::Whole;
-        case Cells::Number:
-            return declared.IsNumber();
-        case Cells::Wholes:
-            return declared.cells == Cells::Wholes || declared.cells == Cells::Whole;
-        case Cells::Vector:
-            return declared.cells == Cells::Vector;
-    }
-    return false;
-}
-
-}  // namespace
-
 CSVReader Load(std::string_view name) {
     CSVReader table(name);
     const Rule* rule = FindRule(name);
     if (!rule) return table;
-    const std::vector<std::string> problems = CheckCells(table);
+    const std::vector<std::string> problems = Problems(table);
     if (problems.empty()) return table;
     std::string reason = problems.front();
     if (problems.size() > 1) reason += fmt::format(" (and {} more)", problems.size() - 1);
@@ -633,7 +449,7 @@ CSVReader Load(std::string_view name) {
     return table;
 }
 
-std::vector<std::string> CheckCells(const CSVReader& table) {
+std::vector<std::string> Problems(const CSVReader& table) {
     const Rule* rule = FindRule(table.FileName());
     if (!rule) return {};
     if (!HasKeyLine(table)) return {fmt::format("tables/{}.csv has no key line", table.FileName())};
@@ -661,85 +477,25 @@ std::vector<std::string> CheckCells(const CSVReader& table) {
             if (const auto fault = Fault(*column, *cell)) problems.push_back(Where(table, row, key) + ": " + *fault);
         }
     }
+    std::set<int> missing;
     const auto askFor = [&](int first, int last) {
-        std::vector<int> missing;
         for (int id = first; id <= last; ++id) {
-            if (!table.Has(id)) missing.push_back(id);
+            if (!table.Has(id)) missing.insert(id);
         }
-        if (!missing.empty()) problems.push_back(NoRows(table, missing));
     };
     for (const AskedRows& asked : kAsked) {
         if (asked.table == table.FileName()) askFor(asked.first, asked.last);
     }
-    if (std::ranges::find(kCounted, table.FileName()) != std::end(kCounted)) askFor(1, table.num());
+    if (std::ranges::find(kCounted, table.FileName()) != std::end(kCounted)) askFor(1, std::max(table.num(), 1));
+    if (!missing.empty()) problems.push_back(NoRows(table, {missing.begin(), missing.end()}));
+    if (table.FileName() == StateTranslate::NAME)
+        std::ranges::move(StatesWithoutRules(table), std::back_inserter(problems));
     for (const IndexedRows& indexed : kIndexed) {
         if (indexed.table != table.FileName() || table.num() >= indexed.rows) continue;
         problems.push_back(fmt::format("tables/{}.csv has {} rows, where the game reads row index {}", table.FileName(),
                                        table.num(), indexed.rows - 1));
     }
     return problems;
-}
-
-std::vector<std::string> CheckColumns(const CSVReader& table) {
-    const Rule* rule = FindRule(table.FileName());
-    if (!rule || !HasKeyLine(table)) return {};
-    std::vector<std::string> problems;
-    for (const Column& column : rule->columns) {
-        if (!KeysOf(table, column).empty()) continue;
-        problems.push_back(fmt::format("tables/{}.csv: the key line has no column {}{}", table.FileName(), column.name,
-                                       column.numbered ? "1" : ""));
-    }
-    for (const std::string& key : table.Keys()) {
-        if (std::ranges::any_of(rule->columns, [&](const Column& column) { return Matches(column, key); })) continue;
-        problems.push_back(fmt::format("tables/{}.csv: the key line has a column {} that the rules do not know",
-                                       table.FileName(), key));
-    }
-    return problems;
-}
-
-std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
-    const Rule* rule = FindRule(table.FileName());
-    if (!rule) return {};
-    std::vector<std::string> problems;
-    for (const Column& column : rule->columns) {
-        if (column.target == Target::None) continue;
-        for (const std::string& key : KeysOf(table, column)) {
-            std::set<std::string> reported;
-            for (int row = 0; row < table.num(); ++row) {
-                // A cell that is not even the kind of number its column holds is a fault of its own.
-                if (Fault(column, table.get(row, key))) continue;
-                for (const std::string& id : engine::Split(table.get(row, key), '|')) {
-                    if (IsNone(id) || Exists(column, id, broken) || !reported.insert(id).second) continue;
-                    problems.push_back(column.target == Target::GuideStart
-                                           ? fmt::format("{}: no step of tables/guide.csv starts on \"{}\"",
-                                                         Where(table, row, key), id)
-                                           : fmt::format("{}: there is no \"{}\"", Where(table, row, key), id));
-                }
-            }
-        }
-    }
-    std::ranges::move(CheckLevels(table, broken), std::back_inserter(problems));
-    if (auto boss = CheckBoss(table, broken)) problems.push_back(std::move(*boss));
-    std::ranges::move(CheckGiftPrices(table, broken), std::back_inserter(problems));
-    return problems;
-}
-
-std::optional<std::string> CheckRead(const CSVReader& table, std::string_view column, CSVReader::Reading read) {
-    if (table.FileName().empty()) return std::nullopt;
-    const std::string file = fmt::format("tables/{}.csv", table.FileName());
-    const Rule* rule = FindRule(table.FileName());
-    if (!rule) return fmt::format("{} has no rules in TableRules.cpp, but its column {} is read", file, column);
-    // Every row is found by its first cell.
-    if (!table.Keys().empty() && column == table.Keys().front() && read.cells == Cells::Text) return std::nullopt;
-    bool isDeclared = false;
-    for (const Column& declared : rule->columns) {
-        if (!Matches(declared, column)) continue;
-        if (Fits(declared, read)) return std::nullopt;
-        isDeclared = true;
-    }
-    if (!isDeclared) return fmt::format("{}, column {}: read, but not declared in TableRules.cpp", file, column);
-    return fmt::format("{}, column {}: read as {}, which TableRules.cpp does not declare", file, column,
-                       Describe(read));
 }
 
 }  // namespace game::TableRules

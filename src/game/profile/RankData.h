@@ -24,6 +24,9 @@ struct RankData {
     int m_rank = 0;
 };
 
+/// The places of the weekly board, each with the award of its row of `ranking_list`: five rivals and the player.
+inline constexpr int kRankPlaces = 6;
+
 /// The state of a ranking award, held and stored as a plain integer.
 enum EN_AWARDSTATE : int {
     e_UnComplete = 0,

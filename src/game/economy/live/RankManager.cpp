@@ -32,8 +32,9 @@ void RankManager::Init() {
 
 void RankManager::LoadConfigScore() {
     const CSVReader& bands = ranking_list::Instance();
-    m_arrayMinScore.assign(bands.num(), 0);
-    m_arrayMaxScore.assign(bands.num(), 0);
+    // A rival is drawn from each of the first bands; where the table lacks them (named as it loads), from 0 to 0.
+    m_arrayMinScore.assign(std::max(bands.num(), EnemyRankCount), 0);
+    m_arrayMaxScore.assign(m_arrayMinScore.size(), 0);
     for (int row = 1; row < bands.num(); ++row) {
         m_arrayMinScore[row - 1] = bands.getIntById(row, "player_points1");
         m_arrayMaxScore[row - 1] = bands.getIntById(row, "player_points2");
@@ -123,7 +124,9 @@ int RankManager::GetRank(int score) const {
     const CSVReader& bands = ranking_list::Instance();
     const int row = GetCsvID(score);
     const int scorePerRank = bands.getIntById(row, "ranking_points");
-    const int ranksGained = scorePerRank == 0 ? 0 : (score - m_arrayMinScore.at(row - 1)) / scorePerRank;
+    // Without bands (a table that lost its rows, named as it loaded) the score has no band to rise in.
+    const int least = row <= std::ssize(m_arrayMinScore) ? m_arrayMinScore[row - 1] : 0;
+    const int ranksGained = scorePerRank <= 0 ? 0 : (score - least) / scorePerRank;
     return std::max(bands.getIntById(row, "points_ranking2") - ranksGained, 1);
 }
 

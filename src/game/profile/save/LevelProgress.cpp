@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "game/data/Tables.h"
@@ -53,14 +54,23 @@ ModeData& SaveManager::Progress(EN_MODETYPE mode) {
 
 void SaveManager::InitModeData() {
     const CSVReader& table = mode::Instance();
-    ModeCount = table.num();
+    // The story and the endless run are there whatever the table holds. A mode whose row is missing (named as the
+    // table loads) is open, the story with the campaign's levels, so that the player's progress still shows.
+    constexpr int kModesOfTheGame = static_cast<int>(EN_MODETYPE::E_Infinite) + 1;
+    constexpr int kOpen = 1;
+    ModeCount = std::max(table.num(), kModesOfTheGame);
     ModeGroup.resize(ModeCount);
     for (int id = 1; id <= ModeCount; ++id) {
         ModeData& data = ModeGroup[id - 1];
-        data.ID = table.getIntById(id, "ID");
-        data.ModeName = table.getById(id, "ModeName");
-        data.LevelCount = table.getIntById(id, "LevelCount");
-        data.LockState = table.getIntById(id, "LockState");
+        const bool isStory = id == static_cast<int>(EN_MODETYPE::E_Adventure) + 1;
+        if (!table.Has(id)) {
+            data = {.ID = id, .LevelCount = isStory ? m_maxLevelCount : 0, .LockState = kOpen};
+        } else {
+            data.ID = table.getIntById(id, "ID");
+            data.ModeName = table.getById(id, "ModeName");
+            data.LevelCount = table.getIntById(id, "LevelCount");
+            data.LockState = table.getIntById(id, "LockState");
+        }
         data.LevelStates.assign(std::max(data.LevelCount, 0), LevelData::UnfinishLevel);
         data.LevelStars.assign(data.LevelStates.size(), 0);
     }

@@ -1,5 +1,7 @@
 // SaveManager: the endless ranking with its rivals and awards.
 
+#include <algorithm>
+
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "game/data/Tables.h"
@@ -135,7 +137,8 @@ ST_RANKAWARD SaveManager::FreshRankAward(int rank) {
 std::vector<ST_RANKAWARD> SaveManager::LoadRankAward() {
     const StoredAwards stored("RankAwards", e_Null);
     std::vector<ST_RANKAWARD> awards;
-    for (int rank = 1; rank <= ranking_list::Instance().num(); ++rank) {
+    // Each place of the board has an award, none where the table lacks its row (named as the table loads).
+    for (int rank = 1; rank <= std::max(ranking_list::Instance().num(), kRankPlaces); ++rank) {
         ST_RANKAWARD& award = awards.emplace_back(FreshRankAward(rank));
         if (stored.Restore(rank - 1, award)) Offer(kStoredPrize, award);
     }

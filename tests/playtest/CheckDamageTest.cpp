@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCopy{"WordsCutAtALineBreak", "tables/language.csv", HalfTheRows,
                     "tables/language.csv has 32 rows, where the game reads row index 64"},
         DamagedCopy{"StateChangesCutAtALineBreak", "tables/StateTranslate.csv", HalfTheRows,
-                    "tables/StateTranslate.csv is 1509 bytes where 3105 were shipped", kInPlace},
+                    "tables/StateTranslate.csv is 1509 bytes where 3105 were shipped", kInPlace, 2},
         DamagedCopy{"KeysCutShortInPlace", "keys.json", CutTo(40), "keys.json is 40 bytes where 293 were shipped",
                     kInPlace, 2},
         DamagedCopy{"RowOfTheSameSize", "tables/physical_strength.csv", Replace("\n3,20,30", "\n3,20,40"),
@@ -243,7 +243,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "activities.json pays for",
                     kOver, 5},
         DamagedCopy{"LuckBag", "tables/drop_bless.csv", HalfTheRows,
-                    "tables/drop_bless.csv has no row 1, which the game asks for"}),
+                    "tables/drop_bless.csv has no row 1, which the game asks for"},
+        DamagedCopy{"WavesOfATutorialLevel", "tables/level_2.csv", HalfTheRows,
+                    "tables/levelGuide.csv, row 2_6, column ID: tables/level_2.csv has no row 6", kOver, 5},
+        DamagedCopy{"WavesOfARunOfKills", "tables/level_18.csv", HalfTheRows,
+                    "tables/level_18.csv: objective 2 of level 18 counts 10 enemies, but the rows bring 9"},
+        DamagedCopy{"WavesOfHeadShotsOfAKind", "tables/level_24.csv", HalfTheRows,
+                    "tables/level_24.csv: objective 2 of level 24 counts 2 enemies of its kind, but the rows bring 1"},
+        DamagedCopy{"EndlessWaves", "tables/endless_level_all.csv", HalfTheRows,
+                    "tables/endless_level_all.csv has no waves for endless level 20 (nor for 12 more), which the game "
+                    "asks for"},
+        DamagedCopy{"StateChanges", "tables/StateTranslate.csv", HalfTheRows,
+                    "tables/StateTranslate.csv has no row for the state -10, which the role starts in"}),
+    [](const testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });
+
+/// Tables with their heading and key line alone, which read as tables without rows: the rows that the code asks for
+/// whatever the count, and those that the trees name.
+INSTANTIATE_TEST_SUITE_P(
+    HeadingOnly, CheckDamageTest,
+    testing::Values(DamagedCopy{"RankAwards", "tables/ranking_list.csv", FirstLines(2),
+                                "tables/ranking_list.csv has no row 1 (nor 5 more), which the game asks for"},
+                    DamagedCopy{"Modes", "tables/mode.csv", FirstLines(2),
+                                "tables/mode.csv has no row 1 (nor 1 more), which the game asks for"},
+                    DamagedCopy{"EndlessLevels", "tables/endless_level.csv", FirstLines(2),
+                                "tables/endless_level.csv has no row 1 (nor 1 more), which the game asks for"},
+                    DamagedCopy{"Missions", "tables/mission.csv", FirstLines(2),
+                                "tables/mission.csv has no row 1, which the game asks for"},
+                    DamagedCopy{"OnlineTimeLadder", "tables/online_time_reward.csv", FirstLines(2),
+                                "tables/online_time_reward.csv has no row 1, which the game asks for"},
+                    DamagedCopy{"CameraShots", "tables/CameraConfig.csv", FirstLines(2),
+                                "trees/BossShooter.json: there is no camera shot 1 in tables/CameraConfig.csv"}),
     [](const testing::TestParamInfo<DamagedCopy>& info) { return info.param.name; });
 
 }  // namespace

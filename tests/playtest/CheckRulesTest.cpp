@@ -1,6 +1,7 @@
-#include "game/data/TableRules.h"
+#include "playtest/CheckRules.h"
 
 #include "game/data/ConfigManager.h"
+#include "game/data/TableRules.h"
 #include "game/data/Tables.h"
 #include "support/EngineTest.h"
 
@@ -22,7 +23,7 @@ class TableRulesTest : public EngineTest, public testing::WithParamInterface<Rea
 TEST_P(TableRulesTest, AReadMustBeOneThatTheRulesDeclare) {
     const ReadCase& read = GetParam();
     const std::optional<std::string> problem =
-        TableRules::CheckRead(ConfigManager::GetCsvData(read.table), read.column, read.read);
+        playtest::CheckRead(ConfigManager::GetCsvData(read.table), read.column, read.read);
     EXPECT_EQ(problem.value_or("").substr(0, std::string_view(read.problem).size()), read.problem);
     EXPECT_EQ(problem.has_value(), *read.problem != '\0') << problem.value_or("");
 }
@@ -48,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TableRulesOfATextTest, ATableMadeFromATextHasNoRules) {
     CSVReader table;
     table.Parse("\nid,a\n1,x");
-    EXPECT_EQ(TableRules::CheckRead(table, "b", Read{Cells::Whole}), std::nullopt);
-    EXPECT_TRUE(TableRules::CheckCells(table).empty());
+    EXPECT_EQ(playtest::CheckRead(table, "b", Read{Cells::Whole}), std::nullopt);
+    EXPECT_TRUE(TableRules::Problems(table).empty());
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ void CountUpgrade() {
 /// The row "hpText" holds "hpOldText", "hpNewText" and "arrows".
 void ShowStat(const engine::Node* board, const std::string& stat, std::string now, std::string next, bool isMax) {
     const engine::Node* row = board->Require(stat + "Text");
-    Write(row, stat + "OldText", std::move(now));
-    Write(row, stat + "NewText", std::move(next));
+    UpgradeWidgets::ShowChange(*row->Require<engine::Text>(stat + "OldText"),
+                               *row->Require<engine::Text>(stat + "NewText"), row->Require<engine::Image>("arrows"),
+                               std::move(now), std::move(next));
     Show(row, stat + "NewText", !isMax);
     Show(row, "arrows", !isMax);
 }

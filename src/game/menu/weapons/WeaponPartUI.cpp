@@ -134,15 +134,17 @@ void WeaponPartUI::ShowTiles() const {
 void WeaponPartUI::ShowStats(bool isMax) const {
     const Level &now = Guns().m_curPartData, &next = Guns().m_nextPartData;
     const PartLook& look = kPartLooks[m_part - 1];
-    const auto show = [&](const char* name, std::string nowText, std::string nextText) {
+    const auto show = [&](const std::string& name, std::string nowText, std::string nextText) {
         const engine::Node* row = m_partInfo->Require(name);
-        Write(row, "curText", std::move(nowText));
-        Write(row, "nextText", std::move(nextText));
+        UpgradeWidgets::ShowChange(*row->Require<engine::Text>("curText"), *row->Require<engine::Text>("nextText"),
+                                   m_partInfo->Require<engine::Image>("arrow/" + name), std::move(nowText),
+                                   std::move(nextText));
         Show(row, "nextText", !isMax);
     };
     show("level", ToText(now.m_level), ToText(next.m_level));
     show("fire", ToText(now.m_combat), ToText(next.m_combat));
-    // The part's own attack bonus, which the tables raise only every seventh level: "1 » 1" is their truth.
+    // The part's own attack bonus, which the tables raise only every seventh level: "1 » 1" is their truth, and it
+    // is drawn as no gain.
     show("damage", ToText(now.m_attack), ToText(next.m_attack));
     show("accuracy", StatText(look, now), StatText(look, next));
     Write(m_partInfo, "localize/Text_4", look.statName);

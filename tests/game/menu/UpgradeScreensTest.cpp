@@ -1,5 +1,6 @@
 // The two upgrade screens as the player sees them, in the picture that reaches the screen, at each shape of window:
-// what the next level gains is drawn as a gain and what it leaves alone is not.
+// what the next level gains is drawn as a gain and what it leaves alone is not; the equipment screen shows the whole
+// hero and each piece once as a slot.
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +8,9 @@
 
 #include "MenuTest.h"
 #include "engine/platform/Input.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/world/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "game/menu/WeaponDataManager.h"
 
@@ -72,6 +76,45 @@ TEST_F(UpgradeScreensTest, APartsRowThatGainsNothingIsNotDrawnAsAGain) {
             EXPECT_EQ(IsGreen(StrokeColour(picture, BoxOf("partInfo/arrow/" + std::string(row)))), gains);
             EXPECT_FALSE(IsGreen(StrokeColour(picture, BoxOf(path + "/curText"))));
         }
+    }
+    Resize(1280, 720);
+}
+
+// The hero in his close-up stands whole between the top bar and the window's foot; the chosen piece's large picture
+// lies on the board of its figures, where it reads as that board's picture, and the only framed pictures of pieces
+// beside the hero are the five slots.
+TEST_F(UpgradeScreensTest, TheEquipmentScreenShowsTheWholeHeroAndEachPieceOnceAsASlot) {
+    EnterMenu();
+    TapAndWait("Imagefuc2");
+    Game().Wait(1);  // The hero's glide into the close-up and his turn.
+    const engine::Node& hero = *engine::Scene::Find("UIPlayer");
+    const engine::Node* cameraNode = &hero;
+    while (!cameraNode->Get<engine::Camera>()) cameraNode = cameraNode->Parent();
+    const engine::Camera& camera = *cameraNode->Get<engine::Camera>();
+    for (const auto& [width, height] : kWindows) {
+        SCOPED_TRACE(width);
+        Resize(width, height);
+        Game().Step();
+        std::optional<Box> figure;
+        for (engine::MeshRenderer* renderer : hero.GetAllInChildren<engine::MeshRenderer>()) {
+            if (!renderer->IsSkinned()) continue;  // The gun in his hands may reach out of the frame's side.
+            if (const std::optional<Box> box = renderer->ScreenBox(camera))
+                figure = figure ? Box{glm::min(figure->min, box->min), glm::max(figure->max, box->max)} : *box;
+        }
+        ASSERT_TRUE(figure);
+        EXPECT_GE(figure->min.y, 0) << "his feet are cut";
+        EXPECT_LE(figure->max.y, BoxOf("PanelTop").min.y) << "his head is under the top bar";
+
+        const Box big = BoxOf("equipBg/equip_big");
+        EXPECT_TRUE(BoxOf("equipBg/board").Encloses(big));
+        int framed = 0;
+        for (const engine::Image* image : engine::Scene::Find("equipBg")->GetAllInChildren<engine::Image>()) {
+            const auto sprite = image->GetSprite();
+            if (sprite && sprite->Path() == "ui/panel_light" && image->GetNode()->IsActive() &&
+                !image->GetNode()->IsUnder(engine::Scene::Find("equipBg/board")))
+                ++framed;
+        }
+        EXPECT_EQ(framed, 5) << "framed pieces beside the board";
     }
     Resize(1280, 720);
 }

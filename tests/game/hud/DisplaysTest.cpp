@@ -6,6 +6,9 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/battle/rules/EndlessCalculation.h"
 #include "game/core/FunctionSwitch.h"
@@ -51,7 +54,26 @@ TEST_F(DisplaysTest, ABattleIsWonByDraggingOnToEnemiesAndHoldingFire) {
     ASSERT_TRUE(Track(Enemy(1), [] { return playtest::FindAll("Blood").size() >= 2; }));
     Picture("hit");
     ASSERT_TRUE(Track(Enemy(1), [] { return Enemy(1).IsDead(); }));
-    Wait(0.4f);
+    // The count pops in over the ring, growing up and away from the word "COMBO" under it, and never comes nearer
+    // the word than where it settles.
+    const engine::Text& count = *Part("comboText").Require<engine::Text>();
+    const auto countFoot = [&] {
+        // The letters' place in the count's own box, as the pop scales that box on the screen.
+        const engine::Box local = count.GetNode()->Require<engine::Rect>()->LocalBox();
+        const engine::Box shown = *engine::Ui::ScreenBox(*count.GetNode());
+        return shown.min.y + (count.InkBox(local).min.y - local.min.y) * shown.Size().y / local.Size().y;
+    };
+    // The dial pops too, word and all: the gap is measured in its units, from the word, which its picture holds 15 of
+    // its 104 units below its middle.
+    const engine::Node& dial = *count.GetNode()->Parent();
+    std::vector<float> gaps;
+    for (const float end = engine::Time::Now() + 0.4f; engine::Time::Now() < end;) {
+        Game().Step();
+        const engine::Box box = *engine::Ui::ScreenBox(dial);
+        const float unit = box.Size().y / 104;
+        gaps.push_back((countFoot() - box.Center().y) / unit + 15);
+    }
+    for (const float gap : gaps) EXPECT_GE(gap, gaps.back() - 1) << "the count overprints the word";
     Picture("kill");
     EXPECT_EQ(TextOf("comboText"), "1");
     EXPECT_GT(ImageOf("hitHeadImg").Opacity(), 0.7f);

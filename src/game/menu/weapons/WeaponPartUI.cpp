@@ -9,7 +9,6 @@
 #include "engine/ui/controls/Button.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/live/UDActMgr.h"
-#include "game/economy/platform/SdkManager.h"
 #include "game/menu/GuideCodes.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/UpgradeWidgets.h"
@@ -165,10 +164,7 @@ void WeaponPartUI::ShowPrices(bool isMax) const {
     Show(m_partInfo, "noMaters", !isMax && now.m_reqestCount <= 0);
     Show(m_partInfo, "max", isMax);
     Show(GetNode(), "onceButton", !isMax);
-    const bool canRiseAll = !Guns().IsWeaponPartAllMax();
-    Show(GetNode(), "allButton", canRiseAll);
-    // Said once for both cash buttons, while either shows, in a build that charges nothing.
-    Show(GetNode(), "FreeNote", (!isMax || canRiseAll) && SdkManager::GetInstance().IsFree());
+    Show(GetNode(), "allButton", !Guns().IsWeaponPartAllMax());
 }
 
 // ---- Upgrades

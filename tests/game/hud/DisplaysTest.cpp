@@ -1,10 +1,17 @@
 // Plates, kill feedback, the clock and pause, the scan, dials, the boss bar and the endless score.
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
 #include "HudTest.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/images/Picture.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -381,6 +388,49 @@ TEST_F(DisplaysTest, AContinuedEndlessRunScoresOnFromItsCheckpoint) {
     EXPECT_EQ(TextOf("Score"), std::to_string(checkpoint));
     EXPECT_FALSE(Shows("clock"));
     AwaitControls();
+    // The score and wave plates let almost nothing of the courtyard through, so that its red banners and flags do not
+    // smear through them: beside their words (and before a kill badge comes down over them), their ground stays near
+    // the plate's own dark.
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        engine::Ui::UpdateLayout();
+        Game().Step();
+        const auto file = std::filesystem::temp_directory_path() / ("plates" + std::to_string(getpid()) + ".png");
+        Game().Screenshot(file.string());
+        const engine::Picture picture = engine::Picture::Read(file);
+        std::filesystem::remove(file);
+        for (const engine::Node* plate : {Part("Score").Parent(), Part("waveT").Parent()}) {
+            SCOPED_TRACE(plate->Name());
+            const engine::Box box = engine::Ui::ScreenBox(*plate)->Grown(-4 * engine::Canvas::PixelsPerUnit());
+            std::vector<engine::Box> words;
+            for (const engine::Text* text : plate->GetAllInChildren<engine::Text>()) {
+                // Where the letters are, which may reach past their box.
+                const engine::Box shown = *engine::Ui::ScreenBox(*text->GetNode());
+                const engine::Box local = text->GetNode()->Require<engine::Rect>()->LocalBox();
+                const engine::Box ink = text->InkBox(local);
+                const engine::Vec2 scale = shown.Size() / local.Size();
+                words.push_back(
+                    engine::Box{shown.min + (ink.min - local.min) * scale, shown.min + (ink.max - local.min) * scale}
+                        .Grown(3));
+            }
+            std::vector<int> brightest;
+            for (int y = int(box.min.y); y < int(box.max.y); ++y) {
+                for (int x = int(box.min.x); x < int(box.max.x); ++x) {
+                    const engine::Vec2 at(x + 0.5f, y + 0.5f);
+                    if (std::ranges::any_of(words, [&](const engine::Box& word) { return word.Contains(at); }))
+                        continue;
+                    const glm::u8vec4 pixel = picture.At(x, picture.size.y - 1 - y);
+                    brightest.push_back(std::max({pixel.r, pixel.g, pixel.b}));
+                }
+            }
+            ASSERT_GT(brightest.size(), 100u);
+            std::ranges::nth_element(brightest, brightest.begin() + brightest.size() * 49 / 50);
+            EXPECT_LE(brightest[brightest.size() * 49 / 50], 56);
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
+    engine::Ui::UpdateLayout();
 
     ASSERT_TRUE(Until([] { return !Spawner().GetActiveEnemys().empty(); }));
     Kill(*Spawner().GetActiveEnemys().front()->Require<EnemyModel>());

@@ -12,6 +12,7 @@
 #include "game/economy/platform/Purchaser.h"
 #include "game/economy/shop/BottomBoard.h"
 #include "game/economy/shop/DragEvent.h"
+#include "game/economy/shop/FreeNote.h"
 #include "game/economy/shop/GoodModel.h"
 #include "game/economy/shop/GoodScollManager.h"
 #include "game/economy/shop/ShopManager.h"
@@ -23,6 +24,7 @@ void RegisterEconomyComponents() {
     engine::Register<ShopManager>("ShopManager");
     engine::Register<BottomBoard>("BottomBoard");
     engine::Register<GoodScollManager>("GoodScollManager");
+    engine::Register<FreeNote>("FreeNote");
     engine::Register<DragEvent>("DragEvent");
     engine::Register<GoodModel>("GoodModel");
     engine::Register<SuccessBuyBorad>("SuccessBuyBorad");

@@ -7,7 +7,6 @@
 #include "game/core/EventName.h"
 #include "game/core/IconManager.h"
 #include "game/core/Logger.h"
-#include "game/economy/platform/SdkManager.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/Widgets.h"
 #include "game/menu/popups/AwardItem.h"
@@ -88,7 +87,6 @@ void PresentModel::ShowTerms(engine::Node& view) const {
         ->SetSprite(SpriteNamed(isMoney      ? "currency/cash"
                                 : isDiamonds ? "currency/diamond"
                                              : "currency/gold"));
-    GetNode()->Require("CurUi/FreeNote")->SetActive(isMoney && SdkManager::GetInstance().IsFree());
 }
 
 void PresentModel::ShopBuy() {

@@ -30,6 +30,7 @@
 #include "game/menu/popups/AwardItem.h"
 #include "game/menu/popups/Notices.h"
 #include "game/menu/popups/PlayLvUp.h"
+#include "game/menu/popups/PopUpBoard.h"
 #include "game/menu/tutorial/CloseUpManager.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/Level15BoosAk.h"
@@ -113,6 +114,7 @@ void RegisterMenuComponents() {
     Register<DialogBoard>("DialogBoard");
     Register<NetErrorBoard>("NetErrorBoard");
     Register<PlayLvUp>("PlayLvUp");
+    Register<PopUpBoard>("PopUpBoard");
     Register<PrivacyView>("PrivacyView");
     Register<TextPopEffect>("TextPopEffect");
 }

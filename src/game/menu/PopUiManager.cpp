@@ -9,6 +9,7 @@
 #include "game/core/PauseGameManager.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/PresentModel.h"
+#include "game/menu/popups/PopUpBoard.h"
 #include "game/menu/tutorial/LevelLockManager.h"
 #include "game/profile/PlayerDataManager.h"
 #include "game/profile/save/SaveManager.h"
@@ -22,13 +23,10 @@ using Pack = EN_KindType;
 constexpr const char* kPackOffer = "common/PresentModel";
 constexpr const char* kShade = "kit/shade";
 constexpr const char* kHalo = "kit/halo";
-/// The kit's board, whatever it holds.
-constexpr std::string_view kBoard = "ui/panel";
-
-/// Rings each of the pop-up's outermost boards with the halo, which moves, grows and fades with its board.
+/// Rings each of the boards that the pop-up's template marks with the halo, which moves, grows and fades with its
+/// board.
 void RingBoards(engine::Node& node) {
-    const engine::Image* image = node.Get<engine::Image>();
-    if (image && image->GetSprite() && image->GetSprite()->Path() == kBoard) {
+    if (node.Get<PopUpBoard>()) {
         engine::Node* halo = engine::Instantiate(kHalo, &node);
         halo->SetName("boardHalo");
         halo->SetAsFirstSibling();

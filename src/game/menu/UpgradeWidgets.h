@@ -3,8 +3,10 @@
 #include <string>
 
 namespace engine {
+class Image;
 class Node;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 enum class EN_KindType : int;
@@ -19,6 +21,10 @@ void OfferGold();
 void WritePackPrice(const engine::Node* button, EN_KindType pack);
 /// Empty for an upgrade that cannot fail.
 std::string ChanceText(float chance);
+/// Writes a value as it is and as the next level makes it. Only a value that changes is drawn as a gain, in green with
+/// a green arrow; one that stays is drawn plain, so that a row such as "1 » 1" does not read as a gain. The arrow may
+/// be null.
+void ShowChange(engine::Text& now, engine::Text& next, engine::Image* arrow, std::string nowText, std::string nextText);
 /// Shows a particle effect from its beginning.
 void PlayEffect(engine::Node& effect);
 

@@ -2,6 +2,7 @@
 
 #include "BattleTest.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
@@ -30,6 +31,16 @@ TEST_F(LevelUpBoardTest, StandsOverTheVictoryBoardsButtonAndDrawsOnlyGainsInGree
         Screen::SetSize(width, height);
         Ui::UpdateLayout();
         const Box board = *Ui::ScreenBox(*Scene::Find("PlayerLvUpUi(Clone)/panel/lvUpBg"));
+        // Nor does the victory's title show dimmed above the ribbon: the ribbon lies over all of its letters.
+        const Node& title = *Scene::Find("resultSucessImage/Amin/word");
+        const Box titleBox = *Ui::ScreenBox(title);
+        const Box local = title.Require<Rect>()->LocalBox();
+        const Box ink = title.Require<Text>()->InkBox(local);
+        const Vec2 scale = titleBox.Size() / local.Size();
+        const Box letters{titleBox.min + (ink.min - local.min) * scale, titleBox.min + (ink.max - local.min) * scale};
+        // The line's box stands a little above and below its capitals.
+        EXPECT_TRUE(Ui::ScreenBox(*Scene::Find("PlayerLvUpUi(Clone)/panel/lvUpBg/ribbon"))
+                        ->Encloses(letters.Grown(Vec2(0, -4 * scale.y))));
         for (const Button* button : victory.GetAllInChildren<Button>()) {
             const Box under = *Ui::ScreenBox(*button->GetNode());
             EXPECT_TRUE(board.Contains(under.min) && board.Contains(under.max))

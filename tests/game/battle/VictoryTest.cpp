@@ -183,13 +183,31 @@ TEST_F(VictoryTest, TheDropStripShowsWholeCellsAndARailWhenMoreFollow) {
             Game().Step();
 
             const Box view = *Ui::ScreenBox(strip);
-            int hidden = 0;
-            for (const Node* cell : row.Children()) {
-                const Box box = *Ui::ScreenBox(*cell);
-                const bool inside = box.min.x >= view.min.x - 1 && box.max.x <= view.max.x + 1;
-                const bool outside = box.min.x >= view.max.x - 1 || box.max.x <= view.min.x + 1;
-                EXPECT_TRUE(inside || outside) << "a cell is cut at " << box.min.x << ".." << box.max.x;
-                hidden += outside;
+            const auto countHidden = [&] {
+                int hidden = 0;
+                for (const Node* cell : row.Children()) {
+                    const Box box = *Ui::ScreenBox(*cell);
+                    const bool inside = box.min.x >= view.min.x - 1 && box.max.x <= view.max.x + 1;
+                    const bool outside = box.min.x >= view.max.x - 1 || box.max.x <= view.min.x + 1;
+                    EXPECT_TRUE(inside || outside) << "a cell is cut at " << box.min.x << ".." << box.max.x;
+                    hidden += outside;
+                }
+                return hidden;
+            };
+            const int hidden = countHidden();
+            // Dragged by a cell and a half, slowly or flung, it comes to rest on whole cells again.
+            if (count == kinds.size()) {
+                const float step = 1.5f * view.Size().x / 6;
+                for (const float seconds : {0.6f, 0.1f}) {
+                    SCOPED_TRACE(seconds);
+                    const engine::Vec2 from = view.Center() + engine::Vec2(step / 2, 0);
+                    Game().Drag(from, from - engine::Vec2(step, 0), seconds);
+                    Game().Wait(2);
+                    EXPECT_GT(countHidden(), 0);
+                    Game().Drag(from - engine::Vec2(step, 0), from, seconds);
+                    Game().Wait(2);
+                    countHidden();
+                }
             }
             ASSERT_EQ(row.Children().size(), count);
             EXPECT_EQ(thumb.IsActive(), hidden > 0) << hidden << " cells out of view";

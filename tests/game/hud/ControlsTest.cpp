@@ -274,6 +274,23 @@ TEST_F(ControlsTest, AWoundedRoleHealsWithOneMedkitMovesDiesAndIsRevived) {
     EXPECT_EQ(TextOf("hpProgressText"), std::to_string(full / 5) + "/" + std::to_string(full));
     EXPECT_TRUE(Until([] { return ImageOf("hurtOverlay").Opacity() == 1; }, 0.6f));
     Picture("wounded");
+    // The copy stands among the right thumb's buttons, touching none, rather than out in the field above them.
+    for (const auto& [width, height] : kWindowSizes) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        engine::Ui::UpdateLayout();
+        const engine::Box copy = *engine::Ui::ScreenBox(*engine::Scene::Find("item_4"));
+        std::optional<engine::Box> thumb;
+        for (const char* control : {"fireButton", "crouchButton", "ReloadSpecialBullet", "addBulletButton"}) {
+            const engine::Box box = *engine::Ui::ScreenBox(*engine::Scene::Find(control));
+            // Round buttons: their discs stay apart.
+            EXPECT_GE(glm::distance(box.Center(), copy.Center()), (box.Size().x + copy.Size().x) / 2) << control;
+            thumb = thumb ? thumb->Including(box.min).Including(box.max) : box;
+        }
+        EXPECT_TRUE(thumb->Encloses(copy));
+    }
+    engine::Screen::SetSize(1280, 720);
+    engine::Ui::UpdateLayout();
     Game().Tap("item_4");
     Wait(1);
     Key("h");

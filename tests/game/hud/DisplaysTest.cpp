@@ -1,11 +1,21 @@
 // Plates, kill feedback, the clock and pause, the scan, dials, the boss bar and the endless score.
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
 #include "HudTest.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/images/Picture.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/battle/rules/EndlessCalculation.h"
 #include "game/core/FunctionSwitch.h"
@@ -52,7 +62,26 @@ TEST_F(DisplaysTest, ABattleIsWonByDraggingOnToEnemiesAndHoldingFire) {
     ASSERT_TRUE(Track(Enemy(1), [] { return playtest::FindAll("Blood").size() >= 2; }));
     Picture("hit");
     ASSERT_TRUE(Track(Enemy(1), [] { return Enemy(1).IsDead(); }));
-    Wait(0.4f);
+    // The count pops in over the ring, growing up and away from the word "COMBO" under it, and never comes nearer
+    // the word than where it settles.
+    const engine::Text& count = *Part("comboText").Require<engine::Text>();
+    const auto countFoot = [&] {
+        // The letters' place in the count's own box, as the pop scales that box on the screen.
+        const engine::Box local = count.GetNode()->Require<engine::Rect>()->LocalBox();
+        const engine::Box shown = *engine::Ui::ScreenBox(*count.GetNode());
+        return shown.min.y + (count.InkBox(local).min.y - local.min.y) * shown.Size().y / local.Size().y;
+    };
+    // The dial pops too, word and all: the gap is measured in its units, from the word, which its picture holds 15 of
+    // its 104 units below its middle.
+    const engine::Node& dial = *count.GetNode()->Parent();
+    std::vector<float> gaps;
+    for (const float end = engine::Time::Now() + 0.4f; engine::Time::Now() < end;) {
+        Game().Step();
+        const engine::Box box = *engine::Ui::ScreenBox(dial);
+        const float unit = box.Size().y / 104;
+        gaps.push_back((countFoot() - box.Center().y) / unit + 15);
+    }
+    for (const float gap : gaps) EXPECT_GE(gap, gaps.back() - 1) << "the count overprints the word";
     Picture("kill");
     EXPECT_EQ(TextOf("comboText"), "1");
     EXPECT_GT(ImageOf("hitHeadImg").Opacity(), 0.7f);
@@ -359,6 +388,49 @@ TEST_F(DisplaysTest, AContinuedEndlessRunScoresOnFromItsCheckpoint) {
     EXPECT_EQ(TextOf("Score"), std::to_string(checkpoint));
     EXPECT_FALSE(Shows("clock"));
     AwaitControls();
+    // The score and wave plates let almost nothing of the courtyard through, so that its red banners and flags do not
+    // smear through them: beside their words (and before a kill badge comes down over them), their ground stays near
+    // the plate's own dark.
+    for (const auto& [width, height] : kWindowSizes) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        engine::Ui::UpdateLayout();
+        Game().Step();
+        const auto file = std::filesystem::temp_directory_path() / ("plates" + std::to_string(getpid()) + ".png");
+        Game().Screenshot(file.string());
+        const engine::Picture picture = engine::Picture::Read(file);
+        std::filesystem::remove(file);
+        for (const engine::Node* plate : {Part("Score").Parent(), Part("waveT").Parent()}) {
+            SCOPED_TRACE(plate->Name());
+            const engine::Box box = engine::Ui::ScreenBox(*plate)->Grown(-4 * engine::Canvas::PixelsPerUnit());
+            std::vector<engine::Box> words;
+            for (const engine::Text* text : plate->GetAllInChildren<engine::Text>()) {
+                // Where the letters are, which may reach past their box.
+                const engine::Box shown = *engine::Ui::ScreenBox(*text->GetNode());
+                const engine::Box local = text->GetNode()->Require<engine::Rect>()->LocalBox();
+                const engine::Box ink = text->InkBox(local);
+                const engine::Vec2 scale = shown.Size() / local.Size();
+                words.push_back(
+                    engine::Box{shown.min + (ink.min - local.min) * scale, shown.min + (ink.max - local.min) * scale}
+                        .Grown(3));
+            }
+            std::vector<int> brightest;
+            for (int y = int(box.min.y); y < int(box.max.y); ++y) {
+                for (int x = int(box.min.x); x < int(box.max.x); ++x) {
+                    const engine::Vec2 at(x + 0.5f, y + 0.5f);
+                    if (std::ranges::any_of(words, [&](const engine::Box& word) { return word.Contains(at); }))
+                        continue;
+                    const glm::u8vec4 pixel = picture.At(x, picture.size.y - 1 - y);
+                    brightest.push_back(std::max({pixel.r, pixel.g, pixel.b}));
+                }
+            }
+            ASSERT_GT(brightest.size(), 100u);
+            std::ranges::nth_element(brightest, brightest.begin() + brightest.size() * 49 / 50);
+            EXPECT_LE(brightest[brightest.size() * 49 / 50], 56);
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
+    engine::Ui::UpdateLayout();
 
     ASSERT_TRUE(Until([] { return !Spawner().GetActiveEnemys().empty(); }));
     Kill(*Spawner().GetActiveEnemys().front()->Require<EnemyModel>());

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Ui.h"
 #include "game/core/EventName.h"
@@ -12,6 +13,7 @@
 #include "game/menu/tutorial/GuideManager.h"
 #include "playtest/bot/TutorialFollower.h"
 #include "support/GameTest.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -65,6 +67,22 @@ TEST_F(RefusedPressTest, AGuidedStepRefusesTheOtherControlsWithAPadlock) {
     Listen(EventName::FIRE, [&] { ++shots; });
     ExpectRefused("fireButton", "space");
     ExpectRefused("pauseButton", "p");
+    // The pause button is small, and its padlock is not: it reads at a glance at every shape of window.
+    for (const auto& [width, height] : kWindowSizes) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        engine::Ui::UpdateLayout();
+        Game().Key("p");
+        Game().Wait(0.3f);
+        const engine::Box padlock = *engine::Ui::ScreenBox(*Scene::Find("pauseButton/lockCue/padlock"));
+        const engine::Box button = *engine::Ui::ScreenBox(*Scene::Find("pauseButton"));
+        EXPECT_GE(padlock.Size().y / engine::Canvas::PixelsPerUnit(), 44);
+        EXPECT_GT(padlock.Size().y, button.Size().y * 0.75f);
+        EXPECT_TRUE((engine::Box{engine::Vec2(0), engine::Screen::Size()}.Encloses(padlock)));
+        Game().Wait(LockCue::kSeconds);
+    }
+    engine::Screen::SetSize(1280, 720);
+    engine::Ui::UpdateLayout();
     EXPECT_EQ(shots, 0);
     EXPECT_FALSE(Scene::Find("pausePanel"));
 

@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/images/Picture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -189,6 +190,17 @@ TEST_F(ContrastTest, TheWaivedCashPricesAreSaidOnceAndReadablyWhereverACashPrice
                         const std::optional<Box> box = engine::Ui::ScreenBox(*button->GetNode());
                         EXPECT_FALSE(box && box->Overlaps(note)) << button->GetNode()->Path();
                     }
+                    // Nor does it crowd the screen's other words: none comes nearer than a few units.
+                    const Box room = note.Grown(16 * engine::Canvas::PixelsPerUnit());
+                    engine::Scene::VisitActive([&](engine::Node& node) {
+                        const auto* text = node.Get<engine::Text>();
+                        if (!text || !text->IsEnabled() || text->GetText().empty() ||
+                            node.Root() != notes.front()->Root() || node.IsUnder(notes.front()))
+                            return true;
+                        const std::optional<Box> box = engine::Ui::ScreenBox(node);
+                        EXPECT_FALSE(box && text->InkBox(*box).Overlaps(room)) << node.Path() << " crowds the note";
+                        return true;
+                    });
                     EXPECT_GE(ContrastOf(notes.front()->Path()), kReadable);
                 }
                 Resize(1280, 720);

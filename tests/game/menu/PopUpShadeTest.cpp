@@ -108,34 +108,94 @@ TEST_F(PopUpShadeTest, ThePurchaseBoardCutsNoneOfTheShopsButtonsOrWordsInHalf) {
     engine::Screen::SetSize(1280, 720);
 }
 
-// Nor does anything behind it read right at its edge, as the cards' name bars above it did through the shade: the band
-// round the board is near black, from a few units out to a card's name bar's height.
-TEST_F(PopUpShadeTest, NothingBehindThePurchaseBoardReadsAtItsEdge) {
+// Nor does anything behind it read right at its edge, as the cards' name bars above it did through the shade: a thin
+// rim round the board is near black. Beyond the rim, what lies behind is dimmed by the shade alone, as much near the
+// board as far from it, so that no word beside the board has its near half in a heavy shadow.
+TEST_F(PopUpShadeTest, ARimSetsThePurchaseBoardOffAndTheScreenBeyondItIsDimmedEvenly) {
     EnterMenu();
     TapAndWait("Imagefuc5");
     TapAndWait("Icon4");
-    PopUiManager::GetInstance().ShowPopUI(Pop::e_SuccessBuyBoard, false);
-    Game().Wait(0.5f);
     for (const auto& [width, height] : kWindowSizes) {
         SCOPED_TRACE(width);
         engine::Screen::SetSize(width, height);
         engine::Ui::UpdateLayout();
+        Game().Step();
+        const engine::Picture before = ScreenPicture();
+        const std::size_t roots = engine::Scene::Roots().size();
+        PopUiManager::GetInstance().ShowPopUI(Pop::e_SuccessBuyBoard, false);
+        Game().Wait(0.5f);
         const engine::Box board = *engine::Ui::ScreenBox(*engine::Scene::Find("SuccessBuyBoard(Clone)/CurUi/PanelBg"));
+        const engine::Picture after = ScreenPicture();
         const float unit = engine::Canvas::PixelsPerUnit();
-        const engine::Box near{board.min - 6.f * unit, board.max + 6.f * unit};
-        const engine::Box band{board.min - 44.f * unit, board.max + 44.f * unit};
 
-        const engine::Picture picture = ScreenPicture();
-        std::vector<double> lightness;
-        for (int y = std::max(0, int(band.min.y)); y < std::min(picture.size.y, int(band.max.y)); ++y) {
-            for (int x = std::max(0, int(band.min.x)); x < std::min(picture.size.x, int(band.max.x)); ++x) {
-                if (near.Contains({x + 0.5f, y + 0.5f})) continue;
-                lightness.push_back(Luminance(picture.At(x, picture.size.y - 1 - y)));
+        // The pixels of a ring from `inner` to `outer` units out from the board's edge.
+        const auto ring = [&](float inner, float outer, auto&& each) {
+            const engine::Box near = board.Grown(inner * unit), far = board.Grown(outer * unit);
+            for (int y = std::max(0, int(far.min.y)); y < std::min(after.size.y, int(far.max.y)); ++y) {
+                for (int x = std::max(0, int(far.min.x)); x < std::min(after.size.x, int(far.max.x)); ++x) {
+                    if (!near.Contains({x + 0.5f, y + 0.5f})) each(x, after.size.y - 1 - y);
+                }
             }
-        }
+        };
+        std::vector<double> rim;
+        ring(2, 10, [&](int x, int y) { rim.push_back(Luminance(after.At(x, y))); });
         // The brightest fiftieth, where the letters of a name bar would be.
-        std::ranges::nth_element(lightness, lightness.begin() + lightness.size() * 49 / 50);
-        EXPECT_LE(lightness[lightness.size() * 49 / 50], 0.01);
+        std::ranges::nth_element(rim, rim.begin() + rim.size() * 49 / 50);
+        EXPECT_LE(rim[rim.size() * 49 / 50], 0.01);
+
+        // How much of the light of what was drawn in a box before is left, over its lit pixels.
+        const auto lightLeft = [&](const engine::Box& box) {
+            double was = 0, is = 0;
+            for (int y = std::max(0, int(box.min.y)); y < std::min(after.size.y, int(box.max.y)); ++y) {
+                for (int x = std::max(0, int(box.min.x)); x < std::min(after.size.x, int(box.max.x)); ++x) {
+                    const double lit = Luminance(before.At(x, after.size.y - 1 - y));
+                    if (lit < 0.05) continue;
+                    was += lit;
+                    is += Luminance(after.At(x, after.size.y - 1 - y));
+                }
+            }
+            return was > 0 ? is / was : 1;
+        };
+        // Each word of the shop beside the board, near enough to have been in the old halo's band, is dimmed alike on
+        // its half towards the board and its half away from it.
+        const engine::Box band = board.Grown(96 * unit);
+        struct Halves {
+            std::string text;
+            double near, far;
+        };
+        std::vector<Halves> halves;
+        for (const engine::Text* text : engine::Scene::Find("ShopCanvas(Clone)")->GetAllInChildren<engine::Text>()) {
+            const engine::Node& node = *text->GetNode();
+            if (text->GetText().empty() || !node.IsActive()) continue;
+            const engine::Box shown = *engine::Ui::ScreenBox(node);
+            const engine::Box local = node.Require<engine::Rect>()->LocalBox();
+            const engine::Box ink = text->InkBox(local);
+            const engine::Vec2 scale = shown.Size() / local.Size();
+            const engine::Box letters{shown.min + (ink.min - local.min) * scale,
+                                      shown.min + (ink.max - local.min) * scale};
+            if (board.Grown(4 * unit).Overlaps(letters) || !band.Overlaps(letters)) continue;
+            // Split across the way to the board.
+            const bool beside = letters.max.x < board.min.x || letters.min.x > board.max.x;
+            const engine::Vec2 middle = letters.Center();
+            engine::Box first = letters, second = letters;
+            (beside ? first.max.x : first.max.y) = beside ? middle.x : middle.y;
+            (beside ? second.min.x : second.min.y) = beside ? middle.x : middle.y;
+            const bool firstIsNear = beside ? letters.min.x > board.max.x : letters.min.y > board.max.y;
+            const double near = lightLeft(firstIsNear ? first : second), far = lightLeft(firstIsNear ? second : first);
+            halves.push_back({text->GetText(), near, far});
+        }
+        ASSERT_GT(halves.size(), 2u);
+        // What the shade alone leaves, as on the words farthest from the board.
+        const double shade = std::ranges::max(halves, {}, &Halves::far).far;
+        for (const Halves& word : halves) {
+            EXPECT_GT(word.near, word.far * 0.7) << word.text << ": " << word.near << " of its light is left near the "
+                                                 << "board, " << word.far << " away from it";
+            EXPECT_GT(word.near, shade * 0.6) << word.text << ": " << word.near << " of its light is left, where the "
+                                              << "shade alone leaves " << shade;
+        }
+
+        PopUiManager::GetInstance().RemovePopUI(NewestPopUp(roots));
+        Game().Wait(0.1f);
     }
     engine::Screen::SetSize(1280, 720);
 }

@@ -1,5 +1,8 @@
 #include "engine/ui/controls/ScrollView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Time.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/CanvasLayers.h"
@@ -19,6 +22,8 @@ constexpr float kLeastPull = 0.1f;
 constexpr float kLongestPull = 200;
 constexpr float kWheelStep = 100;
 constexpr float kShortestThumb = 0.1f;
+/// Below this speed a view of cells stops coasting and eases on to the nearest whole one.
+constexpr float kSettlingSpeed = 120;
 
 }  // namespace
 
@@ -31,6 +36,7 @@ void ScrollView::Describe(ComponentType<ScrollView>& type) {
     type.Field("elastic", &ScrollView::m_elastic);
     type.Field("bounded", &ScrollView::m_bounded);
     type.Field("wheel", &ScrollView::m_wheel);
+    type.Field("cell", &ScrollView::m_cell);
 }
 
 Vec2 ScrollView::Progress() const {
@@ -84,6 +90,7 @@ void ScrollView::OnLateFrame() {
     const float seconds = Time::RealDelta();
     if (!m_grip) {
         Coast(seconds);
+        Settle(seconds);
     } else if (m_inertia) {
         m_velocity = Lerp(m_velocity, (Position() - m_grip->lastPosition) / seconds, kVelocitySmoothing * seconds);
         m_grip->lastPosition = Position();
@@ -126,6 +133,25 @@ void ScrollView::Coast(float seconds) {
         if (std::abs(pull[axis]) < kLeastPull) pull[axis] = 0;
     }
     MoveTo(position - overshoot + pull);
+}
+
+void ScrollView::Settle(float seconds) {
+    const Box limits = Limits();
+    Vec2 position = Position();
+    for (int axis : {0, 1}) {
+        const float cell = m_cell[axis];
+        if (cell <= 0 || !(axis == 0 ? m_horizontal : m_vertical) || std::abs(m_velocity[axis]) > kSettlingSpeed ||
+            Overshoot(position)[axis] != 0)
+            continue;
+        m_velocity[axis] = 0;
+        // The first cell rests against the view's start: to the left, or at the top.
+        const float start = axis == 0 ? limits.max.x : limits.min.y;
+        const float whole =
+            std::clamp(start + std::round((position[axis] - start) / cell) * cell, limits.min[axis], limits.max[axis]);
+        const float left = (position[axis] - whole) * std::exp(-kSpringRate * seconds);
+        position[axis] = std::abs(left) < kLeastPull ? whole : whole + left;
+    }
+    MoveTo(position);
 }
 
 void ScrollView::ShowThumb() {

@@ -43,6 +43,8 @@ private:
     Box Limits() const;
     Vec2 Overshoot(Vec2 position) const;
     void Coast(float seconds);
+    /// Once it slows, eases the content on to the nearest whole cell, counted from its first.
+    void Settle(float seconds);
     void ShowThumb();
 
     Handle<Rect> m_content;
@@ -53,6 +55,8 @@ private:
     bool m_elastic = true;
     bool m_bounded = true;
     bool m_wheel = true;
+    /// The content's pitch along each scrolled axis, where it comes to rest only on whole cells; 0 for anywhere.
+    Vec2 m_cell{0};
     Vec2 m_velocity{0};
     std::optional<Grip> m_grip;
 };

@@ -12,7 +12,6 @@
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/PushManager.h"
-#include "game/economy/platform/SdkManager.h"
 #include "game/menu/PopUiManager.h"
 #include "game/player/BattleInput.h"
 #include "game/profile/PlayerDataManager.h"
@@ -46,7 +45,6 @@ void ReBornManager::OnEnable() {
     BoardParts::SetText(*GetNode(), "PanelBg/ImageBg/curebag/TextIntro",
                         m_first ? "$0.99 resurrection once, two additional medical kits will be given"
                                 : "$1.99 for one resurrection, two additional medical kits will be given");
-    GetNode()->Require("PanelBg/ImageBg/FreeNote")->SetActive(SdkManager::GetInstance().IsFree());
 }
 
 void ReBornManager::OnFirstFrame() {

@@ -9,7 +9,6 @@
 #include "engine/services/Scheduler.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
-#include "game/economy/platform/SdkManager.h"
 #include "game/economy/shop/DragEvent.h"
 #include "game/economy/shop/GoodModel.h"
 
@@ -55,20 +54,6 @@ void GoodScollManager::ShowCurrentScoll(int scollId) {
         GetNode()->Require(fmt::format("scoll{}", tab))->SetActive(tab == scollId);
     }
     engine::EventBus::SendTo(Pager(), EventName::CURRENTSHOPCONTENT, static_cast<GameDefine::EN_GoodType>(scollId));
-    ShowFreeNote();
-}
-
-// Said once, on the pages that show a cash price, rather than under prices in gems as well.
-void GoodScollManager::ShowFreeNote() const {
-    int shown = 0;
-    for (int tab = 1; tab <= ShopManager::kTabs; ++tab) {
-        if (GetNode()->Require(fmt::format("scoll{}", tab))->IsActiveSelf()) shown = tab;
-    }
-    const bool cash = shown > 0 && std::ranges::any_of(m_infos[shown - 1], [](const UGoodData& entry) {
-                          return BuyManager::GetInstance().GetKindsById(entry.data.kindsId).goodUnit ==
-                                 GameDefine::EN_UnitType::UnitRMB;
-                      });
-    GetNode()->Parent()->Require("FreeNote")->SetActive(cash && SdkManager::GetInstance().IsFree());
 }
 
 void GoodScollManager::Refresh() {

@@ -28,8 +28,6 @@ public:
     void ShowCurrentScoll(int scollId);
     /// Moves owned packs to the end of their strip. The cells stay where they are, and are filled anew.
     void Refresh();
-    /// Shows the note that cash prices are waived while the page shows one.
-    void ShowFreeNote() const;
     /// In the next frame, turns the shown strip `index` (from 0) to the page that holds the pack.
     void Center(int index, EN_KindType kindID);
 

@@ -3,7 +3,6 @@
 #include "engine/scene/Node.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
-#include "game/economy/shop/GoodScollManager.h"
 #include "game/menu/navigation/MainFunc.h"
 
 namespace game {
@@ -23,7 +22,6 @@ ShopManager::GoodInfor ShopManager::GoodInfor::Read(int id) {
 }
 
 void ShopManager::OnEnable() {
-    GetNode()->Require<GoodScollManager>("allScoll")->ShowFreeNote();
     ListenOn(GetNode(), EventName::MAINMENUBACK, &ShopManager::backFromShop);
 }
 

@@ -21,6 +21,9 @@ namespace {
 constexpr float kPopSeconds = 0.15f;
 constexpr float kFadeSeconds = 0.35f;
 constexpr float kPopScale = 1.3f;
+/// The smallest disc, in canvas units: on a small control, such as the pause button, the padlock still reads at a
+/// glance rather than as a glyph inside the button.
+constexpr float kLeastSide = 88;
 
 /// The control under a window pixel, beneath `cover` and any cover under it.
 Node* ControlBeneath(Node& cover, Vec2 pixel) {
@@ -68,16 +71,15 @@ void LockCue::Play() {
     Node* cue = m_cue->GetNode();
     // Drawn over the control's own parts, also those added after it.
     cue->SetAsLastSibling();
-    // A disc on a control that is not round, such as a menu's tile, in the middle of it.
+    // A round disc in the middle of the control, also of one that is not round, such as a menu's tile, and larger
+    // than a small one.
     auto* rect = cue->Require<Rect>();
     const Rect* own = GetNode()->Get<Rect>();
     const Vec2 size = own ? own->Size() : rect->Size();
-    if (size.x != size.y) {
-        rect->SetAnchors(Box{Vec2(0.5f), Vec2(0.5f)});
-        rect->SetPivot(Vec2(0.5f));
-        rect->SetSize(Vec2(std::min(size.x, size.y)));
-        rect->SetAnchoredPosition(Vec2(0));
-    }
+    rect->SetAnchors(Box{Vec2(0.5f), Vec2(0.5f)});
+    rect->SetPivot(Vec2(0.5f));
+    rect->SetSize(Vec2(std::max(std::min(size.x, size.y), kLeastSide)));
+    rect->SetAnchoredPosition(Vec2(0));
 }
 
 bool LockCue::IsPlaying() const {

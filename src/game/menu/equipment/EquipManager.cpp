@@ -13,7 +13,6 @@
 #include "game/core/util/Tools.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/live/UDActMgr.h"
-#include "game/economy/platform/SdkManager.h"
 #include "game/menu/GuideCodes.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/TextAll.h"
@@ -72,8 +71,9 @@ void CountUpgrade() {
 /// The row "hpText" holds "hpOldText", "hpNewText" and "arrows".
 void ShowStat(const engine::Node* board, const std::string& stat, std::string now, std::string next, bool isMax) {
     const engine::Node* row = board->Require(stat + "Text");
-    Write(row, stat + "OldText", std::move(now));
-    Write(row, stat + "NewText", std::move(next));
+    UpgradeWidgets::ShowChange(*row->Require<engine::Text>(stat + "OldText"),
+                               *row->Require<engine::Text>(stat + "NewText"), row->Require<engine::Image>("arrows"),
+                               std::move(now), std::move(next));
     Show(row, stat + "NewText", !isMax);
     Show(row, "arrows", !isMax);
 }
@@ -225,10 +225,7 @@ void EquipManager::ShowPrices(const EquipUIData& piece) const {
     Show(m_board, "grid", canRise);
     Show(m_board, "onceButton", canRise);
     Show(m_board, "max", !canRise);
-    const bool canRiseAll = GetAllEquipUpCount() > 0;
-    Show(m_board, "allButton", canRiseAll);
-    // Said once for both cash buttons, while either shows, in a build that charges nothing.
-    Show(m_board, "FreeNote", (canRise || canRiseAll) && SdkManager::GetInstance().IsFree());
+    Show(m_board, "allButton", GetAllEquipUpCount() > 0);
 }
 
 void EquipManager::RefreshData() {

@@ -9,7 +9,6 @@
 #include "engine/ui/controls/Button.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/live/UDActMgr.h"
-#include "game/economy/platform/SdkManager.h"
 #include "game/menu/GuideCodes.h"
 #include "game/menu/PopUiManager.h"
 #include "game/menu/UpgradeWidgets.h"
@@ -134,15 +133,17 @@ void WeaponPartUI::ShowTiles() const {
 void WeaponPartUI::ShowStats(bool isMax) const {
     const Level &now = Guns().m_curPartData, &next = Guns().m_nextPartData;
     const PartLook& look = kPartLooks[m_part - 1];
-    const auto show = [&](const char* name, std::string nowText, std::string nextText) {
+    const auto show = [&](const std::string& name, std::string nowText, std::string nextText) {
         const engine::Node* row = m_partInfo->Require(name);
-        Write(row, "curText", std::move(nowText));
-        Write(row, "nextText", std::move(nextText));
+        UpgradeWidgets::ShowChange(*row->Require<engine::Text>("curText"), *row->Require<engine::Text>("nextText"),
+                                   m_partInfo->Require<engine::Image>("arrow/" + name), std::move(nowText),
+                                   std::move(nextText));
         Show(row, "nextText", !isMax);
     };
     show("level", ToText(now.m_level), ToText(next.m_level));
     show("fire", ToText(now.m_combat), ToText(next.m_combat));
-    // The part's own attack bonus, which the tables raise only every seventh level: "1 » 1" is their truth.
+    // The part's own attack bonus, which the tables raise only every seventh level: "1 » 1" is their truth, and it
+    // is drawn as no gain.
     show("damage", ToText(now.m_attack), ToText(next.m_attack));
     show("accuracy", StatText(look, now), StatText(look, next));
     Write(m_partInfo, "localize/Text_4", look.statName);
@@ -163,10 +164,7 @@ void WeaponPartUI::ShowPrices(bool isMax) const {
     Show(m_partInfo, "noMaters", !isMax && now.m_reqestCount <= 0);
     Show(m_partInfo, "max", isMax);
     Show(GetNode(), "onceButton", !isMax);
-    const bool canRiseAll = !Guns().IsWeaponPartAllMax();
-    Show(GetNode(), "allButton", canRiseAll);
-    // Said once for both cash buttons, while either shows, in a build that charges nothing.
-    Show(GetNode(), "FreeNote", (!isMax || canRiseAll) && SdkManager::GetInstance().IsFree());
+    Show(GetNode(), "allButton", !Guns().IsWeaponPartAllMax());
 }
 
 // ---- Upgrades

@@ -8,7 +8,6 @@
 #include "game/data/Tables.h"
 #include "game/economy/BuyManager.h"
 #include "game/economy/live/ScreenParts.h"
-#include "game/economy/platform/SdkManager.h"
 
 namespace game {
 namespace {
@@ -53,8 +52,6 @@ void UIGiftView::OnCreate() {
 }
 
 void UIGiftView::OnEnable() {
-    // Decided at each showing, as on the other screens that sell for cash.
-    Show(GetNode(), "FreeNote", SdkManager::GetInstance().IsFree());
     Refresh();
     Listen(EventName::PLAYERDATACHANGE, &UIGiftView::Refresh);
 }

@@ -60,12 +60,12 @@ void RegisterUiComponents() {
     FrameLoop::AddSystem(Phase::Present, Ui::UpdateLayout);
 }
 
-Node* Ui::HitTest(Vec2 pixel) {
+Node* Ui::HitTest(Vec2 pixel, const Node* beneath) {
     const Vec2 point = PixelToCanvas(pixel);
     const std::vector<CanvasLayer> layers = CollectCanvasLayers(CanvasUse::Touching);
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
-            if (Catches(*item, point)) return item->node;
+            if (Catches(*item, point) && !(beneath && item->node->IsUnder(beneath))) return item->node;
         }
     }
     return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Pointer.h"
+#include "game/menu/tutorial/HandPlacement.h"
 #include "game/menu/tutorial/LiftedControl.h"
 #include "game/menu/tutorial/TipPlacement.h"
 
@@ -84,6 +85,8 @@ private:
     /// How much of the words round its control the hand's finger and palm cover there, those of the control itself
     /// weighing little.
     float HandCovers(const TipSurroundings& around) const;
+    /// What the hand keeps clear of on the screen that `around` saw.
+    HandSurroundings HandClearOf(const TipSurroundings& around) const;
     void TurnHandClearOf(const TipSurroundings& around);
     TipSurroundings WithOverlayParts(TipSurroundings around) const;
     void HearDrawnFrame(std::span<const engine::CanvasLayer> shown);
@@ -107,12 +110,7 @@ private:
     engine::Handle<engine::Node> m_tip;
     engine::Vec3 m_tipHome{0};              ///< Where the step puts it.
     std::vector<engine::Vec2> m_tipShapes;  ///< The sizes that fit its words.
-    /// Where the fingertip touches the control, from its middle, and the hand's turn in degrees, once the hand has
-    /// found a way to come that covers the fewest words.
-    struct HandWay {
-        engine::Vec2 offset;
-        float turn = 0;
-    };
+    /// Once the hand has found a way to come that covers the fewest words.
     std::optional<HandWay> m_handWay;
     float m_presentedAt = 0;
     float m_tipLookedAt = 0;

@@ -222,6 +222,9 @@ void GuideEffectManager::Refresh() {
         PointAtControl();
     }
     KeepTipClear();
+    // Until then the hand stands where its step puts it, but out of sight.
+    if (Node& hand = *GetNode()->Require("hand"); hand.IsActive())
+        hand.Require<Image>("handImage")->SetEnabled(m_isPlaced);
 }
 
 bool GuideEffectManager::IsControlInReach() const {
@@ -245,8 +248,10 @@ void GuideEffectManager::Present() {
         // Last but for the hand, so that no board nor the ring hides it or takes its touches.
         GetNode()->Require("hand")->SetSiblingIndex(m_Highlightbutton->SiblingIndex() + 1);
     }
-    // Hidden until the screen stands still. Refresh goes on to point at the control and to take the first look.
+    // Hidden until the screen stands still, and the hand with it. Refresh goes on to point at the control and to take
+    // the first look.
     if (m_tip) m_tip->SetActive(false);
+    m_isPlaced = false;
     m_presentedAt = m_stillSince = Time::RealNow();
     m_lastLook = {};
 }
@@ -387,12 +392,11 @@ bool GuideEffectManager::IsTipAtHome() const {
 // only when the screen has come to rest in a shape where its place covers something.
 void GuideEffectManager::KeepTipClear() {
     const float now = Time::RealNow();
-    // Without a tip, the hand looks once, when the screen has stood still for as long as a tip would wait.
-    if (!m_tip && !m_handWay && m_Highlightbutton && now >= m_presentedAt + kTipStillFor)
-        TurnHandClearOf(Surroundings());
-    const bool looks = m_tip && (now < m_stillSince + kTipStillFor || now >= m_tipLookedAt + kTipLookInterval);
+    // Without a tip, the hand waits for the screen to stand still as a tip would.
+    const bool places = m_tip || GetNode()->Require("hand")->IsActive();
+    const bool looks = places && (now < m_stillSince + kTipStillFor || now >= m_tipLookedAt + kTipLookInterval);
     // While the screen moves, the next frame looks again.
-    m_wantsDrawnFrame = m_tip && (looks || now + Time::RealDelta() >= m_tipLookedAt + kTipLookInterval);
+    m_wantsDrawnFrame = places && (looks || now + Time::RealDelta() >= m_tipLookedAt + kTipLookInterval);
     if (!looks) return;
     m_tipLookedAt = now;
     const bool drawnJustNow = m_drawnLook && m_drawnLookFrame == Time::FrameCount() - 1;
@@ -401,8 +405,8 @@ void GuideEffectManager::KeepTipClear() {
     if (!around.IsLike(m_lastLook)) m_stillSince = now;
     m_lastLook = std::move(around);
     const bool isStill = now >= m_stillSince + kTipStillFor;
-    if (!m_tip->IsActiveSelf()) {
-        if (isStill || now >= m_presentedAt + kLongestTipWait) PlaceTip(m_lastLook);
+    if (!m_isPlaced) {
+        if (isStill || now >= m_presentedAt + kLongestTipWait) Place(m_lastLook);
     } else if (isStill && !m_lastLook.IsLike(m_placedAgainst)) {
         // Words that came after the hand found its way, as a panel that fades in, turn it again; and a hand that
         // comes from elsewhere may now stand on the tip.
@@ -412,8 +416,17 @@ void GuideEffectManager::KeepTipClear() {
             if (!was || m_handWay->offset != was->offset || m_handWay->turn != was->turn)
                 m_lastLook = WithOverlayParts(m_lastLook.WithoutOverlayParts());
         }
-        if (m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) PlaceTip(m_lastLook);
+        if (!m_tip) m_placedAgainst = m_lastLook;
+        if (m_tip && m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) PlaceTip(m_lastLook);
     }
+}
+
+// The hand and the tip come together, once the hand has found its way against the words as they have settled.
+void GuideEffectManager::Place(const TipSurroundings& seen) {
+    m_isPlaced = true;
+    if (m_tip) return PlaceTip(seen);
+    TurnHandClearOf(seen);
+    m_placedAgainst = m_handWay ? WithOverlayParts(seen.WithoutOverlayParts()) : seen;
 }
 
 void GuideEffectManager::HearDrawnFrame(std::span<const CanvasLayer> shown) {

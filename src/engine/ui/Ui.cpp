@@ -94,6 +94,16 @@ std::optional<Box> Ui::ScreenBox(const Node& node, Vec3 localPosition) {
     return TransformBox(canvasToScreen * localToCanvas, rect->LocalBox());
 }
 
+std::optional<Box> Ui::DrawnBox(const Node& node) {
+    std::optional<Box> drawn = ScreenBox(node);
+    for (const Graphic* graphic : node.GetAllInChildren<Graphic>()) {
+        const std::optional<Box> box = ScreenBox(*graphic->GetNode());
+        if (!box) continue;
+        drawn = drawn ? drawn->Including(*box) : *box;
+    }
+    return drawn;
+}
+
 void Ui::UpdateLayout() {
     FitCanvases();
     Layout::UpdateAll();

@@ -24,6 +24,8 @@ bool Reaches(Vec2 pixel, const Node& node);
 std::optional<Box> ScreenBox(const Node& node);
 /// Where it would be with another local position, all else as it is.
 std::optional<Box> ScreenBox(const Node& node, Vec3 localPosition);
+/// The box round all that the node and the graphics under it draw; none where none of them has a place on the screen.
+std::optional<Box> DrawnBox(const Node& node);
 /// Settles canvases and layouts now, rather than at the end of the frame.
 void UpdateLayout();
 

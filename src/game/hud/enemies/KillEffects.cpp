@@ -29,17 +29,6 @@ constexpr int kStreakBadges = 7;
 /// Between the badge and what it rests between, in the HUD's units.
 constexpr float kGap = 8;
 
-/// The lowest and highest places that the node and what lies under it draw, in window pixels.
-std::optional<Box> DrawnBox(const Node& node) {
-    std::optional<Box> drawn = Ui::ScreenBox(node);
-    for (const Graphic* graphic : node.GetAllInChildren<Graphic>()) {
-        const std::optional<Box> box = Ui::ScreenBox(*graphic->GetNode());
-        if (!box) continue;
-        drawn = drawn ? Box{glm::min(drawn->min, box->min), glm::max(drawn->max, box->max)} : *box;
-    }
-    return drawn;
-}
-
 void Stamp(Image& image) {
     Node& node = *image.GetNode();
     // Or the last kill's fade would take this badge with it.
@@ -75,7 +64,7 @@ void HitHeadEffect::Settle() {
     const Node* hud = badge.Parent();
     const Node* switcher = hud ? hud->FindDescendant("wp_change") : nullptr;
     const Node* caption = hud ? hud->FindDescendant("addBulletEffectImage/caption") : nullptr;
-    const std::optional<Box> below = switcher ? DrawnBox(*switcher) : std::nullopt;
+    const std::optional<Box> below = switcher ? Ui::DrawnBox(*switcher) : std::nullopt;
     const std::optional<Box> above = caption ? Ui::ScreenBox(*caption) : std::nullopt;
     if (!below || !above) return;
 

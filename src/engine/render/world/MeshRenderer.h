@@ -59,6 +59,9 @@ public:
     /// The box round its vertices as they lie now that `camera` sees ahead of it, in window pixels; none where it has
     /// no mesh or no vertex lies ahead. It weighs only the vertices that can lie outermost, found on first use.
     std::optional<Box> ScreenBox(const Camera& camera);
+    /// Finds those vertices now, as while a scene loads, rather than at the first use. They are found once for each
+    /// mesh of a model, and kept for as long as the model lives.
+    void PrepareOutline();
 
 private:
     void SetModelField(const std::string& path);
@@ -71,7 +74,7 @@ private:
     const Mesh* m_mesh = nullptr;
     const Skin* m_skin = nullptr;
     std::vector<Handle<Node>> m_bones;
-    std::shared_ptr<const MeshOutline> m_outline;  ///< Of its mesh, once asked for.
+    std::shared_ptr<const MeshOutline> m_outline;  ///< Of its mesh, once asked for or prepared.
     Material m_material;
 };
 

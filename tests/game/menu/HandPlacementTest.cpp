@@ -42,6 +42,10 @@ struct Screen {
     bool keepsStepWay = false;
 };
 
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
 struct Found {
     HandWay way;
     HandShape::Ink ink;

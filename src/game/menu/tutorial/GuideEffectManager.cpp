@@ -222,7 +222,7 @@ void GuideEffectManager::Refresh() {
         PointAtControl();
     }
     KeepTipClear();
-    // Until then the hand stands where its step puts it, but out of sight.
+    // Till it has found its way the hand stands where its step puts it, out of sight, so that it comes with its tip.
     if (Node& hand = *GetNode()->Require("hand"); hand.IsActive())
         hand.Require<Image>("handImage")->SetEnabled(m_isPlaced);
 }

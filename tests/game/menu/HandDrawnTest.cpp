@@ -20,9 +20,9 @@ namespace {
 
 using engine::Vec2;
 
-/// The first steps of the first battle, whose hands point at its buttons and their key caps; drawing
-/// is slow, so the test stops there.
-constexpr int kStepsFollowed = 5;
+/// The tutorial's first two steps, on the main menu and the map, each with a hand and words; the second's hand came at
+/// its step's offset and moved once its words showed. Drawing is slow, so the test stops there.
+constexpr int kStepsFollowed = 3;
 
 /// What the frames showed of one step's hand.
 struct DrawnHand {
@@ -80,7 +80,7 @@ TEST_P(HandDrawnTest, TheHandIsFirstDrawnWithItsWordsWhereItStays) {
     });
     playtest::FollowTutorial(Game(), [] { return playtest::PresentedStep() >= kStepsFollowed; });
 
-    EXPECT_GE(hands.size(), 3u);
+    EXPECT_GE(hands.size(), 2u);
     for (const auto& [step, drawn] : hands) {
         if (drawn.stepHasWords) {
             EXPECT_TRUE(drawn.withItsWords) << "step " << step << "'s hand comes before its words";

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/base/Extent.h"
+
 namespace engine {
 namespace {
 
@@ -56,13 +58,10 @@ std::uint32_t Farthest(std::span<const Point> points, Measure&& measure) {
 std::vector<std::uint32_t> HullCorners(std::span<const Vec3> given) {
     const std::vector<Point> points(given.begin(), given.end());
     if (points.size() < 5) return Every(points.size());
-    Point low = points.front(), high = points.front();
-    for (const Point& point : points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
+    Extent extent;
+    for (const Vec3& point : given) extent.Include(point);
     // What lies closer than this to a face is on it.
-    const double flat = glm::length(high - low) * 1e-9;
+    const double flat = glm::length(Point(extent.high) - Point(extent.low)) * 1e-9;
 
     const std::uint32_t a = Farthest(points, [&](const Point& p) { return -p.x; });
     std::uint32_t b = Farthest(points, [&](const Point& p) { return glm::distance(p, points[a]); });

@@ -21,6 +21,8 @@ struct Box {
     }
     Box Intersection(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     Box Including(glm::vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
+    /// The smallest box round both.
+    Box Including(const Box& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     /// Whether the other lies wholly within it.
     bool Encloses(const Box& other) const { return Contains(other.min) && Contains(other.max); }
 

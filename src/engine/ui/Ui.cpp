@@ -61,12 +61,12 @@ void RegisterUiComponents() {
     FrameLoop::AddSystem(Phase::Shown, CanvasListener::TellAll);
 }
 
-Node* Ui::HitTest(Vec2 pixel) {
+Node* Ui::HitTest(Vec2 pixel, const Node* beneath) {
     const Vec2 point = PixelToCanvas(pixel);
     const std::vector<CanvasLayer> layers = CollectCanvasLayers(CanvasUse::Touching);
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
-            if (Catches(*item, point)) return item->node;
+            if (Catches(*item, point) && !(beneath && item->node->IsUnder(beneath))) return item->node;
         }
     }
     return nullptr;
@@ -93,6 +93,16 @@ std::optional<Box> Ui::ScreenBox(const Node& node, Vec3 localPosition) {
             ? Mat4(1)
             : LocalToCanvas(*node.Parent(), *canvas) * Compose(localPosition, node.LocalRotation(), node.LocalScale());
     return TransformBox(canvasToScreen * localToCanvas, rect->LocalBox());
+}
+
+std::optional<Box> Ui::DrawnBox(const Node& node) {
+    std::optional<Box> drawn = ScreenBox(node);
+    for (const Graphic* graphic : node.GetAllInChildren<Graphic>()) {
+        const std::optional<Box> box = ScreenBox(*graphic->GetNode());
+        if (!box) continue;
+        drawn = drawn ? drawn->Including(*box) : *box;
+    }
+    return drawn;
 }
 
 void Ui::UpdateLayout() {

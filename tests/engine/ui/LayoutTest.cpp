@@ -43,6 +43,18 @@ TEST_F(LayoutTest, ReparentingKeepsThePlaceOnScreenOrTheAnchoring) {
     EXPECT_VEC2(BoxOf("bar2").Size(), 1260, 40);
 }
 
+// A switcher with a key cap that stands out of its panel above and a tab that stands out to the left.
+TEST_F(LayoutTest, WhatANodeDrawsReachesAsFarAsTheGraphicsUnderIt) {
+    Show(R"({"name": "switcher", "Rect": {"size": [200, 100]}, "children": [
+               {"name": "cap", "Rect": {"at": [0, 60], "size": [40, 40]}, "Image": {}},
+               {"name": "tab", "Rect": {"at": [-110, 0], "size": [60, 20]}, "Image": {}},
+               {"name": "bare", "Rect": {"at": [300, 0], "size": [60, 20]}}]})");
+    const Box drawn = Ui::DrawnBox(Find("switcher")).value();
+    EXPECT_VEC2(drawn.min, 640 - 140, 360 - 50);
+    EXPECT_VEC2(drawn.max, 640 + 100, 360 + 80);
+    EXPECT_VEC2(Ui::DrawnBox(Find("cap"))->max, 660, 440);
+}
+
 TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAndSkipHiddenChildren) {
     Show(R"({"name": "list", "Rect": {"anchor": "top-left", "size": [240, 0]},
              "Column": {"padding": 10, "spacing": 5, "stretch": true, "fit": true}, "children": [

@@ -113,6 +113,21 @@ TEST_F(PointerTest, TheTopmostTouchableGraphicIsHit) {
     EXPECT_EQ(Ui::HitTest({840, 360})->Name(), "sorted");
 }
 
+// An overlay asks what lies beneath it without making itself untouchable for the while.
+TEST_F(PointerTest, AHitBeneathANodeLooksPastItAndAllUnderIt) {
+    Show(R"({"name": "floor", "Rect": {"anchor": "stretch"}, "Image": {}},
+            {"name": "overlay", "Rect": {"anchor": "stretch"}, "Image": {},
+             "children": [{"name": "board", "Rect": {}, "Image": {}}]},
+            {"name": "badge", "Rect": {"at": [300, 0]}, "Image": {}})");
+    const Node& overlay = Find("overlay");
+    EXPECT_EQ(Ui::HitTest(middle)->Name(), "board");
+    EXPECT_EQ(Ui::HitTest(middle, &overlay)->Name(), "floor");
+    EXPECT_EQ(Ui::HitTest(middle, &Find("board"))->Name(), "overlay");
+    EXPECT_EQ(Ui::HitTest({940, 360}, &overlay)->Name(), "badge");
+    EXPECT_EQ(Ui::HitTest(middle, &Find("floor"))->Name(), "board");
+    EXPECT_EQ(Ui::HitTest(middle)->Name(), "board");
+}
+
 TEST_F(PointerTest, AButtonCallsItsOperationsOnlyWhileInteractableAndMayCloseItsScreen) {
     Show(R"({"name": "board", "Rect": {}, "PressProbe": {}, "children": [{"name": "ok", "template": "kit/button",
              "with": {"onClick": [{"call": "PressProbe.Number", "arg": 7}, "PressProbe.Close", "PressProbe.Close"]}}]})");

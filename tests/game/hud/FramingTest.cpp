@@ -176,7 +176,7 @@ protected:
         for (const engine::Image* part : Part("wp_change").GetAllInChildren<engine::Image>()) {
             if (!part->IsEnabled() || part->Opacity() < 0.05f) continue;
             const Box box = *engine::Ui::ScreenBox(*part->GetNode());
-            switcher = {glm::min(switcher.min, box.min), glm::max(switcher.max, box.max)};
+            switcher = switcher.Including(box);
         }
         // What lies below the window is out of sight.
         const Box room{glm::max(switcher.min - kRoom, Vec2(0)), switcher.max + kRoom};

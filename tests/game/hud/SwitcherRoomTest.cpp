@@ -19,14 +19,7 @@ using engine::Box;
 class SwitcherRoomTest : public HudTest {
 protected:
     /// Everything that the node and those under it draw.
-    static Box DrawnBox(const engine::Node& node) {
-        Box drawn = *engine::Ui::ScreenBox(node);
-        for (const engine::Graphic* graphic : node.GetAllInChildren<engine::Graphic>()) {
-            const Box box = *engine::Ui::ScreenBox(*graphic->GetNode());
-            drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
-        }
-        return drawn;
-    }
+    static Box DrawnBox(const engine::Node& node) { return engine::Ui::DrawnBox(node).value(); }
 
     static void Resize(int width, int height) {
         engine::Screen::SetSize(width, height);

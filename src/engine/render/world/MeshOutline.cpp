@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/animation/Model.h"
+#include "engine/base/Extent.h"
 #include "engine/base/Hull.h"
 #include "engine/render/camera/Camera.h"
 
@@ -24,12 +25,9 @@ Box Including(const std::optional<Box>& box, Vec2 point) {
 
 /// The middle of the box round the points, and how far the farthest of them lies from it.
 std::pair<Vec3, float> BallRound(std::span<const Vec3> points) {
-    Vec3 low = points.front(), high = points.front();
-    for (const Vec3& point : points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    const Vec3 centre = (low + high) / 2.f;
+    Extent extent;
+    for (const Vec3& point : points) extent.Include(point);
+    const Vec3 centre = extent.Center();
     float radius = 0;
     for (const Vec3& point : points) radius = std::max(radius, glm::distance(point, centre));
     return {centre, radius};
@@ -84,12 +82,9 @@ MeshOutline::MeshOutline(const Mesh& mesh, std::size_t bones)
 // Halves at the middle of the longest side of their box, till each is small enough.
 void MeshOutline::AddBalls(std::span<Vec3> corners) {
     if (corners.size() > kBallCorners) {
-        Vec3 low = corners.front(), high = corners.front();
-        for (const Vec3& corner : corners) {
-            low = glm::min(low, corner);
-            high = glm::max(high, corner);
-        }
-        const Vec3 size = high - low;
+        Extent extent;
+        for (const Vec3& corner : corners) extent.Include(corner);
+        const Vec3 size = extent.high - extent.low;
         const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
         const auto middle = corners.begin() + corners.size() / 2;
         std::ranges::nth_element(corners, middle, {}, [axis](const Vec3& corner) { return corner[axis]; });

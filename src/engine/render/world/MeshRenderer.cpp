@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/animation/Model.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/world/MeshOutline.h"
@@ -22,6 +24,20 @@ void ReadShading(MeshRenderer& self, const Value& json, const FieldContext&) {
     const auto found = std::ranges::find(kNames, json.AsText());
     if (found == std::end(kNames)) throw Error("unknown choice " + json.Dump());
     self.GetMaterial().shading = static_cast<Material::Shading>(found - kNames);
+}
+
+/// The outline of a mesh, built once for as long as its model lives, however many renderers and scenes show it.
+std::shared_ptr<const MeshOutline> OutlineOf(const std::shared_ptr<const Model>& model, const Mesh& mesh,
+                                             std::size_t bones) {
+    struct Built {
+        std::weak_ptr<const Model> model;
+        std::shared_ptr<const MeshOutline> outline;
+    };
+    static std::map<const Mesh*, Built> built;
+    std::erase_if(built, [](const auto& entry) { return entry.second.model.expired(); });
+    Built& found = built[&mesh];
+    if (!found.outline) found = {model, std::make_shared<MeshOutline>(mesh, bones)};
+    return found.outline;
 }
 
 }  // namespace
@@ -97,9 +113,13 @@ void MeshRenderer::PoseBones(std::vector<Mat4>& matrices) {
     }
 }
 
+void MeshRenderer::PrepareOutline() {
+    if (m_mesh && !m_outline) m_outline = OutlineOf(m_model, *m_mesh, m_skin ? m_skin->joints.size() : 0);
+}
+
 std::optional<Box> MeshRenderer::ScreenBox(const Camera& camera) {
     if (!m_mesh) return std::nullopt;
-    if (!m_outline) m_outline = std::make_shared<MeshOutline>(*m_mesh, m_skin ? m_skin->joints.size() : 0);
+    PrepareOutline();
     std::vector<Mat4> bones;
     PoseBones(bones);
     return m_outline->ScreenBox(bones, GetNode()->WorldMatrix(), camera);

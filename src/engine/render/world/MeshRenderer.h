@@ -61,6 +61,9 @@ public:
     std::optional<Box> ScreenBox(const Camera& camera);
     /// The same of a rigid mesh, were its node's world matrix `world`.
     std::optional<Box> ScreenBox(const Camera& camera, const Mat4& world);
+    /// Finds those vertices now, as while a scene loads, rather than at the first use. They are found once for each
+    /// mesh of a model, and kept for as long as the model lives.
+    void PrepareOutline();
 
 private:
     void SetModelField(const std::string& path);
@@ -73,7 +76,7 @@ private:
     const Mesh* m_mesh = nullptr;
     const Skin* m_skin = nullptr;
     std::vector<Handle<Node>> m_bones;
-    std::shared_ptr<const MeshOutline> m_outline;  ///< Of its mesh, once asked for.
+    std::shared_ptr<const MeshOutline> m_outline;  ///< Of its mesh, once asked for or prepared.
     Material m_material;
 };
 

@@ -29,17 +29,6 @@ constexpr int kStreakBadges = 7;
 /// Between the badge and what it rests between, in the HUD's units.
 constexpr float kGap = 8;
 
-/// The lowest and highest places that the node and what lies under it draw, in window pixels.
-std::optional<Box> DrawnBox(const Node& node) {
-    std::optional<Box> drawn = Ui::ScreenBox(node);
-    for (const Graphic* graphic : node.GetAllInChildren<Graphic>()) {
-        const std::optional<Box> box = Ui::ScreenBox(*graphic->GetNode());
-        if (!box) continue;
-        drawn = drawn ? Box{glm::min(drawn->min, box->min), glm::max(drawn->max, box->max)} : *box;
-    }
-    return drawn;
-}
-
 void Stamp(Image& image) {
     Node& node = *image.GetNode();
     // Or the last kill's fade would take this badge with it.
@@ -80,7 +69,7 @@ void HitHeadEffect::OnFirstFrame() {
 void HitHeadEffect::Settle() {
     Node& badge = *GetNode();
     if (!m_switcher || !m_reloadCaption) return;
-    const std::optional<Box> below = DrawnBox(*m_switcher);
+    const std::optional<Box> below = Ui::DrawnBox(*m_switcher);
     const std::optional<Box> above = Ui::ScreenBox(*m_reloadCaption);
     if (!below || !above) return;
 

@@ -1,6 +1,5 @@
 #include "game/menu/tutorial/GuideEffectManager.h"
 
-#include <limits>
 #include <ranges>
 
 #include "engine/animation/Animator.h"
@@ -22,6 +21,7 @@
 #include "game/menu/tutorial/CloseUpManager.h"
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/menu/tutorial/GuideTargets.h"
+#include "game/menu/tutorial/HandPlacement.h"
 
 namespace game {
 
@@ -35,32 +35,6 @@ constexpr float kFadeInSeconds = 0.15f;
 constexpr float kRingMargin = 10;
 constexpr const char* kFrame = "ui/frame_select";
 constexpr const char* kRoundRing = "ui/guide_ring";
-/// Degrees by which the hand is turned to come from above.
-constexpr float kHandFromAbove = 130;
-/// The other ways it may come, turned by so many degrees, in the order in which they are tried.
-constexpr std::array kHandTurns{0.f, kHandFromAbove, -kHandFromAbove, 45.f, -45.f, 90.f, -90.f, 180.f};
-/// How far from a control's middle towards its edge the fingertip may touch it, as shares of its size.
-constexpr std::array kHandEdgeShares{0.3f, 0.42f};
-/// But never nearer its edge than this, in units of the canvas, or this share of its smaller side, whichever is more:
-/// a player taps where the finger points or a little off it, as often towards the palm as not, and must still hit.
-constexpr float kTapInset = 8;
-constexpr float kTapInsetShare = 0.2f;
-/// Room that it keeps from a word, in units of the canvas: a finger that all but touches a word seems to hide it.
-constexpr float kHandGap = 6;
-/// How much less covering a word of its own control, such as its label or key, weighs beside covering any other.
-constexpr float kOwnWords = 0.3f;
-/// How much of its palm may lie past the edge of the screen, as a hand that reaches in from there: its finger never.
-constexpr float kHandPalmOffScreen = 0.5f;
-/// What a palm past the edge weighs, for each pixel of it, so that a hand wholly on the screen is had where it can.
-constexpr float kOffScreenWeight = 0.001f;
-/// What lying over another button weighs, for each pixel of it, beside covering a word: a hand over the fire button
-/// while it points at the one beside it seems to point at both.
-constexpr float kOtherControls = 0.05f;
-/// The hand's picture is a raised finger over a palm: most of its square round the finger is see-through.
-struct HandPart {
-    Vec2 min, max;  ///< Shares of the picture, from its bottom left.
-};
-constexpr std::array kHandParts{HandPart{{0.24f, 0.48f}, {0.44f, 0.94f}}, HandPart{{0.08f, 0.06f}, {0.81f, 0.7f}}};
 /// How often a tip on a screen that stands still looks whether anything has moved, in seconds; while something moves,
 /// and until it has stood still for `kTipStillFor`, it looks every frame. A tip waits at most `kLongestTipWait` for
 /// the screen to stand still before it shows.
@@ -100,22 +74,8 @@ bool EndsInWidow(const Text& words, float width) {
     return words.PreferredSize(whole.substr(0, lastBreak), width).y < words.PreferredSize(width).y - 1;
 }
 
-/// The size of the words at most `width` wide, narrowed where that keeps the last line from being a lone word; but
-/// never taller than `tallest`. A board that fits its words whatever their lines keeps the width where no narrower one
-/// helps.
-Vec2 WidthWithoutWidow(const Text& words, float width, float tallest) {
-    const Vec2 needs = words.PreferredSize(width);
-    if (!EndsInWidow(words, needs.x)) return needs;
-    for (float narrower = needs.x - kWidowStep; narrower > needs.x * kNarrowestForWidow; narrower -= kWidowStep) {
-        const Vec2 there = words.PreferredSize(narrower);
-        if (there.y > tallest) break;
-        if (!EndsInWidow(words, narrower)) return there;
-    }
-    return needs;
-}
-
-/// A width, at most `width`, at which the last line of the words holds more than one word, by narrowing as a small
-/// board does; but at which they take no more than `tallest`. The width itself where none helps.
+/// A width, at most `width`, at which the last line of the words holds more than one word, by narrowing `kWidowStep` at
+/// a time; but at which they take no more than `tallest`. The width itself where none helps.
 float NarrowedForWidow(const Text& words, float width, float tallest) {
     if (!EndsInWidow(words, width)) return width;
     for (float narrower = width - kWidowStep; narrower > width * kNarrowestForWidow; narrower -= kWidowStep) {
@@ -125,16 +85,13 @@ float NarrowedForWidow(const Text& words, float width, float tallest) {
     return width;
 }
 
-/// Where the fingertip touches a control of that size, from its middle: at `offset`, or as near it as lies well
-/// inside the control, and inside the round of a round one, whose corners are no part of it to the eye. A control
-/// too small to leave that much room is touched at its middle.
-Vec2 TouchInside(Vec2 offset, Vec2 side, bool round) {
-    const Vec2 half = glm::abs(side) / 2.f;
-    const Vec2 room = glm::max(half - std::max(kTapInset, kTapInsetShare * std::min(half.x, half.y) * 2), Vec2(0));
-    if (room.x <= 0 || room.y <= 0) return Vec2(0);
-    const float reach = glm::length(offset / room);
-    if (round && reach > 1) return offset / reach;
-    return glm::clamp(offset, -room, room);
+/// The size of the words at most `width` wide, narrowed where that keeps the last line from being a lone word; but
+/// never taller than `tallest`. A board that fits its words whatever their lines keeps the width where no narrower one
+/// helps.
+Vec2 WidthWithoutWidow(const Text& words, float width, float tallest) {
+    const Vec2 needs = words.PreferredSize(width);
+    const float narrowed = NarrowedForWidow(words, needs.x, tallest);
+    return narrowed == needs.x ? needs : words.PreferredSize(narrowed);
 }
 
 }  // namespace
@@ -265,15 +222,16 @@ void GuideEffectManager::Refresh() {
         PointAtControl();
     }
     KeepTipClear();
+    // Till it has found its way the hand stands where its step puts it, out of sight, so that it comes with its tip.
+    if (Node& hand = *GetNode()->Require("hand"); hand.IsActive())
+        hand.Require<Image>("handImage")->SetEnabled(m_isPlaced);
 }
 
 bool GuideEffectManager::IsControlInReach() const {
     const Node* place = m_lifted.StandIn() ? m_lifted.StandIn() : m_Highlightbutton.Get();
     if (!place || !place->IsActive() || place->IsUnder(GetNode())) return false;
 
-    m_group->SetTouchable(false);
-    const Node* hit = Ui::HitTest(Ui::ScreenBox(*place).value().Center());
-    m_group->SetTouchable(m_isPresented);
+    const Node* hit = Ui::HitTest(Ui::ScreenBox(*place).value().Center(), GetNode());
     // A mere picture, such as the crosshair, lets the finger through to the panel that it is on.
     return hit && (hit->IsUnder(place) || place->IsUnder(hit));
 }
@@ -290,8 +248,10 @@ void GuideEffectManager::Present() {
         // Last but for the hand, so that no board nor the ring hides it or takes its touches.
         GetNode()->Require("hand")->SetSiblingIndex(m_Highlightbutton->SiblingIndex() + 1);
     }
-    // Hidden until the screen stands still. Refresh goes on to point at the control and to take the first look.
+    // Hidden until the screen stands still, and the hand with it. Refresh goes on to point at the control and to take
+    // the first look.
     if (m_tip) m_tip->SetActive(false);
+    m_isPlaced = false;
     m_presentedAt = m_stillSince = Time::RealNow();
     m_lastLook = {};
 }
@@ -333,87 +293,32 @@ void GuideEffectManager::PointAtControl() const {
 
 // The hand keeps off every word as the tip does, but for those of what it points at: where it would cover one, it
 // comes from another side.
+HandSurroundings GuideEffectManager::HandClearOf(const TipSurroundings& around) const {
+    return HandSurroundings::Of(around, *m_Highlightbutton,
+                                around.target->Grown(kRingMargin * Canvas::PixelsPerUnit()));
+}
+
 float GuideEffectManager::HandCovers(const TipSurroundings& around) const {
     const Node& hand = *GetNode()->Require("hand");
     if (!hand.IsActive() || !around.target) return 0;
-    // Its finger off the screen, or much of its palm, covers more than any word.
-    const std::vector<Box> inks = HandInk();
-    const Box& finger = inks.front();
-    const Box& palm = inks.back();
-    const float palmOff = palm.Area() - palm.Intersection(around.screen).Area();
-    if (!around.screen.Encloses(finger) || palmOff > palm.Area() * kHandPalmOffScreen)
-        return std::numeric_limits<float>::infinity();
-    // What it points at may wear words of its own, such as a count or a key, that stick out of its ring. A lifted
-    // control is the overlay's, and not in the look: its words are read here.
-    const Box ring = around.target->Grown(kRingMargin * Canvas::PixelsPerUnit());
-    std::vector<Box> own, ownInk;
-    for (const Text* text : m_Highlightbutton->GetAllInChildren<Text>()) {
-        const std::optional<Box> box = Ui::ScreenBox(*text->GetNode());
-        if (!box || !text->GetNode()->IsActive() || !text->IsEnabled()) continue;
-        own.push_back(*box);
-        if (IsBlank(text->GetText())) continue;
-        // Where the letters are, as the canvas lays them out in its units.
-        const Box local{Vec2(0), text->GetNode()->Require<Rect>()->Size()};
-        const Box ink = text->InkBox(local);
-        const Vec2 scale = box->Size() / glm::max(local.Size(), Vec2(1e-3f));
-        ownInk.push_back({box->min + ink.min * scale, box->min + ink.max * scale});
-    }
-    const auto isOwn = [&](const Box& word) {
-        return ring.Encloses(word) || std::ranges::any_of(own, [&](const Box& box) { return box.Encloses(word); });
-    };
-    const float gap = kHandGap * Canvas::PixelsPerUnit();
-    // Its own words it may cover where it must, but had better not: a button's label, say, which it may touch beside,
-    // or the key that its tip names.
-    float words = kOffScreenWeight * palmOff;
-    for (const Box& ink : inks) {
-        const Box spaced = ink.Grown(gap);
-        for (const Box& word : around.words) {
-            if (!isOwn(word)) words += word.SharedArea(spaced);
-        }
-        for (const Box& word : ownInk) words += word.SharedArea(spaced) * kOwnWords;
-        for (const Box& control : around.controls) {
-            if (!control.Encloses(*around.target) && !around.target->Encloses(control))
-                words += control.SharedArea(ink) * kOtherControls;
-        }
-    }
-    return words;
+    return HandClearOf(around).Covers(HandShape::Of(*GetNode(), hand).At(hand.LocalPosition(), hand.LocalRotation()));
 }
 
 void GuideEffectManager::TurnHandClearOf(const TipSurroundings& around) {
     Node& hand = *GetNode()->Require("hand");
     if (!hand.IsActive() || !around.target) return;
-    const auto covered = [&] { return HandCovers(around); };
     // From where the step puts it first; then touching the control elsewhere, or turned to come from another side.
-    const Vec3 first = hand.LocalPosition();
-    const Vec2 side =
-        GetNode()->ToLocalPoint(Vec3(around.target->max, 0)) - GetNode()->ToLocalPoint(Vec3(around.target->min, 0));
-    const Vec2 offset = StepTouch();
-    const bool round = IsShaped();
-    const Vec2 centre = Vec2(first) - TouchInside(m_handWay ? m_handWay->offset : offset, side, round);
-    std::pair best{covered(), HandWay{Vec2(first) - centre, hand.LocalEulerAngles().z}};
-    // Or nearer an edge or a corner of a control that is small beside the hand, such as one in a column of them.
-    std::vector<Vec2> touches{offset, Vec2(-offset.x, offset.y), Vec2(offset.x, -offset.y), -offset, Vec2(0)};
-    for (const float share : kHandEdgeShares) {
-        for (const Vec2 toward :
-             {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
-            touches.push_back(toward * glm::abs(side) * share);
-    }
-    // Each well inside the control, where a tap lands; one that comes to the same place is tried once.
-    for (Vec2& at : touches) at = TouchInside(at, side, round);
-    std::vector<Vec2> tried;
-    for (const Vec2 at : touches) {
-        if (std::ranges::find(tried, at) != tried.end()) continue;
-        tried.push_back(at);
-        for (const float turn : kHandTurns) {
-            if (best.first == 0) break;
-            hand.SetLocalPosition(Vec3(centre + at, 0));
-            hand.SetLocalEulerAngles({0, 0, turn});
-            if (const float there = covered(); there < best.first) best = {there, HandWay{at, turn}};
-        }
-    }
-    m_handWay = best.second;
-    hand.SetLocalPosition(Vec3(centre + best.second.offset, 0));
-    hand.SetLocalEulerAngles({0, 0, best.second.turn});
+    HandStart start{.at = hand.LocalPosition(),
+                    .turn = hand.LocalRotation(),
+                    .degrees = hand.LocalEulerAngles().z,
+                    .side = GetNode()->ToLocalPoint(Vec3(around.target->max, 0)) -
+                            GetNode()->ToLocalPoint(Vec3(around.target->min, 0)),
+                    .round = IsShaped(),
+                    .step = StepTouch()};
+    start.centre = Vec2(start.at) - TouchInside(m_handWay ? m_handWay->offset : start.step, start.side, start.round);
+    m_handWay = FindHandWay(HandShape::Of(*GetNode(), hand), HandClearOf(around), start);
+    hand.SetLocalPosition(Vec3(start.centre + m_handWay->offset, 0));
+    hand.SetLocalEulerAngles({0, 0, m_handWay->turn});
 }
 
 // ---- Keeping the tip clear
@@ -438,28 +343,10 @@ TipSurroundings GuideEffectManager::WithOverlayParts(TipSurroundings around) con
 }
 
 std::vector<Box> GuideEffectManager::HandInk() const {
-    const Node& hand = *GetNode()->Require("hand");
-    const Node& image = *hand.Require("handImage");
-    const Box picture = image.Require<Rect>()->LocalBox();
-    std::vector<Vec3> keys = image.Require<Animator>()->StatePositionKeys();
-    keys.push_back(image.LocalPosition());
     // From the overlay's own place, as the hand stands now, without waiting for the frame to settle it.
-    const Mat4 handToScreen =
-        GetNode()->WorldMatrix() * Compose(hand.LocalPosition(), hand.LocalRotation(), hand.LocalScale());
-    std::vector<Box> ink;
-    for (const HandPart& part : kHandParts) {
-        const Vec2 low = picture.min + part.min * picture.Size(), high = picture.min + part.max * picture.Size();
-        Box reach{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
-        for (const Vec3& key : keys) {
-            for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
-                const Vec3 local = key + image.LocalRotation() * (image.LocalScale() * Vec3(corner, 0));
-                const Vec2 at(handToScreen * Vec4(local, 1));
-                reach = {glm::min(reach.min, at), glm::max(reach.max, at)};
-            }
-        }
-        ink.push_back(reach);
-    }
-    return ink;
+    const Node& hand = *GetNode()->Require("hand");
+    const HandShape::Ink ink = HandShape::Of(*GetNode(), hand).At(hand.LocalPosition(), hand.LocalRotation());
+    return {ink.begin(), ink.end()};
 }
 
 // The picture at every key of the gesture that it plays, so that the tip is clear of it all the while, and its box
@@ -467,10 +354,8 @@ std::vector<Box> GuideEffectManager::HandInk() const {
 Box GuideEffectManager::HandReach() const {
     const Node& image = *GetNode()->Require("hand/handImage");
     Box reach = Ui::ScreenBox(image).value();
-    for (const Vec3 key : image.Require<Animator>()->StatePositionKeys()) {
-        const Box there = Ui::ScreenBox(image, key).value();
-        reach = {glm::min(reach.min, there.min), glm::max(reach.max, there.max)};
-    }
+    for (const Vec3 key : image.Require<Animator>()->StatePositionKeys())
+        reach = reach.Including(Ui::ScreenBox(image, key).value());
     return reach;
 }
 
@@ -507,12 +392,11 @@ bool GuideEffectManager::IsTipAtHome() const {
 // only when the screen has come to rest in a shape where its place covers something.
 void GuideEffectManager::KeepTipClear() {
     const float now = Time::RealNow();
-    // Without a tip, the hand looks once, when the screen has stood still for as long as a tip would wait.
-    if (!m_tip && !m_handWay && m_Highlightbutton && now >= m_presentedAt + kTipStillFor)
-        TurnHandClearOf(Surroundings());
-    const bool looks = m_tip && (now < m_stillSince + kTipStillFor || now >= m_tipLookedAt + kTipLookInterval);
+    // Without a tip, the hand waits for the screen to stand still as a tip would.
+    const bool places = m_tip || GetNode()->Require("hand")->IsActive();
+    const bool looks = places && (now < m_stillSince + kTipStillFor || now >= m_tipLookedAt + kTipLookInterval);
     // While the screen moves, the next frame looks again.
-    m_wantsDrawnFrame = m_tip && (looks || now + Time::RealDelta() >= m_tipLookedAt + kTipLookInterval);
+    m_wantsDrawnFrame = places && (looks || now + Time::RealDelta() >= m_tipLookedAt + kTipLookInterval);
     if (!looks) return;
     m_tipLookedAt = now;
     const bool drawnJustNow = m_drawnLook && m_drawnLookFrame == Time::FrameCount() - 1;
@@ -521,8 +405,8 @@ void GuideEffectManager::KeepTipClear() {
     if (!around.IsLike(m_lastLook)) m_stillSince = now;
     m_lastLook = std::move(around);
     const bool isStill = now >= m_stillSince + kTipStillFor;
-    if (!m_tip->IsActiveSelf()) {
-        if (isStill || now >= m_presentedAt + kLongestTipWait) PlaceTip(m_lastLook);
+    if (!m_isPlaced) {
+        if (isStill || now >= m_presentedAt + kLongestTipWait) Place(m_lastLook);
     } else if (isStill && !m_lastLook.IsLike(m_placedAgainst)) {
         // Words that came after the hand found its way, as a panel that fades in, turn it again; and a hand that
         // comes from elsewhere may now stand on the tip.
@@ -532,8 +416,17 @@ void GuideEffectManager::KeepTipClear() {
             if (!was || m_handWay->offset != was->offset || m_handWay->turn != was->turn)
                 m_lastLook = WithOverlayParts(m_lastLook.WithoutOverlayParts());
         }
-        if (m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) PlaceTip(m_lastLook);
+        if (!m_tip) m_placedAgainst = m_lastLook;
+        if (m_tip && m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) PlaceTip(m_lastLook);
     }
+}
+
+// The hand and the tip come together, once the hand has found its way against the words as they have settled.
+void GuideEffectManager::Place(const TipSurroundings& seen) {
+    m_isPlaced = true;
+    if (m_tip) return PlaceTip(seen);
+    TurnHandClearOf(seen);
+    m_placedAgainst = m_handWay ? WithOverlayParts(seen.WithoutOverlayParts()) : seen;
 }
 
 void GuideEffectManager::HearDrawnFrame(std::span<const CanvasLayer> shown) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Pointer.h"
+#include "game/menu/tutorial/HandPlacement.h"
 #include "game/menu/tutorial/LiftedControl.h"
 #include "game/menu/tutorial/TipPlacement.h"
 
@@ -25,7 +26,8 @@ class Joystick;
 /// pause panel or another screen it stands aside, so the shade never shuts the player out.
 ///
 /// The tip starts at the place that its step gives, and moves from there as little as it must so as not to cover the
-/// control, the hand or any word on the screen (TipSurroundings). It shows once the screen stands still. The lifted
+/// control, the hand or any word on the screen (TipSurroundings). It shows once the screen stands still, and the hand
+/// with it, once the hand has found its way against the words as they then stand. The lifted
 /// control is the overlay's last child but for the hand, so nothing of the overlay hides it or takes its touches.
 class GuideEffectManager : public engine::Component, public engine::ClickHandler {
 public:
@@ -84,9 +86,13 @@ private:
     /// How much of the words round its control the hand's finger and palm cover there, those of the control itself
     /// weighing little.
     float HandCovers(const TipSurroundings& around) const;
+    /// What the hand keeps clear of on the screen that `around` saw.
+    HandSurroundings HandClearOf(const TipSurroundings& around) const;
     void TurnHandClearOf(const TipSurroundings& around);
     TipSurroundings WithOverlayParts(TipSurroundings around) const;
     void HearDrawnFrame(std::span<const engine::CanvasLayer> shown);
+    /// Turns the hand clear of what it sees, and places the tip.
+    void Place(const TipSurroundings& around);
     void PlaceTip(const TipSurroundings& around);
     void KeepTipClear();
 
@@ -107,13 +113,9 @@ private:
     engine::Handle<engine::Node> m_tip;
     engine::Vec3 m_tipHome{0};              ///< Where the step puts it.
     std::vector<engine::Vec2> m_tipShapes;  ///< The sizes that fit its words.
-    /// Where the fingertip touches the control, from its middle, and the hand's turn in degrees, once the hand has
-    /// found a way to come that covers the fewest words.
-    struct HandWay {
-        engine::Vec2 offset;
-        float turn = 0;
-    };
+    /// Once the hand has found a way to come that covers the fewest words.
     std::optional<HandWay> m_handWay;
+    bool m_isPlaced = false;  ///< Whether the hand and the tip have been placed since it was last presented.
     float m_presentedAt = 0;
     float m_tipLookedAt = 0;
     float m_stillSince = 0;      ///< When the screen last changed its shape.

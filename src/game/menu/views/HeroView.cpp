@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/render/world/MeshRenderer.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Tweens.h"
@@ -27,6 +28,13 @@ constexpr float kGlideSeconds = 0.5f;
 constexpr float kTurnSeconds = 1;
 constexpr float kZoomSeconds = 0.5f;
 
+/// A tutorial tip keeps off the hero and the gun in his hands by the outlines of their meshes, which take a few
+/// milliseconds to find: they are found as the screen is made, not in the frame of the tip's first look.
+void PrepareOutlines(engine::Node& figure) {
+    for (engine::MeshRenderer* mesh : figure.GetAllInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive))
+        mesh->PrepareOutline();
+}
+
 }  // namespace
 
 void UIPlayerController::Describe(engine::ComponentType<UIPlayerController>& type) {
@@ -44,6 +52,7 @@ void UIPlayerController::OnCreate() {
     Listen(EventName::EXITEQUIPMODEL, &UIPlayerController::ResetPlayerModel);
     Answer(EventName::GET_UI_PLAYER, [this] { return GetUIPlayer(); });
     InitPlayerModelInfo();
+    PrepareOutlines(*GetNode());
 }
 
 void UIPlayerController::OnFirstFrame() {
@@ -58,6 +67,7 @@ void UIPlayerController::ChangeUIPlayerWeapon() {
     m_gun->SetLocalScale(m_UIplayerGun->LocalScale());
     m_gun->SetLayerRecursively(GetNode()->Layer());
     m_UIplayerGun->SetActive(false);
+    PrepareOutlines(*m_gun);
 }
 
 void UIPlayerController::ChangeUIPlayerState() {

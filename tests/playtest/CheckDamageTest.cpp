@@ -124,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCopy{"MisspeltColumn", "tables/physical_strength.csv", Replace(",buy_strength\n", ",buy_strengh\n"),
                     "tables/physical_strength.csv: the key line has a column buy_strengh that the rules do not know",
                     kOver, 2},
+        DamagedCopy{
+            "EquipmentLevelOutOfForm", "tables/equip_up.csv", Replace("\n201002,201,2,", "\n201902,201,2,"),
+            "tables/equip_up.csv, row 201902, column equip_all_ID: the id of piece 201's level 2 must be 201002"},
         DamagedCopy{"IdOfNoRow", "tables/online_time_reward.csv", Replace("\n2,300,1002", "\n2,300,1902"),
                     "tables/online_time_reward.csv, row 2, column reward_ID: there is no \"1902\""},
         DamagedCopy{"FractionInAListOfPlaces", "tables/level_1.csv",

@@ -133,6 +133,23 @@ std::vector<std::string> CheckEndlessWaves(const CSVReader& table, const std::se
                         missing.size() > 1 ? fmt::format(" (nor for {} more)", missing.size() - 1) : "")};
 }
 
+/// The profile keeps each piece's level as the row id of `equip_up`, piece x 1000 + level, and an upgrade asks for
+/// the next level's row by that id. The upgrade screen finds a row of another id by what it holds, so the game reads
+/// such a table, but the screen would offer a level that the upgrade never reaches.
+std::vector<std::string> CheckEquipmentLevels(const CSVReader& table) {
+    if (table.FileName() != equip_up::NAME) return {};
+    std::vector<std::string> problems;
+    for (int row = 0; row < table.num(); ++row) {
+        const auto id = engine::ParseInt(table.get(row, "equip_all_ID"));
+        const auto piece = engine::ParseInt(table.get(row, "equip_ID"));
+        const auto level = engine::ParseInt(table.get(row, "equip_LV"));
+        if (!id || !piece || !level || *id == *piece * 1000 + *level) continue;
+        problems.push_back(fmt::format("{}: the id of piece {}'s level {} must be {}",
+                                       Where(table, row, "equip_all_ID"), *piece, *level, *piece * 1000 + *level));
+    }
+    return problems;
+}
+
 /// The gift screen buys its packs as packs for real money, and one priced otherwise would be handed over unpaid where
 /// the build has no payment layer.
 std::vector<std::string> CheckGiftPrices(const CSVReader& table, const std::set<std::string, std::less<>>& broken) {
@@ -285,6 +302,7 @@ std::vector<std::string> CheckReferences(const CSVReader& table, const std::set<
     std::ranges::move(CheckObjectives(table, broken), std::back_inserter(problems));
     std::ranges::move(CheckEndlessWaves(table, broken), std::back_inserter(problems));
     std::ranges::move(CheckGiftPrices(table, broken), std::back_inserter(problems));
+    std::ranges::move(CheckEquipmentLevels(table), std::back_inserter(problems));
     return problems;
 }
 

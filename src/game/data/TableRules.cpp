@@ -331,22 +331,6 @@ std::vector<std::string> StatesWithoutRules(const CSVReader& table) {
     return problems;
 }
 
-/// The profile keeps each piece's level as the row id of `equip_up`, piece x 1000 + level, and an upgrade asks for
-/// the next level's row by that id. A row whose id is another number is found by the upgrade screen, which reads the
-/// rows by what they hold, but never by the upgrade: the screen would offer a level that the upgrade cannot reach.
-std::vector<std::string> EquipmentLevelsOutOfForm(const CSVReader& table) {
-    std::vector<std::string> problems;
-    for (int row = 0; row < table.num(); ++row) {
-        const auto id = engine::ParseInt(table.get(row, "equip_all_ID"));
-        const auto piece = engine::ParseInt(table.get(row, "equip_ID"));
-        const auto level = engine::ParseInt(table.get(row, "equip_LV"));
-        if (!id || !piece || !level || *id == *piece * 1000 + *level) continue;
-        problems.push_back(fmt::format("{}: the id of piece {}'s level {} must be {}",
-                                       Where(table, row, "equip_all_ID"), *piece, *level, *piece * 1000 + *level));
-    }
-    return problems;
-}
-
 std::string Range(const Column& column) {
     return fmt::format("{} to {}", column.low, column.high);
 }
@@ -506,8 +490,6 @@ std::vector<std::string> Problems(const CSVReader& table) {
     if (!missing.empty()) problems.push_back(NoRows(table, {missing.begin(), missing.end()}));
     if (table.FileName() == StateTranslate::NAME)
         std::ranges::move(StatesWithoutRules(table), std::back_inserter(problems));
-    if (table.FileName() == equip_up::NAME)
-        std::ranges::move(EquipmentLevelsOutOfForm(table), std::back_inserter(problems));
     for (const IndexedRows& indexed : kIndexed) {
         if (indexed.table != table.FileName() || table.num() >= indexed.rows) continue;
         problems.push_back(fmt::format("tables/{}.csv has {} rows, where the game reads row index {}", table.FileName(),

@@ -267,8 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonKillTest, testing::ValuesIn(kLessons),
 
 // A life started again draws other random numbers and fights its battles otherwise. The end is the same all the same,
 // since the bot follows the lessons as a player would: it lets the enemies on whose arrival a lesson begins reach
-// their places, holds its fire while it reads what a step asks, and throws what a lesson put in its hand. KILLS=N
-// sweeps with more kills.
+// their places, holds its fire while it reads what a step asks, and throws what a lesson put in its hand; only an item
+// that the killed life held for a lesson already stored as passed is still in the bag. KILLS=N sweeps with more kills.
 TEST_F(TutorialKillTest, EveryGiftAndEveryItemOfTheLessonsSurvivesAKillAtAnyMoment) {
     const Rehearsal whole = Rehearse();
 
@@ -293,10 +293,6 @@ TEST_F(TutorialKillTest, EveryGiftAndEveryItemOfTheLessonsSurvivesAKillAtAnyMome
     }
     std::printf("%d of %d kills ended the tutorial as expected\n", same, kills);
 }
-
-}  // namespace
-
-namespace {
 
 // Killed between the tap that ends a lesson and the throw that it asks for, once the lesson is stored as passed: the
 // item is still in the bag, the next life is not asked for it again, and nothing is given twice.

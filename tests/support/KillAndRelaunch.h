@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/base/Value.h"
+#include "engine/platform/SettingsStore.h"
 #include "playtest/ChildProcess.h"
 #include "playtest/Session.h"
 #include "playtest/Shortcuts.h"
@@ -33,6 +34,7 @@ public:
         unsigned seed;        ///< Draws this moment again: see `kSeedVariable`.
         int microseconds;     ///< From the start of the clock to the kill.
         engine::Value found;  ///< What the next life read.
+        engine::Value left;   ///< What the killed life left on the disk: every stored value, as text.
     };
 
     /// Set to a kill's seed, every kill of the test falls at that kill's moment, as a share of the rehearsal's time.
@@ -70,7 +72,8 @@ public:
         std::mt19937 draw(seed);
         const int moment = static_cast<int>(std::uniform_real_distribution(0.0, 1.0)(draw) * longest);
         EXPECT_EQ(KillAfter(moment, play), SIGKILL) << "the life was not killed; " << Replay(seed);
-        return {seed, moment, Run(relaunch)};
+        engine::Value left = Left();
+        return {seed, moment, Run(relaunch), std::move(left)};
     }
 
     /// As above, taking the relaunched game to the main menu, where a logged error fails the test, and giving what
@@ -101,6 +104,19 @@ public:
 private:
     static constexpr const char* kSave = "save";
     static constexpr const char* kPrepared = "prepared";
+
+    /// Every value of the save as it is, read as the next life will find it.
+    engine::Value Left() const {
+        return playtest::ChildProcess([&] {
+                   engine::SettingsStore store;
+                   store.Open(SaveFolder().string());
+                   engine::Value values = engine::Value::Object();
+                   for (const std::string& key : store.Keys()) values.Set(key, store.Show(key).value_or(""));
+                   store.Close();
+                   return values;
+               })
+            .Result();
+    }
 
     /// Runs `life` on the save as it is.
     engine::Value Run(const Life& life) const {

@@ -228,7 +228,7 @@ TEST_P(BoardKillTest, TheRewardsArePaidOnceOrTheBattleIsUndone) {
     int paid = 0;
     const int kills = KillAndRelaunch::Kills(GetParam().falls || GetParam().tutorial ? kFewerKills : kKills);
     for (int kill = 0; kill < kills; ++kill) {
-        const auto [seed, moment, found] = lives.KillOnceAndRelaunch(rehearsal.At(2).AsInt(), Play, Stored);
+        const auto [seed, moment, found, left] = lives.KillOnceAndRelaunch(rehearsal.At(2).AsInt(), Play, Stored);
         const bool isPaid = Show(found, keys) == Show(after, keys);
         const bool mayBeUndone = GetParam().mayBeUndone || moment < kWriteMicroseconds;
         const bool isUndone = mayBeUndone && Show(found, keys) == Show(before, keys);

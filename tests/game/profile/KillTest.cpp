@@ -116,7 +116,7 @@ TEST_P(KillTest, ADealIsStoredWholeOrNotAtAll) {
     }
 
     for (int kills = 0; kills < 2; ++kills) {
-        const auto [seed, moment, stored] =
+        const auto [seed, moment, stored, left] =
             lives.KillOnceAndRelaunch(rehearsal.At(1).AsInt(), MakeTheDeal, [] { return Value(Stored().Dump()); });
         const std::string found = stored.AsText();
         EXPECT_TRUE(found == absent || found == whole)

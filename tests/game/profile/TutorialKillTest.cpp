@@ -7,9 +7,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/base/Strings.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Scene.h"
 #include "game/core/GameDefine.h"
 #include "game/data/Tables.h"
+#include "game/menu/tutorial/GuideManager.h"
+#include "game/player/items/ThrowGrenades.h"
 #include "game/profile/items/ItemManager.h"
 #include "game/profile/save/SaveUtilty.h"
 #include "playtest/bot/TutorialFollower.h"
@@ -75,14 +79,108 @@ void AsTheTutorialAlone() {
     }
 }
 
-Value ToTheEnd(Session& session) {
+/// A lesson that ends on the tap that takes an item in hand. The item is spent only as it flies, a moment later.
+struct InHand {
+    int finish;  ///< The lesson's finish code.
+    int item;
+    const char* button;
+};
+
+const InHand kInHand[] = {
+    {26, game::GameDefine::IntGRENADE_ID, "itemManager/item_2"},
+    {28, game::GameDefine::IntRPG_ID, "itemManager/item_1"},
+};
+
+bool IsInHand(const InHand& hand) {
+    const engine::Node* panel = engine::Scene::Find("joyStickControl");
+    const engine::Node* button = panel ? panel->FindDescendant(hand.button) : nullptr;
+    const auto* item = button ? button->Get<game::ThrowGrenades>() : nullptr;
+    return item && item->GetIsCatchGrenades();
+}
+
+/// Such a lesson as the unkilled tutorial passed it, with the number of its item that the player held as it ended.
+struct Taken {
+    int step;
+    InHand hand;
+    int held;
+};
+
+/// Notes, frame by frame, each lesson of `kInHand` as the tutorial moves past it.
+class TakenLessons {
+public:
+    void Note() {
+        const int step = game::GuideManager::Instance().GetCurrentID();
+        const int passed = std::exchange(m_step, step);
+        if (passed == step || !game::guide::Instance().Has(passed)) return;
+        const int finish = game::guide::Instance().getIntById(passed, "conditions_finish");
+        for (const InHand& hand : kInHand) {
+            if (hand.finish == finish)
+                m_taken.push_back({passed, hand, game::ItemManager::instance().getItemNumById(hand.item)});
+        }
+    }
+    const std::vector<::Taken>& Taken() const { return m_taken; }
+
+private:
+    int m_step = 0;
+    std::vector<::Taken> m_taken;
+};
+
+/// Notes in `taken`, when there is one, the lessons that put an item in hand.
+Value ToTheEndNoting(Session& session, TakenLessons* taken) {
     AsTheTutorialAlone();
-    FollowTutorial(session);
+    FollowTutorial(session, [&] {
+        if (taken) taken->Note();
+        return false;
+    });
     session.Wait(kSettleSeconds);
     if (!session.Errors().empty()) throw Failure(session.Errors().front());
     const Value found = Stored();
     session.Quit();
     return found;
+}
+
+Value ToTheEnd(Session& session) {
+    return ToTheEndNoting(session, nullptr);
+}
+
+/// The step that a restart resumes at, in what a killed life left.
+int StepIn(const Value& left) {
+    const Value* guide = left.Find("guideData");
+    return guide ? std::stoi(engine::Split(guide->AsText(), '|').front()) : 0;
+}
+
+/// The tactics' counts, one for each of `tacticId`.
+std::vector<std::string> Counts(const Value& values, std::vector<std::string>& ids) {
+    const Value* id = values.Find("tacticId");
+    const Value* count = values.Find("tacticIdofNum");
+    ids = id ? engine::Split(id->AsText(), '|') : std::vector<std::string>{};
+    return count ? engine::Split(count->AsText(), '|') : std::vector<std::string>{};
+}
+
+int HeldIn(const Value& values, int item) {
+    std::vector<std::string> ids;
+    const std::vector<std::string> counts = Counts(values, ids);
+    for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
+        if (ids[i] == std::to_string(item)) return std::stoi(counts[i]);
+    }
+    return 0;
+}
+
+/// What a life started on `left` ends the tutorial with: what an unkilled one ends with, and one more of each item
+/// that a lesson put in hand where `left` has that lesson passed and the item unspent. The kill came between the tap
+/// that ended the lesson and the throw; the next life is not asked for the item again, and keeps it.
+Value Expected(const Value& whole, const Value& left, const std::vector<Taken>& taken) {
+    std::vector<std::string> ids;
+    std::vector<std::string> counts = Counts(whole, ids);
+    for (const Taken& lesson : taken) {
+        if (StepIn(left) <= lesson.step || HeldIn(left, lesson.hand.item) != lesson.held) continue;
+        for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
+            if (ids[i] == std::to_string(lesson.hand.item)) counts[i] = std::to_string(std::stoi(counts[i]) + 1);
+        }
+    }
+    Value expected = whole;
+    expected.Set("tacticIdofNum", engine::Join(counts, "|"));
+    return expected;
 }
 
 std::string Differences(const Value& found, const Value& expected) {
@@ -103,13 +201,33 @@ protected:
         lives.Prepare([](Session& session) { return Value(session.Quit()); });
     }
 
-    /// The end of an unkilled tutorial, and the microseconds that it took.
-    std::pair<Value, int> Rehearse() {
+    struct Rehearsal {
+        Value end;
+        int microseconds;
+        std::vector<Taken> taken;  ///< The lessons that put an item in hand.
+    };
+
+    /// An unkilled tutorial.
+    Rehearsal Rehearse() {
         const Clock::time_point start = Clock::now();
-        const Value whole = lives.Live(ToTheEnd);
+        const Value life = lives.Live([](Session& session) {
+            TakenLessons taken;
+            Value life = Value::Object();
+            life.Set("end", ToTheEndNoting(session, &taken));
+            Value lessons = Value::Array();
+            for (const auto& [step, hand, held] : taken.Taken()) lessons.Append(Value::Array({step, hand.item, held}));
+            life.Set("taken", std::move(lessons));
+            return life;
+        });
         const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-        std::printf("an unkilled tutorial ends with %s\n", whole.Dump().c_str());
-        return {whole, static_cast<int>(taken)};
+        Rehearsal rehearsal{*life.Find("end"), static_cast<int>(taken), {}};
+        for (const Value& lesson : life.Find("taken")->Items()) {
+            const auto hand = std::ranges::find(kInHand, lesson.At(1).AsInt(), &InHand::item);
+            rehearsal.taken.push_back({lesson.At(0).AsInt(), *hand, lesson.At(2).AsInt()});
+        }
+        std::printf("an unkilled tutorial ends with %s, and puts items in hand at %s\n", rehearsal.end.Dump().c_str(),
+                    life.Find("taken")->Dump().c_str());
+        return rehearsal;
     }
 
     KillAndRelaunch lives{"tutorial-kill"};
@@ -129,7 +247,7 @@ const Lesson kLessons[] = {
 class LessonKillTest : public TutorialKillTest, public testing::WithParamInterface<Lesson> {};
 
 TEST_P(LessonKillTest, ALessonBegunAgainAfterAKillHasWhatTheKilledOneUsedUp) {
-    const Value whole = Rehearse().first;
+    const Value whole = Rehearse().end;
     const auto play = [](Session& session, const std::function<void()>& startTheClock) {
         AsTheTutorialAlone();
         FollowTutorial(session, [] { return PresentedStep() == GetParam().step; });
@@ -140,7 +258,7 @@ TEST_P(LessonKillTest, ALessonBegunAgainAfterAKillHasWhatTheKilledOneUsedUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         startTheClock();
     };
-    const auto [seed, moment, found] = lives.KillOnceAndRelaunch(1000, play, ToTheEnd);
+    const auto [seed, moment, found, left] = lives.KillOnceAndRelaunch(1000, play, ToTheEnd);
     EXPECT_EQ(Differences(found, whole), "");
 }
 
@@ -149,10 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonKillTest, testing::ValuesIn(kLessons),
 
 // A life started again draws other random numbers and fights its battles otherwise. The end is the same all the same,
 // since the bot follows the lessons as a player would: it lets the enemies on whose arrival a lesson begins reach
-// their places, holds its fire while it reads what a step asks, and throws what a lesson put in its hand. KILLS=N
-// sweeps with more kills.
+// their places, holds its fire while it reads what a step asks, and throws what a lesson put in its hand; only an item
+// that the killed life held for a lesson already stored as passed is still in the bag. KILLS=N sweeps with more kills.
 TEST_F(TutorialKillTest, EveryGiftAndEveryItemOfTheLessonsSurvivesAKillAtAnyMoment) {
-    const auto [whole, taken] = Rehearse();
+    const Rehearsal whole = Rehearse();
 
     int same = 0;
     const int kills = KillAndRelaunch::Kills(kKills);
@@ -162,14 +280,46 @@ TEST_F(TutorialKillTest, EveryGiftAndEveryItemOfTheLessonsSurvivesAKillAtAnyMome
             startTheClock();
             FollowTutorial(session);
         };
-        const auto [seed, moment, found] = lives.KillOnceAndRelaunch(taken, play, ToTheEnd);
-        const std::string differences = Differences(found, whole);
+        const auto [seed, moment, found, left] = lives.KillOnceAndRelaunch(whole.microseconds, play, ToTheEnd);
+        const Value expected = Expected(whole.end, left, whole.taken);
+        const std::string differences = Differences(found, expected);
         EXPECT_EQ(differences, "") << "killed after " << moment << " us (" << KillAndRelaunch::Replay(seed) << ")";
         same += differences.empty();
-        std::printf("killed after %d us (%s): %s\n", moment, KillAndRelaunch::Replay(seed).c_str(),
-                    differences.empty() ? "as unkilled" : differences.c_str());
+        const std::string at = "step " + std::to_string(StepIn(left)) + ", tactics " +
+                               (left.Find("tacticIdofNum") ? left.Find("tacticIdofNum")->AsText() : "none");
+        std::printf("killed after %d us (%s) at %s: %s%s\n", moment, KillAndRelaunch::Replay(seed).c_str(), at.c_str(),
+                    differences.empty() ? "as expected" : differences.c_str(),
+                    Differences(expected, whole.end).empty() ? "" : ", an item in hand kept");
     }
-    std::printf("%d of %d kills ended the tutorial as an unkilled one\n", same, kills);
+    std::printf("%d of %d kills ended the tutorial as expected\n", same, kills);
+}
+
+// Killed between the tap that ends a lesson and the throw that it asks for, once the lesson is stored as passed: the
+// item is still in the bag, the next life is not asked for it again, and nothing is given twice.
+TEST_F(TutorialKillTest, AnItemThatALessonPutInHandAndAKillKeptFromFlyingStaysInTheBag) {
+    const Rehearsal whole = Rehearse();
+    const auto grenades = std::ranges::find(whole.taken, game::GameDefine::IntGRENADE_ID,
+                                            [](const Taken& lesson) { return lesson.hand.item; });
+    ASSERT_NE(grenades, whole.taken.end());
+    const Taken lesson = *grenades;
+    const auto play = [&](Session& session, const std::function<void()>& startTheClock) {
+        AsTheTutorialAlone();
+        FollowTutorial(session, [&] {
+            return game::GuideManager::Instance().GetCurrentID() > lesson.step && IsInHand(lesson.hand);
+        });
+        // Held for two seconds before it flies by itself.
+        session.Wait(kSettleSeconds);
+        if (!IsInHand(lesson.hand)) throw Failure("the item has left the hand");
+        // Until the store has written it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        startTheClock();
+    };
+    const auto [seed, moment, found, left] = lives.KillOnceAndRelaunch(1000, play, ToTheEnd);
+    ASSERT_GT(StepIn(left), lesson.step);
+    ASSERT_EQ(HeldIn(left, lesson.hand.item), lesson.held);
+    const Value expected = Expected(whole.end, left, whole.taken);
+    EXPECT_EQ(HeldIn(expected, lesson.hand.item), HeldIn(whole.end, lesson.hand.item) + 1);
+    EXPECT_EQ(Differences(found, expected), "");
 }
 
 }  // namespace

@@ -65,6 +65,19 @@ public:
         m_wake.notify_one();
     }
 
+    /// Hands these changes to the disk at once, even while writes fail, and waits for that try. With nothing to write,
+    /// the try is a write all the same, so that it finds out whether the disk takes one. Gives why it failed.
+    std::optional<WriteTrouble> WriteNow(SettingChanges changes, bool keepAsFound) {
+        std::unique_lock lock(m_mutex);
+        changes.merge(m_queued);
+        m_queued = std::move(changes);
+        m_keepAsFound |= keepAsFound;
+        const std::uint64_t ticket = ++m_asked;
+        m_wake.notify_one();
+        m_tried.wait(lock, [&] { return m_answered >= ticket; });
+        return m_failure;
+    }
+
     /// Logs a failure once, when it begins, and where the save as it was found is kept. Called on the frame's
     /// thread, which owns the log.
     void Report() {
@@ -102,13 +115,15 @@ private:
     void Work() {
         std::unique_lock lock(m_mutex);
         for (bool last = false; !last;) {
+            const auto isAsked = [this] { return m_asked > m_answered; };
             if (m_failure) {
-                m_wake.wait_for(lock, kRetryPause, [this] { return m_finishing; });
+                m_wake.wait_for(lock, kRetryPause, [&] { return m_finishing || isAsked(); });
             } else {
-                m_wake.wait(lock, [this] { return m_finishing || !m_queued.empty(); });
+                m_wake.wait(lock, [&] { return m_finishing || !m_queued.empty() || isAsked(); });
             }
             last = m_finishing;
-            if (m_queued.empty()) continue;
+            if (m_queued.empty() && !isAsked()) continue;
+            const std::uint64_t asked = m_asked;
             SettingChanges changes = std::exchange(m_queued, {});
             const bool keep = std::exchange(m_keepAsFound, false);
             lock.unlock();
@@ -122,12 +137,20 @@ private:
             if (kept) m_keptAs = kept;
             if (failure) m_queued.merge(changes);
             m_failure = std::move(failure);
+            m_answered = asked;
+            m_tried.notify_all();
         }
+        // Nobody is left waiting for a try.
+        m_answered = m_asked;
+        m_tried.notify_all();
     }
 
     std::unique_ptr<SaveFile> m_file;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_tried;  ///< After a try that `WriteNow` may be waiting for.
+    std::uint64_t m_asked = 0;        ///< Tries asked for by `WriteNow`.
+    std::uint64_t m_answered = 0;     ///< The last of them that has been made.
     SettingChanges m_queued;
     std::optional<WriteTrouble> m_failure;
     bool m_reported = false;
@@ -273,6 +296,14 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 
 void SettingsStore::Remove(std::string_view key) {
     if (m_state->settings.erase(std::string(key))) m_state->changes[std::string(key)] = std::nullopt;
+}
+
+bool SettingsStore::StoreNow() {
+    if (!m_state->writer) return true;
+    SettingChanges changes = std::exchange(m_state->changes, {});
+    const bool stored = !m_state->writer->WriteNow(std::move(changes), std::exchange(m_state->keepAsFound, false));
+    m_state->writer->Report();
+    return stored;
 }
 
 std::optional<WriteTrouble> SettingsStore::Trouble() const {

@@ -68,6 +68,10 @@ public:
 
     /// For the frame loop: hands the writes since the last commit to the disk.
     void Commit();
+    /// Writes everything set so far to the disk now, and waits for it; even with nothing to write, it tries a write.
+    /// False when that fails: then `Trouble` says why. For what may not be done unless it can be stored, such as a
+    /// sale.
+    bool StoreNow();
 
 private:
     struct State;

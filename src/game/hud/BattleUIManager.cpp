@@ -85,10 +85,18 @@ void BattleUIManager::OnCreate() {
 
 // ---- Services
 
+// A raise that a higher rank outranks is kept rather than refused, and waits under it: each holder lowers its own rank
+// as its reason ends (the turn to the battle as soon as it has turned), and what the lower ranks still hold the mask
+// for, such as the run to a new level's first cover, must then go on being masked (docs/decisions.md).
 void BattleUIManager::HideEventMask(bool hide, HideMaskType level) {
-    if (m_hideMaskType < level) return;
-    m_EventMask->SetActive(!hide);
-    m_hideMaskType = hide ? HideMaskType::E_commom : level;
+    if (!hide) {
+        m_maskHolds.insert(level);
+    } else if (level == HideMaskType::E_Top) {
+        m_maskHolds.clear();
+    } else {
+        m_maskHolds.erase(level);
+    }
+    m_EventMask->SetActive(!m_maskHolds.empty());
 }
 
 void BattleUIManager::ShowBattleUI(bool show) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -47,7 +48,8 @@ public:
     /// Null outside a battle.
     static BattleUIManager* Instance() { return m_instance; }
 
-    /// Hides or shows the mask that blocks the controls, unless a higher rank holds it. Requests are not counted.
+    /// Raises the mask that blocks the controls for `level` (hide false), or lowers that rank's hold (hide true;
+    /// `E_Top` lowers every hold). The mask is up while any rank holds it; requests are not counted.
     void HideEventMask(bool hide, HideMaskType level);
     /// Switches the controls and the first-person camera together.
     void ShowBattleUI(bool show);
@@ -95,7 +97,7 @@ private:
     engine::Handle<engine::Node> m_sceneui;
     engine::Handle<Joystick> m_Joystick;
     engine::Handle<FPSCameraController> m_camCtl;
-    HideMaskType m_hideMaskType = HideMaskType::E_commom;
+    std::set<HideMaskType> m_maskHolds;
     engine::Handle<game::BossUIMgr> m_uiBossMgr;
 };
 

@@ -421,6 +421,27 @@ TEST_F(EndlessTest, AGroupReleasedWhileThePlayerLiesDeadAppearsOnRevival) {
     EXPECT_TRUE(UntilSeen("new level"));
 }
 
+// The fall may come at any moment of the pause between two levels, and the next level may begin while the role lies
+// dead: the revival hands the player the fight of that level, with the controls.
+TEST_F(EndlessTest, ARoleRevivedAfterFallingBetweenLevelsTakesUpTheNextLevel) {
+    for (const float fallAfter : {0.f, 1.2f}) {
+        SCOPED_TRACE(fallAfter);
+        BeginRun({{}});
+        Kill(Next(1));
+        ASSERT_TRUE(UntilSeen("kill"));
+        Wait(fallAfter);
+        Role().ChangeHp(-99999);
+        Game().UntilShown("ReBornPresent(Clone)");
+        Game().Wait(1);
+        // The first revival of a save is the cheaper one.
+        Game().Tap(Scene::Find("ButtonFirstReborn") ? "ButtonFirstReborn" : "ButtonReborn");
+        Game().Wait(1);
+        Game().Tap("shopSure");
+        EXPECT_TRUE(Until([] { return Spawner().GetEnemy("2_1") && Spawner().GetEnemy("2_1")->Loaded(); }, 15));
+        EXPECT_TRUE(Until([&] { return Game().Reachable("fireButton") != nullptr; }, 15));
+    }
+}
+
 }  // namespace
 
 /// The tutorial's first level as a new player meets it, followed until the Shield King comes.

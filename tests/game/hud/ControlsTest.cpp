@@ -68,13 +68,38 @@ TEST_F(ControlsTest, TheMaskBlocksTheRunInAndObeysItsRanks) {
         bool hide;
         BattleUIManager::HideMaskType rank;
         bool masked;
-    } requests[] = {{false, E_commom, true},     {false, E_commom, true}, {true, E_commom, false},
-                    {false, E_CameraRoot, true}, {true, E_commom, true},  {false, E_Camera, true},
-                    {true, E_CameraRoot, true},  {true, E_Top, false},    {false, E_commom, true}};
+    } requests[] = {{false, E_commom, true},
+                    {false, E_commom, true},
+                    {true, E_commom, false},
+                    {false, E_CameraRoot, true},
+                    {true, E_commom, true},
+                    {false, E_Camera, true},
+                    {true, E_CameraRoot, true},
+                    {true, E_Top, false},
+                    {false, E_commom, true},
+                    // A raise under a higher rank waits for it to be lowered.
+                    {false, E_CameraRoot, true},
+                    {true, E_CameraRoot, true},
+                    {true, E_commom, false}};
     for (const auto& request : requests) {
         Hud().HideEventMask(request.hide, request.rank);
         EXPECT_EQ(Shows("eventImage"), request.masked) << "request " << &request - requests;
     }
+}
+
+// As at each new level of an endless run, whose run to its first cover may never come when the role lies dead.
+TEST_F(ControlsTest, TheTurnToTheBattleHoldsTheMaskUntilItHasTurnedAndNoLonger) {
+    Begin();
+    Send(EventName::ROTATETOCENTER, 0);
+    EXPECT_TRUE(Shows("eventImage"));
+    EXPECT_TRUE(Until([] { return !Shows("eventImage"); }, 3)) << "the turn has ended";
+
+    Send(EventName::ROTATETOCENTER, 0);
+    Hud().HideEventMask(false, BattleUIManager::HideMaskType::E_commom);
+    Wait(3);
+    EXPECT_TRUE(Shows("eventImage")) << "the run to the cover still holds it";
+    Hud().HideEventMask(true, BattleUIManager::HideMaskType::E_commom);
+    EXPECT_FALSE(Shows("eventImage"));
 }
 
 TEST_F(ControlsTest, OnlyMovementBeyondTheDeadZoneTurnsEachPixelAsFarAtAnySpeedAndANewFingerDoesNotJolt) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/SettingsStore.h"
@@ -43,6 +44,8 @@ constexpr int kFramesOfPatience = 3600;
 constexpr auto kFrame = std::chrono::microseconds(16'667);
 /// The most that the store may take to write a frame's changes, so that a kill this soon may find none of them.
 constexpr int kWriteMicroseconds = 100'000;
+/// The first moments of the revival offer, in which the store, left to itself, may still be writing the fall's frame.
+constexpr int kOfferMicroseconds = 3'000;
 
 constexpr std::string_view kEscapeWords = "Shield King escaped and continued to pursue!";
 
@@ -58,16 +61,20 @@ struct Ending {
     /// Whether a kill before the board has stored its rewards may leave the battle as if unfought: a story level is
     /// won only as its board opens, after the last enemy's fall, but an endless run that is over cannot be resumed.
     bool mayBeUndone;
-    /// The endless run ends with the hero's fall, and the revival offer, declined, stands before the board.
+    /// The endless run ends with the hero's fall, and the revival offer, declined, stands before the board. The fall
+    /// stores the run's pay, and a kill may find the run undone only before the offer has shown.
     bool falls = false;
     /// The tutorial's first level, whose scripted ending (the King's escape and its words) stands for the board.
     bool tutorial = false;
+    /// The kills come in the first moments of the offer, which must find the pay.
+    bool offerShown = false;
 };
 
 const Ending kEndings[] = {{"Victory", false, true},
                            {"EndlessRun", true, false},
                            {"RevivalOffer", true, false, true},
-                           {"TutorialEnding", false, true, false, true}};
+                           {"TutorialEnding", false, true, false, true},
+                           {"RevivalOfferShown", true, false, true, false, true}};
 
 /// Every life of the game is a process of its own, all on one save.
 class BoardKillTest : public testing::TestWithParam<Ending> {
@@ -75,6 +82,7 @@ protected:
     BoardKillTest() {
         lives.options.tutorial = GetParam().tutorial;
         lives.options.application.seed = 4;
+        m_offerNote = lives.SaveFolder().string() + ".offer";
     }
 
     static Value Stored() {
@@ -95,8 +103,9 @@ protected:
     }
 
     /// Plays until the battle is decided, then calls `decided` in that frame and goes on until the board has paid.
-    static void Play(Session& session, const std::function<void()>& decided) {
-        if (GetParam().tutorial) return PlayTheTutorialEnding(session, decided);
+    /// `clock` is called as the kills' clock starts: with `decided`, or as the revival offer shows.
+    static void Play(Session& session, const std::function<void()>& decided, const std::function<void()>& clock) {
+        if (GetParam().tutorial) return PlayTheTutorialEnding(session, decided, clock);
         Pilot pilot(session);
         pilot.GoHome();
         FightOptions fight;
@@ -106,15 +115,16 @@ protected:
             fight.stopEarly = [] { return game::GlobalData::InfiniteLevelCount >= kEndlessLevels; };
             if (Fight(session, fight).outcome != Outcome::Won) throw Failure("the run did not get far");
             if (GetParam().falls) {
-                // The fall stores the run's pay in its own frame, and what the store has not yet written then is
-                // what a kill that soon may find undone.
+                // The fall stores the run's pay in its own frame, before the offer shows.
                 decided();
+                if (!GetParam().offerShown) StartClock(clock);
                 game::PlayerData* hero = engine::EventBus::Ask(game::EventName::GETPLAYERDATA);
                 hero->ChangeHp(-hero->Hero_CurHP());
-                DeclineTheRevival(session);
+                DeclineTheRevival(session, clock);
             } else {
                 engine::EventBus::Send(game::EventName::ENDLESS_BOARD);
                 decided();
+                clock();
             }
         } else {
             pilot.ChooseLevel(kLevel);
@@ -123,7 +133,9 @@ protected:
             fight.everyFrame = [&] {
                 if (isDecided) return std::this_thread::sleep_for(kFrame);
                 isDecided = game::GameModeManager::Instance().IsWon();
-                if (isDecided) decided();
+                if (!isDecided) return;
+                decided();
+                clock();
             };
             if (Fight(session, fight).outcome != Outcome::Won) throw Failure("the level was not won");
         }
@@ -146,7 +158,8 @@ protected:
 
     /// A new player follows the tutorial through the first level; the ending is decided once the words of the King's
     /// escape stand whole on the faded screen, and over once the map is back.
-    static void PlayTheTutorialEnding(Session& session, const std::function<void()>& decided) {
+    static void PlayTheTutorialEnding(Session& session, const std::function<void()>& decided,
+                                      const std::function<void()>& clock) {
         bool isDecided = false;
         FollowTutorial(session, [&] {
             if (isDecided) {
@@ -155,7 +168,10 @@ protected:
             }
             const engine::Node* words = engine::Scene::Find("fadeCanvas/fadeImage/Text");
             isDecided = words && words->Require<engine::Text>()->GetText() == kEscapeWords;
-            if (isDecided) decided();
+            if (isDecided) {
+                decided();
+                clock();
+            }
             return false;
         });
         for (int frame = 0; frame < kFramesAfterBoard; ++frame) {
@@ -164,9 +180,15 @@ protected:
         }
     }
 
-    /// At a player's pace.
-    static void DeclineTheRevival(Session& session) {
+    /// At a player's pace. Notes when the offer showed, counted from the start of the clock, for the kill to come.
+    static void DeclineTheRevival(Session& session, const std::function<void()>& clock) {
         session.UntilShown("ReBornPresent(Clone)");
+        if (GetParam().offerShown) StartClock(clock);
+        const auto shown = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - m_clockStart).count();
+        if (std::FILE* note = std::fopen(OfferNote().c_str(), "w")) {
+            std::fprintf(note, "%lld", static_cast<long long>(shown));
+            std::fclose(note);
+        }
         for (const auto until = Clock::now() + kOfferSeconds; Clock::now() < until;) {
             session.Step();
             std::this_thread::sleep_for(kFrame);
@@ -174,21 +196,40 @@ protected:
         session.Tap("ButtonGiveUp");
     }
 
-    /// The store when the battle was decided and when the board was done, and the microseconds in between.
+    /// The store when the battle was decided and when the board was done, and the microseconds from the start of the
+    /// clock to then.
     static Value Rehearse(Session& session) {
         Value before;
         Clock::time_point start;
-        Play(session, [&] {
-            before = Stored();
-            start = Clock::now();
-        });
+        const auto decided = [&] { before = Stored(); };
+        const auto clock = [&] { start = Clock::now(); };
+        Play(session, decided, clock);
         const auto taken = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
         const Value after = Stored();
         session.Quit();
         return Value::Array({before, after, taken.count()});
     }
 
+    /// Microseconds from the start of a killed life's clock to its revival offer; none when it died first.
+    static std::optional<int> OfferShownAfter() {
+        std::FILE* note = std::fopen(OfferNote().c_str(), "r");
+        if (!note) return std::nullopt;
+        long long microseconds = 0;
+        const bool read = std::fscanf(note, "%lld", &microseconds) == 1;
+        std::fclose(note);
+        std::remove(OfferNote().c_str());
+        return read ? std::optional(static_cast<int>(microseconds)) : std::nullopt;
+    }
+    static void StartClock(const std::function<void()>& clock) {
+        m_clockStart = Clock::now();
+        clock();
+    }
+    /// Beside the save, where a life that is killed leaves it for the test.
+    static std::string OfferNote() { return m_offerNote; }
+
     KillAndRelaunch lives{"board-kill"};
+    static inline std::string m_offerNote;
+    static inline Clock::time_point m_clockStart;
 };
 
 std::string ValueOf(const Value& values, const std::string& key) {
@@ -226,11 +267,22 @@ TEST_P(BoardKillTest, TheRewardsArePaidOnceOrTheBattleIsUndone) {
     for (const std::string& key : pay) EXPECT_NE(std::ranges::find(keys, key), keys.end()) << key;
 
     int paid = 0;
-    const int kills = KillAndRelaunch::Kills(GetParam().falls || GetParam().tutorial ? kFewerKills : kKills);
+    const int kills = KillAndRelaunch::Kills(
+        (GetParam().falls && !GetParam().offerShown) || GetParam().tutorial ? kFewerKills : kKills);
+    const int longest = GetParam().offerShown ? kOfferMicroseconds : rehearsal.At(2).AsInt();
+    const auto play = [](Session& session, const std::function<void()>& clock) {
+        const auto decided = [] {};
+        Play(session, decided, clock);
+    };
     for (int kill = 0; kill < kills; ++kill) {
-        const auto [seed, moment, found, left] = lives.KillOnceAndRelaunch(rehearsal.At(2).AsInt(), Play, Stored);
+        OfferShownAfter();
+        const auto [seed, moment, found, left] = lives.KillOnceAndRelaunch(longest, play, Stored);
+        const std::optional<int> offer = OfferShownAfter();
         const bool isPaid = Show(found, keys) == Show(after, keys);
-        const bool mayBeUndone = GetParam().mayBeUndone || moment < kWriteMicroseconds;
+        // Once the revival offer shows, the player may leave the game, and the run is over.
+        const bool beforeTheOffer = !offer || moment < *offer;
+        const bool mayBeUndone =
+            GetParam().mayBeUndone || (GetParam().falls ? beforeTheOffer : moment < kWriteMicroseconds);
         const bool isUndone = mayBeUndone && Show(found, keys) == Show(before, keys);
         EXPECT_TRUE(isPaid || isUndone) << "killed after " << moment << " us (" << KillAndRelaunch::Replay(seed)
                                         << "): " << Show(found, keys);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Scheduler.h"
 #include "game/battle/boards/SucessBoardManager2.h"
@@ -190,9 +191,13 @@ void GameModeManager::ShowSucessBoard() {
 }
 
 // The fall ends an endless run unless the player buys a revival: what it has earned is stored at once, so that the
-// revival offer, which the game may not outlive, stands between nothing and the pay.
+// revival offer, which the game may not outlive, stands between nothing and the pay. The store writes on a thread of
+// its own, and the offer, a moment later, could show before the pay had reached the disk: the fall waits for it
+// (docs/decisions.md).
 void GameModeManager::EventRoleDead() {
-    if (GlobalData::CurModeType() == EN_MODETYPE::E_Infinite) SucessBoardManager2::OweRun();
+    if (GlobalData::CurModeType() != EN_MODETYPE::E_Infinite) return;
+    SucessBoardManager2::OweRun();
+    engine::SettingsStore::Get().StoreNow();
 }
 
 void GameModeManager::ShowEndLessBoard() {

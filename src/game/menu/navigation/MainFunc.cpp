@@ -169,7 +169,12 @@ void MainFunc::OnPointerDown(const engine::PointerEvent&) {
     m_effectMainButton->Require<engine::ParticleEmitter>()->Play();
 }
 
+// The bar is the main menu's, and a release that comes once the main menu has gone (a press begun as it slid away
+// to the map) opens nothing: it would put its screen over the one that took over, which the tutorial may have begun
+// to point into, and play the exit of the hidden main menu's mode panel, which would come back without it
+// (docs/decisions.md). While the main menu slides away, a later tap still wins.
 void MainFunc::OnPointerUp(const engine::PointerEvent&) {
+    if (!m_mainMenu || !m_mainMenu->IsActive()) return;
     m_imageSelect->SetPosition(GetNode()->Position());
     m_imageSelect->SetActive(true);
 

@@ -85,8 +85,14 @@ void PlayerRootController::OnFixedStep() {
     root.SetRotation(Slerp(root.Rotation(), m_targetRotation, Time::Delta() * kTurnRate));
     if (EulerDistance(root.EulerAngles(), EulerAngles(m_targetRotation)) < 1) {
         m_IsSmoothRotate = false;
+        // The turn holds the mask until it ends: with the rig's turn to the battle, when one follows, or here. Left
+        // to a turn that follows, it would outlast a new level whose run to its first cover never came.
         CameraRootController* rig = EventBus::Ask(EventName::GETCAMARE);
-        if (rig && m_RotateTag == kTurnThenAim) rig->RotateToCenter();
+        if (rig && m_RotateTag == kTurnThenAim) {
+            rig->RotateToCenter();
+        } else {
+            BattleInput::BlockForTurn(false);
+        }
     }
     BattleInput::AllowLooking(false);
 }

@@ -89,6 +89,8 @@ void RoleController::Resurgence() {
     // The battle was won while the role lay dead, and the victory is still to be played.
     if (m_IsGameOver) return EventGameSucess();
     SendUpper(Event_UpIdle);
+    // An endless level that began while he lay dead is still to be run into: its fight begins at its first cover.
+    if (m_IsFirstTarget) return RunToFirstCover();
     SendUpper(EventGetplayerDistence() > kResumeRunDistance ? Event_Run : Event_Crouch);
 }
 

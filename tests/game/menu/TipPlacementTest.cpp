@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
@@ -248,6 +249,11 @@ float Gap() {
     return 8 * engine::Canvas::PixelsPerUnit();
 }
 
+/// How often the hero is looked at in battle while a tip shows, and how long a tip may lie on him once he has come
+/// under it: the tip waits for the screen to stand still before it gives way.
+constexpr float kHeroLookInterval = 0.25f;
+constexpr float kGivesWayWithin = 1.25f;
+
 /// Where a figure stands in the window as `camera` draws it, a box for each of its meshes (the body, the gun it holds)
 /// by its vertices as they are posed now.
 std::vector<Box> FigureOnScreen(const engine::Node& hero, const engine::Camera* camera) {
@@ -331,6 +337,16 @@ std::optional<Box> BattleHeroOnScreen() {
     return whole;
 }
 
+/// Whether the hero's head and chest, as the view shows him in battle, lie under a tip there.
+bool HeroTopMeets(const Box& tip) {
+    if (engine::Scene::Name() == "MenuScene") return false;
+    const std::optional<Box> hero = BattleHeroOnScreen();
+    if (!hero) return false;
+    Box top = *hero;
+    top.min.y = top.max.y - top.Size().y * 0.45f;
+    return tip.Overlaps(top);
+}
+
 Seen Read(const engine::Node& overlay) {
     const Box screen{Vec2(0), engine::Screen::Size()};
     const std::vector<engine::Camera*> cameras = engine::Camera::Stack();
@@ -384,8 +400,14 @@ Seen Read(const engine::Node& overlay) {
                     }
                 }
             }
-            const auto* button = node.Get<engine::Button>();
-            if (button && button->IsEnabled() && !large) controls.push_back({*box, order});
+            // Whatever a finger works by a press or a tap: a button, a toggle, a tab.
+            const bool works = std::ranges::any_of(node.Components(), [](const auto& component) {
+                const auto* press = dynamic_cast<const engine::PressHandler*>(component.get());
+                const auto* click = dynamic_cast<const engine::ClickHandler*>(component.get());
+                return component->IsEnabled() && ((press && press->Handles(engine::PointerAction::Press)) ||
+                                                  (click && click->Handles(engine::PointerAction::Click)));
+            });
+            if (works && !large) controls.push_back({*box, order});
         }
     }
     const auto hidden = [&](const Drawn& drawn) {
@@ -524,6 +546,8 @@ struct ShownStep {
     std::vector<Box> targetWords;   ///< The boxes of the words of what it points at.
     std::optional<Box> gun;         ///< What the gun on its turntable sweeps, as the tip has stood a moment.
     std::optional<Box> battleHero;  ///< Where the hero stands in battle then.
+    /// Where the hero stood in battle and the tip lay, a few times a second for as long as the tip showed.
+    std::vector<std::pair<Box, Box>> battleHeroLater;
     /// What the hand's finger and palm sweep through its tap, and the words on the screen then: as the step has
     /// stood a moment, and again a while later where it lasts so long.
     struct HandLook {
@@ -580,6 +604,8 @@ public:
         std::optional<ShownStep> current;
         std::optional<Box> lastTip;
         std::map<int, int> moves;
+        std::map<int, std::vector<std::pair<Box, Box>>> heroLater;
+        float heroLookedAt = 0;
         playtest::FollowTutorial(game, [&] {
             if (std::exchange(step, playtest::PresentedStep()) != step) {
                 shownAt = engine::Time::RealNow();
@@ -594,9 +620,18 @@ public:
             if (!tip) return false;
             if (tip->IsActive()) {
                 const Box box = *engine::Ui::ScreenBox(*tip);
-                if (lastTip && glm::distance(box.min, lastTip->min) > 1) ++moves[step];
+                // In battle it gives way to the hero who has come under it, which is no move of its own; the tip sees
+                // him to a grid of 16 pixels.
+                if (lastTip && glm::distance(box.min, lastTip->min) > 1 && !HeroTopMeets(lastTip->Grown(16)))
+                    ++moves[step];
                 if (!lastTip && !current) current = Placed(overlay, step);
                 lastTip = box;
+                // A hero who crouched as the tip showed may stand up under it later.
+                if (engine::Scene::Name() != "MenuScene" &&
+                    engine::Time::RealNow() >= heroLookedAt + kHeroLookInterval) {
+                    heroLookedAt = engine::Time::RealNow();
+                    if (const std::optional<Box> hero = BattleHeroOnScreen()) heroLater[step].emplace_back(box, *hero);
+                }
             }
             const auto done = std::ranges::find(m_followed.steps, step, &ShownStep::step);
             // Words that come under the hand later, such as those of a panel that fades in, count too.
@@ -612,7 +647,10 @@ public:
         });
         EXPECT_TRUE(playtest::IsTutorialOver());
         EXPECT_GT(presented.size(), 30u);
-        for (ShownStep& shown : m_followed.steps) shown.moves = moves[shown.step];
+        for (ShownStep& shown : m_followed.steps) {
+            shown.moves = moves[shown.step];
+            shown.battleHeroLater = std::move(heroLater[shown.step]);
+        }
         return std::move(m_followed);
     }
 
@@ -929,7 +967,7 @@ void ASmallTipOnAMenuStandsByWhatItPointsAt(const Followed& followed) {
 // A tip speaks of what it points at, and one that stands away from it reads as if it spoke of something else: it
 // stands beside it, within an eighth of the window's height. It may cover scenery there, a picture, the edge of a card
 // or the hero's legs, but no word, no control, not the hero's head and chest, nor the gun on its turntable; only where
-// no such place lies beside its target may it stand farther off, or cover them.
+// no such place lies beside its target may it stand farther off, and then as near as such a place lies, or cover them.
 void ASmallTipOnAMenuStandsBesideWhatItPointsAt(const Followed& followed) {
     const float beside = engine::Screen::Size().y / 8;
     for (const ShownStep* shown : followed.SmallOnMenu()) {
@@ -950,18 +988,40 @@ void ASmallTipOnAMenuStandsBesideWhatItPointsAt(const Followed& followed) {
         EXPECT_FALSE(room) << "step " << shown->step << " stands " << distance << " pixels from its target at "
                            << Where(shown->tip) << (hides ? " over the hero's chest or the gun" : "")
                            << ", but there is room beside it at " << Where(room.value_or(shown->tip));
+        // Farther off, it had rather cover scenery near its target than stand clear of it far away: no place that
+        // leaves all that the player must see in view is much nearer.
+        if (room || hides) continue;
+        const auto nearer = ClearPlaceNear(*shown, mustShow, *shown->target, distance - beside / 4);
+        EXPECT_FALSE(nearer) << "step " << shown->step << " stands " << distance << " pixels from its target at "
+                             << Where(shown->tip) << ", but leaves all in view "
+                             << (nearer ? nearer->DistanceTo(*shown->target) : 0) << " pixels from it at "
+                             << Where(nearer.value_or(shown->tip));
     }
 }
 
-// In battle the player watches his hero: no tip lies across his head and chest.
+// In battle the player watches his hero: no tip lies across his head and chest as it shows, nor for longer than a
+// moment later, when he has stood up from his cover or run under it.
 void NoTipInBattleHidesTheHerosHeadAndChest(const Followed& followed) {
+    const auto top = [](Box hero) {
+        hero.min.y = hero.max.y - hero.Size().y * 0.45f;
+        return hero;
+    };
     for (const ShownStep& shown : followed.steps) {
-        if (shown.onMenu || !shown.small || !shown.showsWords || !shown.battleHero) continue;
-        Box top = *shown.battleHero;
-        top.min.y = top.max.y - top.Size().y * 0.45f;
-        EXPECT_FALSE(shown.tip.Grown(-Box::kTouch).Overlaps(top))
-            << "step " << shown.step << " at " << Where(shown.tip) << " lies across the hero's head and chest at "
-            << Where(top);
+        if (shown.onMenu || !shown.small || !shown.showsWords) continue;
+        if (shown.battleHero) {
+            EXPECT_FALSE(shown.tip.Grown(-Box::kTouch).Overlaps(top(*shown.battleHero)))
+                << "step " << shown.step << " at " << Where(shown.tip) << " lies across the hero's head and chest at "
+                << Where(top(*shown.battleHero));
+        }
+        int covering = 0;
+        for (const auto& [tip, hero] : shown.battleHeroLater) {
+            covering = tip.Grown(-Box::kTouch).Overlaps(top(hero)) ? covering + 1 : 0;
+            if (covering * kHeroLookInterval <= kGivesWayWithin) continue;
+            ADD_FAILURE() << "step " << shown.step << " at " << Where(tip)
+                          << " lies across the hero's head and chest at " << Where(top(hero)) << " for more than "
+                          << kGivesWayWithin << " s";
+            break;
+        }
     }
 }
 

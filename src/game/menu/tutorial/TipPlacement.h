@@ -62,7 +62,8 @@ struct TipSurroundings {
     }
     /// Whether every box is where it is in `other`, to a pixel.
     bool IsLike(const TipSurroundings& other) const;
-    /// Whether a tip there would cover something that must stay in view, or stand out of the screen.
+    /// Whether a tip there would cover something that must stay in view (a word, its overlay, what the player is being
+    /// shown), or stand out of the screen.
     bool IsCovering(const engine::Box& tip) const;
     /// The best place for a tip of `size`: clear of `words` and `overlayParts`; then of every control and picture, and
     /// of the edges of panels, where the screen has such room, and else of as much of them as can be; then as near the

@@ -27,6 +27,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
@@ -337,6 +338,10 @@ std::optional<Box> BattleHeroOnScreen() {
     return whole;
 }
 
+std::string Where(const Box& box) {
+    return fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
 /// Whether the hero's head and chest, as the view shows him in battle, lie under a tip there.
 bool HeroTopMeets(const Box& tip) {
     if (engine::Scene::Name() == "MenuScene") return false;
@@ -350,16 +355,50 @@ bool HeroTopMeets(const Box& tip) {
 Seen Read(const engine::Node& overlay) {
     const Box screen{Vec2(0), engine::Screen::Size()};
     const std::vector<engine::Camera*> cameras = engine::Camera::Stack();
-    // A picture larger than a twentieth of the window is a panel, and one larger than two thirds a backdrop; a button
-    // as large is a surface to drag on. A bar, board or card, or a large picture, nearly opaque hides what it covers.
-    const float largest = screen.Area() / 20;
+    // Each node is sorted by what it is for, as its components and its picture tell, not by its size: a surface that
+    // draws nothing and that a finger drags or taps over the hero or a gun lies over a model; a sprite drawn whole with
+    // nothing of its own drawn on it is a picture, and a sliced sprite, a plain colour or a sprite that holds words or
+    // pictures of its own is a panel; whatever answers a press or a tap is a control, where it is drawn or holds what
+    // is. What is drawn at all shows; only what lies over most of the window is a backdrop, neither panel nor control.
+    const float backdrop = screen.Area() / 2;
     const auto onScreen = [&](const Box& box) { return box.Intersection(screen).Area() > 0; };
+    // The nodes that hold a sprite or words of their own drawn on them.
+    std::set<const engine::Node*> holding;
+    for (const engine::CanvasLayer& layer : engine::CollectCanvasLayers(engine::CanvasUse::Drawing)) {
+        for (const engine::CanvasItem& item : layer.items) {
+            const engine::Image* image = item.node->Get<engine::Image>();
+            const engine::Text* text = item.node->Get<engine::Text>();
+            if (!(image && image->IsEnabled() && image->ShownSprite()) &&
+                !(text && text->IsEnabled() && !text->GetText().empty()))
+                continue;
+            for (const engine::Node* up = item.node->Parent(); up && holding.insert(up).second; up = up->Parent()) {
+            }
+        }
+    }
+    const auto handles = [](const engine::Node& node, engine::PointerAction action) {
+        return std::ranges::any_of(node.Components(), [&](const auto& component) {
+            const auto* handler = dynamic_cast<const engine::PointerHandler*>(component.get());
+            if (!component->IsEnabled() || !handler || !handler->Handles(action)) return false;
+            switch (action) {
+                case engine::PointerAction::Press:
+                    return dynamic_cast<const engine::PressHandler*>(handler) != nullptr;
+                case engine::PointerAction::Click:
+                    return dynamic_cast<const engine::ClickHandler*>(handler) != nullptr;
+                case engine::PointerAction::Drag:
+                    return dynamic_cast<const engine::DragHandler*>(handler) && !node.Get<engine::ScrollView>() &&
+                           !node.Get<engine::Slider>();
+                default:
+                    return false;
+            }
+        });
+    };
     struct Drawn {
         Box box;
         int order;
         std::ptrdiff_t afterCamera = 0;  ///< The camera after which its canvas is drawn.
     };
     std::vector<Drawn> words, pictures, controls, panels, models, covers;
+    std::vector<Drawn> clearControls;  ///< Controls whose own ground is clear, but for those over the hero.
     int order = 0;
     for (const engine::CanvasLayer& layer : engine::CollectCanvasLayers(engine::CanvasUse::Drawing)) {
         const auto camera = std::ranges::find_if(
@@ -380,34 +419,31 @@ Seen Read(const engine::Node& overlay) {
             std::optional<Box> box = engine::ShownPixels(layer, item, *item.box);
             if (!box || !onScreen(*box)) continue;
             box = box->Intersection(screen);
-            const bool large = box->Area() >= largest;
+            const bool isBackdrop = box->Area() >= backdrop;
+            const bool dragged = handles(node, engine::PointerAction::Drag);
+            const bool works =
+                handles(node, engine::PointerAction::Press) || handles(node, engine::PointerAction::Click);
+            bool seeThrough = false;
             if (const engine::Image* image = node.Get<engine::Image>(); image && image->IsEnabled()) {
                 const float opacity = engine::ShownOpacity(item, *image);
                 const engine::SpriteRef& sprite = image->ShownSprite();
-                const bool sliced = !sprite || sprite->Border() != engine::Vec4(0);
-                const bool touched = std::ranges::any_of(node.Components(), [](const auto& component) {
-                    return component->IsEnabled() && (dynamic_cast<const engine::DragHandler*>(component.get()) ||
-                                                      dynamic_cast<const engine::Button*>(component.get()));
-                });
-                if (opacity < 0.1f && large && touched && !node.Get<engine::ScrollView>()) {
-                    models.push_back({*box, order});
-                } else if (opacity >= 0.1f) {
-                    if ((sliced || large) && opacity >= 0.99f) covers.push_back({*box, order, afterCamera});
-                    if (!sliced && !large) {
+                const bool drawnToFit = !sprite || sprite->Border() != engine::Vec4(0);
+                // A finger that drags or taps where nothing is drawn works what shows through: the hero who turns, or
+                // the gun; but a tab whose own ground is clear, away from them, is drawn by its name and icon.
+                if (opacity <= 1 / 255.f && (dragged || works)) {
+                    (dragged || !holding.contains(&node) ? models : clearControls).push_back({*box, order});
+                    seeThrough = true;
+                } else if (opacity > 1 / 255.f) {
+                    const bool isPicture = !drawnToFit && !holding.contains(&node) && !isBackdrop;
+                    if (!isPicture && opacity >= 254 / 255.f) covers.push_back({*box, order, afterCamera});
+                    if (isPicture) {
                         pictures.push_back({*box, order});
-                    } else if (box->Area() < screen.Area() * 2 / 3) {
+                    } else if (!isBackdrop) {
                         panels.push_back({*box, order});
                     }
                 }
             }
-            // Whatever a finger works by a press or a tap: a button, a toggle, a tab.
-            const bool works = std::ranges::any_of(node.Components(), [](const auto& component) {
-                const auto* press = dynamic_cast<const engine::PressHandler*>(component.get());
-                const auto* click = dynamic_cast<const engine::ClickHandler*>(component.get());
-                return component->IsEnabled() && ((press && press->Handles(engine::PointerAction::Press)) ||
-                                                  (click && click->Handles(engine::PointerAction::Click)));
-            });
-            if (works && !large) controls.push_back({*box, order});
+            if (works && !dragged && !seeThrough && !isBackdrop) controls.push_back({*box, order});
         }
     }
     const auto hidden = [&](const Drawn& drawn) {
@@ -429,13 +465,18 @@ Seen Read(const engine::Node& overlay) {
         };
         if (hidden(word) && std::ranges::any_of(seen.words, there)) seen.words.push_back(word.box);
     }
-    keep(pictures, seen.pictures);
-    keep(controls, seen.controls);
-    keep(panels, seen.panels);
     // The hero shows where no opaque surface drawn after his camera lies wholly over him; a surface over a model
     // stands for one only where he does not stand in it, as over a gun on its turntable.
     const std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> hero = HeroOnScreen();
     const std::vector<Box> figure = hero ? hero->first : std::vector<Box>{};
+    for (const Drawn& control : clearControls) {
+        const bool heroStandsIn =
+            std::ranges::any_of(figure, [&](const Box& part) { return part.Overlaps(control.box); });
+        if (!heroStandsIn && control.box.Area() < backdrop) controls.push_back(control);
+    }
+    keep(pictures, seen.pictures);
+    keep(controls, seen.controls);
+    keep(panels, seen.panels);
     for (const Box& whole : figure) {
         const Box part = whole.Intersection(screen);
         const bool covered = std::ranges::any_of(covers, [&](const Drawn& cover) {
@@ -449,10 +490,6 @@ Seen Read(const engine::Node& overlay) {
         if (!heroStandsIn && !hidden(model)) seen.models.push_back(model.box);
     }
     return seen;
-}
-
-std::string Where(const Box& box) {
-    return fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
 }
 
 /// Where the hand's fingertip is in its picture, as shares of the picture from its bottom left: the middle of the

@@ -88,68 +88,76 @@ TEST_P(TipPlacementTest, ClearsEveryWordAndCoversTheLeastItMust) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Crowds, TipPlacementTest,
-                         testing::Values(Crowd{.name = "a clear place stays", .at = kWanted},
-                                         Crowd{.name = "a word there moves it off, no further than it must",
-                                               .words = {{{600, 300}, {680, 420}}},
-                                               .at = Vec2(640, 300 - 8 - 30)},
-                                         Crowd{.name = "on a panel rather than a picture",
-                                               .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
-                                               .pictures = {{{0, 300}, {640, 420}}},
-                                               .panels = {{{640, 300}, {1280, 420}}},
-                                               .at = Vec2(740, 360)},
-                                         Crowd{.name = "on a picture rather than a button",
-                                               .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
-                                               .pictures = {{{0, 300}, {640, 420}}},
-                                               .controls = {{{640, 300}, {1280, 420}}},
-                                               .at = Vec2(540, 360)},
-                                         Crowd{.name = "wholly on a card or wholly off it, not across its edge",
-                                               .words = {{{0, 0}, {1280, 280}}, {{0, 480}, {1280, 720}}},
-                                               .panels = {{{0, 280}, {1280, 480}}, {{0, 280}, {1280, 360}}},
-                                               .at = Vec2(640, 390)},
-                                         Crowd{.name = "a strip just as tall as the tip, off the grid, is found",
-                                               .words = {{{0, 0}, {1280, 303}}, {{0, 379}, {1280, 720}}},
-                                               .at = Vec2(640, 341)},
-                                         Crowd{.name = "across an edge rather than on a picture",
-                                               .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
-                                               .pictures = {{{0, 300}, {740, 420}}},
-                                               .panels = {{{740, 300}, {1280, 420}}},
-                                               .at = Vec2(840, 360)},
-                                         Crowd{.name = "over little of a figure, not its chest",
-                                               .words = {{{0, 0}, {440, 720}}, {{840, 0}, {1280, 720}}},
-                                               .controls = {{{440, 608}, {840, 720}}},
-                                               .models = {{{540, 0}, {740, 600}}},
-                                               .at = Vec2(440 + 8 + 100, 600 - 600 * 0.45f - 30)},
-                                         Crowd{.name = "kept inside the screen",
-                                               .words = {{{8, 8}, {1272, 640}}},
-                                               .at = Vec2(640, 720 - 8 - 30)},
-                                         // The button at the right, and the left of the screen clear: a tip
-                                         // covers a picture beside the button rather than stand far off, but not a
-                                         // control nor the gun that is shown.
-                                         Crowd{.name = "beside its target over a picture rather than clear far off",
-                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
-                                               .pictures = {{{640, 200}, {1280, 520}}},
-                                               .at = Vec2(1080 - 8 - 8 - 100, 360),
-                                               .target = Box{{1080, 320}, {1280, 380}},
-                                               .reach = 90},
-                                         Crowd{.name = "never over a control beside its target",
-                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
-                                               .controls = {{{640, 200}, {1280, 520}}},
-                                               .at = Vec2(640 - 8 - 100, 360),
-                                               .target = Box{{1080, 320}, {1280, 380}},
-                                               .reach = 90},
-                                         Crowd{.name = "never over the gun that is shown beside its target",
-                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
-                                               .at = Vec2(640 - 100, 360),
-                                               .target = Box{{1080, 320}, {1280, 380}},
-                                               .reach = 90,
-                                               .shown = {{{640, 200}, {1280, 520}}}}),
-                         [](const testing::TestParamInfo<Crowd>& info) {
-                             std::string name = info.param.name;
-                             std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Crowds, TipPlacementTest,
+    testing::Values(
+        Crowd{.name = "a clear place stays", .at = kWanted},
+        Crowd{.name = "a word there moves it off, no further than it must",
+              .words = {{{600, 300}, {680, 420}}},
+              .at = Vec2(640, 300 - 8 - 30)},
+        Crowd{.name = "on a panel rather than a picture",
+              .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
+              .pictures = {{{0, 300}, {640, 420}}},
+              .panels = {{{640, 300}, {1280, 420}}},
+              .at = Vec2(740, 360)},
+        Crowd{.name = "on a picture rather than a button",
+              .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
+              .pictures = {{{0, 300}, {640, 420}}},
+              .controls = {{{640, 300}, {1280, 420}}},
+              .at = Vec2(540, 360)},
+        Crowd{.name = "wholly on a card or wholly off it, not across its edge",
+              .words = {{{0, 0}, {1280, 280}}, {{0, 480}, {1280, 720}}},
+              .panels = {{{0, 280}, {1280, 480}}, {{0, 280}, {1280, 360}}},
+              .at = Vec2(640, 390)},
+        Crowd{.name = "a strip just as tall as the tip, off the grid, is found",
+              .words = {{{0, 0}, {1280, 303}}, {{0, 379}, {1280, 720}}},
+              .at = Vec2(640, 341)},
+        Crowd{.name = "across an edge rather than on a picture",
+              .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
+              .pictures = {{{0, 300}, {740, 420}}},
+              .panels = {{{740, 300}, {1280, 420}}},
+              .at = Vec2(840, 360)},
+        Crowd{.name = "over little of a figure, not its chest",
+              .words = {{{0, 0}, {440, 720}}, {{840, 0}, {1280, 720}}},
+              .controls = {{{440, 608}, {840, 720}}},
+              .models = {{{540, 0}, {740, 600}}},
+              .at = Vec2(440 + 8 + 100, 600 - 600 * 0.45f - 30)},
+        Crowd{.name = "kept inside the screen", .words = {{{8, 8}, {1272, 640}}}, .at = Vec2(640, 720 - 8 - 30)},
+        // The button at the right, and the left of the screen clear: a tip
+        // covers a picture beside the button rather than stand far off, but not a
+        // control nor the gun that is shown.
+        Crowd{.name = "beside its target over a picture rather than clear far off",
+              .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+              .pictures = {{{640, 200}, {1280, 520}}},
+              .at = Vec2(1080 - 8 - 8 - 100, 360),
+              .target = Box{{1080, 320}, {1280, 380}},
+              .reach = 90},
+        // Nothing beside the button is clear of words but a picture a little
+        // farther off: it stands there rather than clear at the far left.
+        Crowd{.name = "nearer over a picture rather than clear far off",
+              .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing, {{880, 200}, {1072, 520}}},
+              .pictures = {{{560, 200}, {880, 520}}},
+              .at = Vec2(880 - 8 - 100, 360),
+              .target = Box{{1080, 320}, {1280, 380}},
+              .reach = 90},
+        Crowd{.name = "never over a control beside its target",
+              .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+              .controls = {{{640, 200}, {1280, 520}}},
+              .at = Vec2(640 - 8 - 100, 360),
+              .target = Box{{1080, 320}, {1280, 380}},
+              .reach = 90},
+        Crowd{.name = "never over the gun that is shown beside its target",
+              .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+              .at = Vec2(640 - 100, 360),
+              .target = Box{{1080, 320}, {1280, 380}},
+              .reach = 90,
+              .shown = {{{640, 200}, {1280, 520}}}}),
+    [](const testing::TestParamInfo<Crowd>& info) {
+        std::string name = info.param.name;
+        std::ranges::replace_if(
+            name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 /// A screen of its own over the title.
 class TipLookTest : public GameTest {
@@ -233,6 +241,17 @@ TEST_F(TipLookTest, WhatAMaskCutsAwayIsNotOnTheScreen) {
             EXPECT_TRUE(shelf.Encloses(word)) << "only what the mask shows of HALF";
         }
     }
+}
+
+// A button and a tab that toggles: a tip keeps off both alike.
+TEST_F(TipLookTest, EveryControlAFingerWorksIsAControl) {
+    const TipSurroundings around =
+        LookAt(R"({"layer": "UI", "Rect": {"anchor": "stretch"}, "Canvas": {"order": 90}, "children": [
+        {"name": "button", "template": "kit/button", "with": {"text": "BUY"}, "Rect": {"at": [-400, 200]}},
+        {"name": "tab", "template": "kit/tab", "with": {"text": "ASSAULT"}, "Rect": {"at": [0, 200]}}
+    ]})");
+    EXPECT_EQ(Within(around.controls, BoxOf("button").Grown(1)), 1);
+    EXPECT_EQ(Within(around.controls, BoxOf("tab").Grown(1)), 1) << "a tab is touched as a button is";
 }
 
 // ---- Every step of the tutorial

@@ -448,8 +448,9 @@ public:
         // card seems to hide what is cut off, as much as a picture would.
         const float hidden = meeting.pictures + kControlWeight * meeting.controls + kPanelWeight * meeting.onPanel +
                              kEdgeWeight * meeting.cutOff + meeting.overModels;
-        // A place that hides no picture nor control is better than any that hides a little, and one that lies across no
-        // edge either better still, however far the walk to it.
+        // Within its reach, a place that hides no picture is better than any that hides a little, and one that lies
+        // across no edge either better still, however far the walk to it; beyond its reach, nearness comes first. A
+        // place that hides a control or what is shown is worse than all of them.
         const float unclear = (meeting.Covers() ? kHides : 0) + (meeting.cutOff > 0 ? kCuts : 0) +
                               (meeting.overModels > 0 ? kOverModel : 0) + Away(tip) +
                               (meeting.controls > 0 || meeting.overFigureTops > 0 ? kMustShow : 0);

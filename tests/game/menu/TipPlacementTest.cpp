@@ -25,7 +25,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/core/EventName.h"
 #include "game/data/Tables.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
@@ -86,68 +88,76 @@ TEST_P(TipPlacementTest, ClearsEveryWordAndCoversTheLeastItMust) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Crowds, TipPlacementTest,
-                         testing::Values(Crowd{.name = "a clear place stays", .at = kWanted},
-                                         Crowd{.name = "a word there moves it off, no further than it must",
-                                               .words = {{{600, 300}, {680, 420}}},
-                                               .at = Vec2(640, 300 - 8 - 30)},
-                                         Crowd{.name = "on a panel rather than a picture",
-                                               .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
-                                               .pictures = {{{0, 300}, {640, 420}}},
-                                               .panels = {{{640, 300}, {1280, 420}}},
-                                               .at = Vec2(740, 360)},
-                                         Crowd{.name = "on a picture rather than a button",
-                                               .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
-                                               .pictures = {{{0, 300}, {640, 420}}},
-                                               .controls = {{{640, 300}, {1280, 420}}},
-                                               .at = Vec2(540, 360)},
-                                         Crowd{.name = "wholly on a card or wholly off it, not across its edge",
-                                               .words = {{{0, 0}, {1280, 280}}, {{0, 480}, {1280, 720}}},
-                                               .panels = {{{0, 280}, {1280, 480}}, {{0, 280}, {1280, 360}}},
-                                               .at = Vec2(640, 390)},
-                                         Crowd{.name = "a strip just as tall as the tip, off the grid, is found",
-                                               .words = {{{0, 0}, {1280, 303}}, {{0, 379}, {1280, 720}}},
-                                               .at = Vec2(640, 341)},
-                                         Crowd{.name = "across an edge rather than on a picture",
-                                               .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
-                                               .pictures = {{{0, 300}, {740, 420}}},
-                                               .panels = {{{740, 300}, {1280, 420}}},
-                                               .at = Vec2(840, 360)},
-                                         Crowd{.name = "over little of a figure, not its chest",
-                                               .words = {{{0, 0}, {440, 720}}, {{840, 0}, {1280, 720}}},
-                                               .controls = {{{440, 608}, {840, 720}}},
-                                               .models = {{{540, 0}, {740, 600}}},
-                                               .at = Vec2(440 + 8 + 100, 600 - 600 * 0.45f - 30)},
-                                         Crowd{.name = "kept inside the screen",
-                                               .words = {{{8, 8}, {1272, 640}}},
-                                               .at = Vec2(640, 720 - 8 - 30)},
-                                         // The button at the right, and the left of the screen clear: a tip
-                                         // covers a picture beside the button rather than stand far off, but not a
-                                         // control nor the gun that is shown.
-                                         Crowd{.name = "beside its target over a picture rather than clear far off",
-                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
-                                               .pictures = {{{640, 200}, {1280, 520}}},
-                                               .at = Vec2(1080 - 8 - 8 - 100, 360),
-                                               .target = Box{{1080, 320}, {1280, 380}},
-                                               .reach = 90},
-                                         Crowd{.name = "never over a control beside its target",
-                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
-                                               .controls = {{{640, 200}, {1280, 520}}},
-                                               .at = Vec2(640 - 8 - 100, 360),
-                                               .target = Box{{1080, 320}, {1280, 380}},
-                                               .reach = 90},
-                                         Crowd{.name = "never over the gun that is shown beside its target",
-                                               .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
-                                               .at = Vec2(640 - 100, 360),
-                                               .target = Box{{1080, 320}, {1280, 380}},
-                                               .reach = 90,
-                                               .shown = {{{640, 200}, {1280, 520}}}}),
-                         [](const testing::TestParamInfo<Crowd>& info) {
-                             std::string name = info.param.name;
-                             std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Crowds, TipPlacementTest,
+    testing::Values(
+        Crowd{.name = "a clear place stays", .at = kWanted},
+        Crowd{.name = "a word there moves it off, no further than it must",
+              .words = {{{600, 300}, {680, 420}}},
+              .at = Vec2(640, 300 - 8 - 30)},
+        Crowd{.name = "on a panel rather than a picture",
+              .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
+              .pictures = {{{0, 300}, {640, 420}}},
+              .panels = {{{640, 300}, {1280, 420}}},
+              .at = Vec2(740, 360)},
+        Crowd{.name = "on a picture rather than a button",
+              .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
+              .pictures = {{{0, 300}, {640, 420}}},
+              .controls = {{{640, 300}, {1280, 420}}},
+              .at = Vec2(540, 360)},
+        Crowd{.name = "wholly on a card or wholly off it, not across its edge",
+              .words = {{{0, 0}, {1280, 280}}, {{0, 480}, {1280, 720}}},
+              .panels = {{{0, 280}, {1280, 480}}, {{0, 280}, {1280, 360}}},
+              .at = Vec2(640, 390)},
+        Crowd{.name = "a strip just as tall as the tip, off the grid, is found",
+              .words = {{{0, 0}, {1280, 303}}, {{0, 379}, {1280, 720}}},
+              .at = Vec2(640, 341)},
+        Crowd{.name = "across an edge rather than on a picture",
+              .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
+              .pictures = {{{0, 300}, {740, 420}}},
+              .panels = {{{740, 300}, {1280, 420}}},
+              .at = Vec2(840, 360)},
+        Crowd{.name = "over little of a figure, not its chest",
+              .words = {{{0, 0}, {440, 720}}, {{840, 0}, {1280, 720}}},
+              .controls = {{{440, 608}, {840, 720}}},
+              .models = {{{540, 0}, {740, 600}}},
+              .at = Vec2(440 + 8 + 100, 600 - 600 * 0.45f - 30)},
+        Crowd{.name = "kept inside the screen", .words = {{{8, 8}, {1272, 640}}}, .at = Vec2(640, 720 - 8 - 30)},
+        // The button at the right, and the left of the screen clear: a tip
+        // covers a picture beside the button rather than stand far off, but not a
+        // control nor the gun that is shown.
+        Crowd{.name = "beside its target over a picture rather than clear far off",
+              .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+              .pictures = {{{640, 200}, {1280, 520}}},
+              .at = Vec2(1080 - 8 - 8 - 100, 360),
+              .target = Box{{1080, 320}, {1280, 380}},
+              .reach = 90},
+        // Nothing beside the button is clear of words but a picture a little
+        // farther off: it stands there rather than clear at the far left.
+        Crowd{.name = "nearer over a picture rather than clear far off",
+              .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing, {{880, 200}, {1072, 520}}},
+              .pictures = {{{560, 200}, {880, 520}}},
+              .at = Vec2(880 - 8 - 100, 360),
+              .target = Box{{1080, 320}, {1280, 380}},
+              .reach = 90},
+        Crowd{.name = "never over a control beside its target",
+              .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+              .controls = {{{640, 200}, {1280, 520}}},
+              .at = Vec2(640 - 8 - 100, 360),
+              .target = Box{{1080, 320}, {1280, 380}},
+              .reach = 90},
+        Crowd{.name = "never over the gun that is shown beside its target",
+              .words = {{{0, 0}, {1280, 200}}, {{0, 520}, {1280, 720}}, kRing},
+              .at = Vec2(640 - 100, 360),
+              .target = Box{{1080, 320}, {1280, 380}},
+              .reach = 90,
+              .shown = {{{640, 200}, {1280, 520}}}}),
+    [](const testing::TestParamInfo<Crowd>& info) {
+        std::string name = info.param.name;
+        std::ranges::replace_if(
+            name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 /// A screen of its own over the title.
 class TipLookTest : public GameTest {
@@ -233,6 +243,17 @@ TEST_F(TipLookTest, WhatAMaskCutsAwayIsNotOnTheScreen) {
     }
 }
 
+// A button and a tab that toggles: a tip keeps off both alike.
+TEST_F(TipLookTest, EveryControlAFingerWorksIsAControl) {
+    const TipSurroundings around =
+        LookAt(R"({"layer": "UI", "Rect": {"anchor": "stretch"}, "Canvas": {"order": 90}, "children": [
+        {"name": "button", "template": "kit/button", "with": {"text": "BUY"}, "Rect": {"at": [-400, 200]}},
+        {"name": "tab", "template": "kit/tab", "with": {"text": "ASSAULT"}, "Rect": {"at": [0, 200]}}
+    ]})");
+    EXPECT_EQ(Within(around.controls, BoxOf("button").Grown(1)), 1);
+    EXPECT_EQ(Within(around.controls, BoxOf("tab").Grown(1)), 1) << "a tab is touched as a button is";
+}
+
 // ---- Every step of the tutorial
 
 /// What the player sees round a tip, read from the canvases as they are drawn: the ink of every word where no mask
@@ -247,6 +268,11 @@ struct Seen {
 float Gap() {
     return 8 * engine::Canvas::PixelsPerUnit();
 }
+
+/// How often the hero is looked at in battle while a tip shows, and how long a tip may lie on him once he has come
+/// under it: the tip waits for the screen to stand still before it gives way.
+constexpr float kHeroLookInterval = 0.25f;
+constexpr float kGivesWayWithin = 1.25f;
 
 /// Where a figure stands in the window as `camera` draws it, a box for each of its meshes (the body, the gun it holds)
 /// by its vertices as they are posed now.
@@ -331,19 +357,67 @@ std::optional<Box> BattleHeroOnScreen() {
     return whole;
 }
 
+std::string Where(const Box& box) {
+    return fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+/// Whether the hero's head and chest, as the view shows him in battle, lie under a tip there.
+bool HeroTopMeets(const Box& tip) {
+    if (engine::Scene::Name() == "MenuScene") return false;
+    const std::optional<Box> hero = BattleHeroOnScreen();
+    if (!hero) return false;
+    Box top = *hero;
+    top.min.y = top.max.y - top.Size().y * 0.45f;
+    return tip.Overlaps(top);
+}
+
 Seen Read(const engine::Node& overlay) {
     const Box screen{Vec2(0), engine::Screen::Size()};
     const std::vector<engine::Camera*> cameras = engine::Camera::Stack();
-    // A picture larger than a twentieth of the window is a panel, and one larger than two thirds a backdrop; a button
-    // as large is a surface to drag on. A bar, board or card, or a large picture, nearly opaque hides what it covers.
-    const float largest = screen.Area() / 20;
+    // Each node is sorted by what it is for, as its components and its picture tell, not by its size: a surface that
+    // draws nothing and that a finger drags or taps over the hero or a gun lies over a model; a sprite drawn whole with
+    // nothing of its own drawn on it is a picture, and a sliced sprite, a plain colour or a sprite that holds words or
+    // pictures of its own is a panel; whatever answers a press or a tap is a control, where it is drawn or holds what
+    // is. What is drawn at all shows; only what lies over most of the window is a backdrop, neither panel nor control.
+    const float backdrop = screen.Area() / 2;
     const auto onScreen = [&](const Box& box) { return box.Intersection(screen).Area() > 0; };
+    // The nodes that hold a sprite or words of their own drawn on them.
+    std::set<const engine::Node*> holding;
+    for (const engine::CanvasLayer& layer : engine::CollectCanvasLayers(engine::CanvasUse::Drawing)) {
+        for (const engine::CanvasItem& item : layer.items) {
+            const engine::Image* image = item.node->Get<engine::Image>();
+            const engine::Text* text = item.node->Get<engine::Text>();
+            if (!(image && image->IsEnabled() && image->ShownSprite()) &&
+                !(text && text->IsEnabled() && !text->GetText().empty()))
+                continue;
+            for (const engine::Node* up = item.node->Parent(); up && holding.insert(up).second; up = up->Parent()) {
+            }
+        }
+    }
+    const auto handles = [](const engine::Node& node, engine::PointerAction action) {
+        return std::ranges::any_of(node.Components(), [&](const auto& component) {
+            const auto* handler = dynamic_cast<const engine::PointerHandler*>(component.get());
+            if (!component->IsEnabled() || !handler || !handler->Handles(action)) return false;
+            switch (action) {
+                case engine::PointerAction::Press:
+                    return dynamic_cast<const engine::PressHandler*>(handler) != nullptr;
+                case engine::PointerAction::Click:
+                    return dynamic_cast<const engine::ClickHandler*>(handler) != nullptr;
+                case engine::PointerAction::Drag:
+                    return dynamic_cast<const engine::DragHandler*>(handler) && !node.Get<engine::ScrollView>() &&
+                           !node.Get<engine::Slider>();
+                default:
+                    return false;
+            }
+        });
+    };
     struct Drawn {
         Box box;
         int order;
         std::ptrdiff_t afterCamera = 0;  ///< The camera after which its canvas is drawn.
     };
     std::vector<Drawn> words, pictures, controls, panels, models, covers;
+    std::vector<Drawn> clearControls;  ///< Controls whose own ground is clear, but for those over the hero.
     int order = 0;
     for (const engine::CanvasLayer& layer : engine::CollectCanvasLayers(engine::CanvasUse::Drawing)) {
         const auto camera = std::ranges::find_if(
@@ -364,28 +438,31 @@ Seen Read(const engine::Node& overlay) {
             std::optional<Box> box = engine::ShownPixels(layer, item, *item.box);
             if (!box || !onScreen(*box)) continue;
             box = box->Intersection(screen);
-            const bool large = box->Area() >= largest;
+            const bool isBackdrop = box->Area() >= backdrop;
+            const bool dragged = handles(node, engine::PointerAction::Drag);
+            const bool works =
+                handles(node, engine::PointerAction::Press) || handles(node, engine::PointerAction::Click);
+            bool seeThrough = false;
             if (const engine::Image* image = node.Get<engine::Image>(); image && image->IsEnabled()) {
                 const float opacity = engine::ShownOpacity(item, *image);
                 const engine::SpriteRef& sprite = image->ShownSprite();
-                const bool sliced = !sprite || sprite->Border() != engine::Vec4(0);
-                const bool touched = std::ranges::any_of(node.Components(), [](const auto& component) {
-                    return component->IsEnabled() && (dynamic_cast<const engine::DragHandler*>(component.get()) ||
-                                                      dynamic_cast<const engine::Button*>(component.get()));
-                });
-                if (opacity < 0.1f && large && touched && !node.Get<engine::ScrollView>()) {
-                    models.push_back({*box, order});
-                } else if (opacity >= 0.1f) {
-                    if ((sliced || large) && opacity >= 0.99f) covers.push_back({*box, order, afterCamera});
-                    if (!sliced && !large) {
+                const bool drawnToFit = !sprite || sprite->Border() != engine::Vec4(0);
+                // A finger that drags or taps where nothing is drawn works what shows through: the hero who turns, or
+                // the gun; but a tab whose own ground is clear, away from them, is drawn by its name and icon.
+                if (opacity <= 1 / 255.f && (dragged || works)) {
+                    (dragged || !holding.contains(&node) ? models : clearControls).push_back({*box, order});
+                    seeThrough = true;
+                } else if (opacity > 1 / 255.f) {
+                    const bool isPicture = !drawnToFit && !holding.contains(&node) && !isBackdrop;
+                    if (!isPicture && opacity >= 254 / 255.f) covers.push_back({*box, order, afterCamera});
+                    if (isPicture) {
                         pictures.push_back({*box, order});
-                    } else if (box->Area() < screen.Area() * 2 / 3) {
+                    } else if (!isBackdrop) {
                         panels.push_back({*box, order});
                     }
                 }
             }
-            const auto* button = node.Get<engine::Button>();
-            if (button && button->IsEnabled() && !large) controls.push_back({*box, order});
+            if (works && !dragged && !seeThrough && !isBackdrop) controls.push_back({*box, order});
         }
     }
     const auto hidden = [&](const Drawn& drawn) {
@@ -407,13 +484,18 @@ Seen Read(const engine::Node& overlay) {
         };
         if (hidden(word) && std::ranges::any_of(seen.words, there)) seen.words.push_back(word.box);
     }
-    keep(pictures, seen.pictures);
-    keep(controls, seen.controls);
-    keep(panels, seen.panels);
     // The hero shows where no opaque surface drawn after his camera lies wholly over him; a surface over a model
     // stands for one only where he does not stand in it, as over a gun on its turntable.
     const std::optional<std::pair<std::vector<Box>, std::ptrdiff_t>> hero = HeroOnScreen();
     const std::vector<Box> figure = hero ? hero->first : std::vector<Box>{};
+    for (const Drawn& control : clearControls) {
+        const bool heroStandsIn =
+            std::ranges::any_of(figure, [&](const Box& part) { return part.Overlaps(control.box); });
+        if (!heroStandsIn && control.box.Area() < backdrop) controls.push_back(control);
+    }
+    keep(pictures, seen.pictures);
+    keep(controls, seen.controls);
+    keep(panels, seen.panels);
     for (const Box& whole : figure) {
         const Box part = whole.Intersection(screen);
         const bool covered = std::ranges::any_of(covers, [&](const Drawn& cover) {
@@ -427,10 +509,6 @@ Seen Read(const engine::Node& overlay) {
         if (!heroStandsIn && !hidden(model)) seen.models.push_back(model.box);
     }
     return seen;
-}
-
-std::string Where(const Box& box) {
-    return fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
 }
 
 /// Where the hand's fingertip is in its picture, as shares of the picture from its bottom left: the middle of the
@@ -524,6 +602,8 @@ struct ShownStep {
     std::vector<Box> targetWords;   ///< The boxes of the words of what it points at.
     std::optional<Box> gun;         ///< What the gun on its turntable sweeps, as the tip has stood a moment.
     std::optional<Box> battleHero;  ///< Where the hero stands in battle then.
+    /// Where the hero stood in battle and the tip lay, a few times a second for as long as the tip showed.
+    std::vector<std::pair<Box, Box>> battleHeroLater;
     /// What the hand's finger and palm sweep through its tap, and the words on the screen then: as the step has
     /// stood a moment, and again a while later where it lasts so long.
     struct HandLook {
@@ -580,6 +660,8 @@ public:
         std::optional<ShownStep> current;
         std::optional<Box> lastTip;
         std::map<int, int> moves;
+        std::map<int, std::vector<std::pair<Box, Box>>> heroLater;
+        float heroLookedAt = 0;
         playtest::FollowTutorial(game, [&] {
             if (std::exchange(step, playtest::PresentedStep()) != step) {
                 shownAt = engine::Time::RealNow();
@@ -594,9 +676,18 @@ public:
             if (!tip) return false;
             if (tip->IsActive()) {
                 const Box box = *engine::Ui::ScreenBox(*tip);
-                if (lastTip && glm::distance(box.min, lastTip->min) > 1) ++moves[step];
+                // In battle it gives way to the hero who has come under it, which is no move of its own; the tip sees
+                // him to a grid of 16 pixels.
+                if (lastTip && glm::distance(box.min, lastTip->min) > 1 && !HeroTopMeets(lastTip->Grown(16)))
+                    ++moves[step];
                 if (!lastTip && !current) current = Placed(overlay, step);
                 lastTip = box;
+                // A hero who crouched as the tip showed may stand up under it later.
+                if (engine::Scene::Name() != "MenuScene" &&
+                    engine::Time::RealNow() >= heroLookedAt + kHeroLookInterval) {
+                    heroLookedAt = engine::Time::RealNow();
+                    if (const std::optional<Box> hero = BattleHeroOnScreen()) heroLater[step].emplace_back(box, *hero);
+                }
             }
             const auto done = std::ranges::find(m_followed.steps, step, &ShownStep::step);
             // Words that come under the hand later, such as those of a panel that fades in, count too.
@@ -612,7 +703,10 @@ public:
         });
         EXPECT_TRUE(playtest::IsTutorialOver());
         EXPECT_GT(presented.size(), 30u);
-        for (ShownStep& shown : m_followed.steps) shown.moves = moves[shown.step];
+        for (ShownStep& shown : m_followed.steps) {
+            shown.moves = moves[shown.step];
+            shown.battleHeroLater = std::move(heroLater[shown.step]);
+        }
         return std::move(m_followed);
     }
 
@@ -929,7 +1023,7 @@ void ASmallTipOnAMenuStandsByWhatItPointsAt(const Followed& followed) {
 // A tip speaks of what it points at, and one that stands away from it reads as if it spoke of something else: it
 // stands beside it, within an eighth of the window's height. It may cover scenery there, a picture, the edge of a card
 // or the hero's legs, but no word, no control, not the hero's head and chest, nor the gun on its turntable; only where
-// no such place lies beside its target may it stand farther off, or cover them.
+// no such place lies beside its target may it stand farther off, and then as near as such a place lies, or cover them.
 void ASmallTipOnAMenuStandsBesideWhatItPointsAt(const Followed& followed) {
     const float beside = engine::Screen::Size().y / 8;
     for (const ShownStep* shown : followed.SmallOnMenu()) {
@@ -950,18 +1044,40 @@ void ASmallTipOnAMenuStandsBesideWhatItPointsAt(const Followed& followed) {
         EXPECT_FALSE(room) << "step " << shown->step << " stands " << distance << " pixels from its target at "
                            << Where(shown->tip) << (hides ? " over the hero's chest or the gun" : "")
                            << ", but there is room beside it at " << Where(room.value_or(shown->tip));
+        // Farther off, it had rather cover scenery near its target than stand clear of it far away: no place that
+        // leaves all that the player must see in view is much nearer.
+        if (room || hides) continue;
+        const auto nearer = ClearPlaceNear(*shown, mustShow, *shown->target, distance - beside / 4);
+        EXPECT_FALSE(nearer) << "step " << shown->step << " stands " << distance << " pixels from its target at "
+                             << Where(shown->tip) << ", but leaves all in view "
+                             << (nearer ? nearer->DistanceTo(*shown->target) : 0) << " pixels from it at "
+                             << Where(nearer.value_or(shown->tip));
     }
 }
 
-// In battle the player watches his hero: no tip lies across his head and chest.
+// In battle the player watches his hero: no tip lies across his head and chest as it shows, nor for longer than a
+// moment later, when he has stood up from his cover or run under it.
 void NoTipInBattleHidesTheHerosHeadAndChest(const Followed& followed) {
+    const auto top = [](Box hero) {
+        hero.min.y = hero.max.y - hero.Size().y * 0.45f;
+        return hero;
+    };
     for (const ShownStep& shown : followed.steps) {
-        if (shown.onMenu || !shown.small || !shown.showsWords || !shown.battleHero) continue;
-        Box top = *shown.battleHero;
-        top.min.y = top.max.y - top.Size().y * 0.45f;
-        EXPECT_FALSE(shown.tip.Grown(-Box::kTouch).Overlaps(top))
-            << "step " << shown.step << " at " << Where(shown.tip) << " lies across the hero's head and chest at "
-            << Where(top);
+        if (shown.onMenu || !shown.small || !shown.showsWords) continue;
+        if (shown.battleHero) {
+            EXPECT_FALSE(shown.tip.Grown(-Box::kTouch).Overlaps(top(*shown.battleHero)))
+                << "step " << shown.step << " at " << Where(shown.tip) << " lies across the hero's head and chest at "
+                << Where(top(*shown.battleHero));
+        }
+        int covering = 0;
+        for (const auto& [tip, hero] : shown.battleHeroLater) {
+            covering = tip.Grown(-Box::kTouch).Overlaps(top(hero)) ? covering + 1 : 0;
+            if (covering * kHeroLookInterval <= kGivesWayWithin) continue;
+            ADD_FAILURE() << "step " << shown.step << " at " << Where(tip)
+                          << " lies across the hero's head and chest at " << Where(top(hero)) << " for more than "
+                          << kGivesWayWithin << " s";
+            break;
+        }
     }
 }
 

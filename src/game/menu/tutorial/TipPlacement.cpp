@@ -21,6 +21,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/core/EventName.h"
 #include "game/player/role/PlayerData.h"
@@ -60,11 +61,14 @@ constexpr float kCuts = 2;
 constexpr float kOverModel = 1;
 /// A tip speaks of its target, and one that stands away from it reads as if it spoke of something else: a place beyond
 /// its reach costs more than one beside it that covers scenery, a picture, the edge of a card or a figure's legs,
-/// however much; and one that covers a control or a figure's head and chest more again, however near.
+/// however much; and beyond its reach, every reach farther off costs `kFartherOff` more, so that a place a quarter of a
+/// reach nearer outweighs all the scenery that a tip can cover and a nearer place beats a clear one far away. One that
+/// covers a control or a figure's head and chest costs more again, however near; no window is so many reaches across.
 constexpr float kAway = 20;
-constexpr float kMustShow = 40;
+constexpr float kFartherOff = 50;
+constexpr float kMustShow = 4000;
 /// Covering a word, however little of it, costs more than all of that.
-constexpr float kOverWords = 100;
+constexpr float kOverWords = 10000;
 constexpr float kFigureTop = 0.45f;
 constexpr float kFigureTopWeight = 3;
 /// A model's place on the screen is rounded out to so many pixels.
@@ -86,6 +90,18 @@ bool IsWindowOntoModel(const Node& node, float opacity, bool isLarge) {
                (dynamic_cast<const DragHandler*>(component.get()) || dynamic_cast<const Button*>(component.get()));
     };
     return std::ranges::any_of(node.Components(), touched);
+}
+
+/// Whether a finger that presses or taps the node works it: it is a control, or holds a component of its own that
+/// answers a press or a click, as the gun families' tabs do.
+bool AnswersTouch(const Node& node, const Control* control) {
+    if (control && control->IsEnabled()) return true;
+    return std::ranges::any_of(node.Components(), [](const auto& component) {
+        if (!component->IsEnabled()) return false;
+        const auto* press = dynamic_cast<const PressHandler*>(component.get());
+        const auto* click = dynamic_cast<const ClickHandler*>(component.get());
+        return (press && press->Handles(PointerAction::Press)) || (click && click->Handles(PointerAction::Click));
+    });
 }
 
 /// A box on the screen and its place in the order of drawing. What was drawn before a surface that lies wholly over it
@@ -259,10 +275,10 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
                         panels.push_back({*box, order});
                 }
             }
-            // A larger one is a surface to drag on, such as the hero's stand. A node is one control at most.
-            if (const auto* button = dynamic_cast<const Button*>(item.parts.control);
-                button && button->IsEnabled() && box->Area() < largest)
-                controls.push_back({*box, order});
+            // Every control that a finger works, whatever it is made of: a button, a toggle, a slider, or a tab that
+            // answers a press by itself. A larger one is a surface to drag on, such as the hero's stand. A node is one
+            // control at most.
+            if (box->Area() < largest && AnswersTouch(node, item.parts.control)) controls.push_back({*box, order});
         }
     }
     const auto keepSeen = [&](const std::vector<Drawn>& all, std::vector<Box>& into) {
@@ -313,7 +329,10 @@ bool TipSurroundings::IsCovering(const Box& tip) const {
     const float gap = kGap * Canvas::PixelsPerUnit();
     if (tip.Intersection(screen.Grown(-gap)).Area() < tip.Area()) return true;
     const auto covers = [&](const Box& box) { return box.Grown(gap).Overlaps(tip); };
-    return std::ranges::any_of(words, covers) || std::ranges::any_of(overlayParts, covers);
+    // Nor what the player is being shown: in battle the hero, who may run or stand up under a tip placed clear of him.
+    const auto hides = [&](const Box& box) { return box.Overlaps(tip); };
+    return std::ranges::any_of(words, covers) || std::ranges::any_of(overlayParts, covers) ||
+           std::ranges::any_of(shownModels, hides);
 }
 
 namespace {
@@ -429,10 +448,11 @@ public:
         // card seems to hide what is cut off, as much as a picture would.
         const float hidden = meeting.pictures + kControlWeight * meeting.controls + kPanelWeight * meeting.onPanel +
                              kEdgeWeight * meeting.cutOff + meeting.overModels;
-        // A place that hides no picture nor control is better than any that hides a little, and one that lies across no
-        // edge either better still, however far the walk to it.
+        // Within its reach, a place that hides no picture is better than any that hides a little, and one that lies
+        // across no edge either better still, however far the walk to it; beyond its reach, nearness comes first. A
+        // place that hides a control or what is shown is worse than all of them.
         const float unclear = (meeting.Covers() ? kHides : 0) + (meeting.cutOff > 0 ? kCuts : 0) +
-                              (meeting.overModels > 0 ? kOverModel : 0) + (IsAway(tip) ? kAway : 0) +
+                              (meeting.overModels > 0 ? kOverModel : 0) + Away(tip) +
                               (meeting.controls > 0 || meeting.overFigureTops > 0 ? kMustShow : 0);
         // A whole tip's worth of pictures weighs as much as a walk across the screen.
         return wordsCost + (unclear + hidden / area + kControlMet * meeting.controlsMet) * diagonal + distance;
@@ -446,7 +466,12 @@ public:
         return m_target ? kFromWanted * fromWanted + tip.DistanceTo(*m_target) : fromWanted;
     }
     bool IsClear(const Box& tip) const { return Meets(tip, All(), All()).IsClear(); }
-    bool IsAway(const Box& tip) const { return m_target && m_reach && tip.DistanceTo(*m_target) > *m_reach; }
+    /// What standing beyond its reach from its target costs, in walks across the screen.
+    float Away(const Box& tip) const {
+        if (!m_target || !m_reach || *m_reach <= 0) return 0;
+        const float beyond = tip.DistanceTo(*m_target) - *m_reach;
+        return beyond > 0 ? kAway + kFartherOff * beyond / *m_reach : 0;
+    }
     /// No tip whose centre is that far from the wanted place is nearer than this.
     float LeastDistance(float fromWanted) const { return m_target ? kFromWanted * fromWanted : fromWanted; }
 

@@ -15,9 +15,10 @@ struct CanvasLayer;
 
 namespace game {
 
-/// Where a tutorial tip may stand. It never covers what it points at, the hand, or a word on the screen; it covers
-/// pictures, controls or the edge of a bar, board or card only where no place on the screen is clear of them all, and
-/// then as little as it can. What an opaque surface drawn over it hides is not on the screen. Boxes are window pixels.
+/// Where a tutorial tip may stand. It never covers what it points at, the hand, or a word on the screen; it covers a
+/// control or what the player is being shown only where no place on the screen leaves them in view, and pictures or
+/// the edge of a bar, board or card only where no place beside its target is clear of them, and then as little as it
+/// can. What an opaque surface drawn over it hides is not on the screen. Boxes are window pixels.
 struct TipSurroundings {
     engine::Box screen;
     /// The ink of every word in view, where no mask cuts it away. A tip never covers one.
@@ -41,9 +42,10 @@ struct TipSurroundings {
     std::vector<engine::Box> hiddenWords;
     /// What the tip speaks of, when it points at a control: a tip far from it reads as if it spoke of something else.
     std::optional<engine::Box> target;
-    /// How far from its target the step's own place may lie and still be kept where it is clear; a place farther off
-    /// gives way to the clear place nearest the target. None keeps it wherever it is clear, as over a battle, where
-    /// the step's place keeps the tip off the middle of a field that this look does not see.
+    /// How far from its target a tip stands beside it: the step's own place is kept where it is clear and no farther
+    /// off, and a tip that leaves it stands within it where it can, or else as near it as leaves all that must show in
+    /// view. None keeps it wherever it is clear, as over a battle, where the step's place keeps the tip off the middle
+    /// of a field that this look does not see.
     std::optional<float> reach;
 
     /// Every word, picture, control and panel shown on the screen and not hidden, but for those under `overlay`, as
@@ -62,11 +64,13 @@ struct TipSurroundings {
     }
     /// Whether every box is where it is in `other`, to a pixel.
     bool IsLike(const TipSurroundings& other) const;
-    /// Whether a tip there would cover something that must stay in view, or stand out of the screen.
+    /// Whether a tip there would cover something that must stay in view (a word, its overlay, what the player is being
+    /// shown), or stand out of the screen.
     bool IsCovering(const engine::Box& tip) const;
-    /// The best place for a tip of `size`: clear of `words` and `overlayParts`; then of every control and picture, and
-    /// of the edges of panels, where the screen has such room, and else of as much of them as can be; then as near the
-    /// target as can be, and `wanted` between places about as near.
+    /// The best place for a tip of `size`: clear of `words` and `overlayParts`; then of every control and of what is
+    /// shown (`shownModels`); then within `reach` of the target, or as near it as can be; then clear of pictures, of
+    /// models and of the edges of panels, or of as much of them as can be; then as near the target as can be, and
+    /// `wanted` between places about as near.
     engine::Box Place(engine::Vec2 size, engine::Vec2 wanted) const;
     /// Whether a tip there meets no word, picture, control or model, nor lies across the edge of a panel; it may lie
     /// wholly on one.

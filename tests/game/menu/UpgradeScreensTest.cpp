@@ -19,7 +19,6 @@ namespace {
 
 using engine::Box;
 
-
 class UpgradeScreensTest : public MenuTest {
 protected:
     static void Resize(int width, int height) {

@@ -4,6 +4,7 @@
 With no argument it makes them all; otherwise those named: title, menu, chapters, places.
 """
 
+import math
 import sys
 
 import numpy as np
@@ -85,9 +86,14 @@ def menu():
 
 
 def chapters():
+    """Each is drawn 4:3 and cut in two: the picture, 16:9, and its foot, which the map lays under it for a window
+    taller than 16:9. The lens is as wide as a 16:9 shot's at 50 degrees, and the view is turned down until its top
+    edge lies where that shot's did."""
+    tall = math.degrees(math.atan(math.tan(math.radians(25)) * 16 / 9 * 3 / 4)) * 2
     for number, (arena, at, pitch, yaw) in enumerate(CHAPTERS, 1):
-        picture = _sharp_shot(Set(arena), camera(at, pitch, yaw, 50), (1280, 720))
-        _save(picture, f"chapter/chapter_{number}")
+        picture = _sharp_shot(Set(arena), camera(at, pitch + tall / 2 - 25, yaw, tall), (1280, 960))
+        _save(picture.crop((0, 0, 1280, 720)), f"chapter/chapter_{number}")
+        _save(picture.crop((0, 720, 1280, 960)), f"chapter/foot_{number}")
     _save(_sharp_shot(Set("Base"), camera((0.5, 3, 20), -5, 0, 50), (640, 360)), "chapter/endless")
 
 

@@ -232,6 +232,14 @@ void BattleUIManager::ShowScore(EnemyModel* model, int head, float score) {
     popUp->SetLocalScale(kOne);
     popUp->Require<Rect>()->SetAnchoredPosition({0, 200});
 
+    // Kills come faster than a pop-up fades, and each rises from the same place: an earlier one still showing would
+    // lie half under this one as a faint copy, so its words go at once (docs/decisions.md).
+    for (Node* earlier : GetNode()->Children()) {
+        if (earlier == popUp || !earlier->IsActiveSelf() || earlier->Name() != popUp->Name()) continue;
+        Text& words = *earlier->Require<Text>("Score");
+        Tweens::Kill(*words.GetNode());
+        words.SetOpacity(0);
+    }
     Text& text = *popUp->Require<Text>("Score");
     text.SetText(DescribeKill(*model, head == 1, points));
     text.SetColor(kKillScoreRed);

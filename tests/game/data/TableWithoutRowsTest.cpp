@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
+#include "game/enemy/EnemyBornManager.h"
 #include "playtest/pilot/Pilot.h"
 #include "support/GameTest.h"
 
@@ -27,17 +29,21 @@ protected:
     ~TableWithoutRowsTest() override { fs::remove_all(folder); }
 
     const fs::path folder = fs::temp_directory_path() / ("parapet-no-rows-" + std::to_string(getpid()));
+
+    /// Lays the table over the shipped one with its heading and key line alone.
+    void LeaveWithoutRows(const std::string& name) {
+        std::ifstream shipped(engine::DefaultAssetFolder() + "/tables/" + name + ".csv");
+        std::string heading, keys;
+        std::getline(shipped, heading);
+        std::getline(shipped, keys);
+        fs::create_directories(folder / "tables");
+        std::ofstream(folder / "tables" / (name + ".csv")) << heading << '\n' << keys << '\n';
+        options.application.assetFolders.push_back(folder.string());
+    }
 };
 
 TEST_P(TableWithoutRowsTest, TheGameNamesTheTableAndGoesOn) {
-    const std::string name = GetParam().name;
-    std::ifstream shipped(engine::DefaultAssetFolder() + "/tables/" + name + ".csv");
-    std::string heading, keys;
-    std::getline(shipped, heading);
-    std::getline(shipped, keys);
-    fs::create_directories(folder / "tables");
-    std::ofstream(folder / "tables" / (name + ".csv")) << heading << '\n' << keys << '\n';
-    options.application.assetFolders.push_back(folder.string());
+    LeaveWithoutRows(GetParam().name);
 
     playtest::EnterMenu(Game());
     Game().Wait(3);
@@ -58,5 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
         TableWithoutRows{"mission", "tables/mission.csv has no row 1, which the game asks for"},
         TableWithoutRows{"online_time_reward", "tables/online_time_reward.csv has no row 1, which the game asks for"}),
     [](const testing::TestParamInfo<TableWithoutRows>& info) { return info.param.name; });
+
+// Without its levels an endless run has nothing to build: the start is refused, and the game stays in the ranking
+// rather than standing in a battle with no level, no cover and no enemies.
+TEST_F(TableWithoutRowsTest, AnEndlessRunWithoutLevelsIsNotStarted) {
+    LeaveWithoutRows("endless_level");
+    playtest::EnterMenu(Game());
+    Game().Wait(3);
+    playtest::Pilot(Game()).OpenRanking();
+    Game().Wait(1);
+    Game().Tap(engine::Scene::Find("firstBattleButton") ? "firstBattleButton" : "notice/battleButton");
+    Game().Wait(5);
+
+    EXPECT_EQ(engine::Scene::Name(), "MenuScene");
+    EXPECT_EQ(game::EnemyBornManager::Instance(), nullptr);
+    EXPECT_EQ(engine::Platform::Failure(), std::nullopt);
+    ASSERT_EQ(Game().Errors().size(), 1u);
+    EXPECT_EQ(Game().Errors().front(), "tables/endless_level.csv has no row 1 (nor 1 more), which the game asks for");
+    expectedErrors = 1;
+}
 
 }  // namespace

@@ -299,20 +299,25 @@ TEST_F(ControlsTest, AWoundedRoleHealsWithOneMedkitMovesDiesAndIsRevived) {
     EXPECT_EQ(TextOf("hpProgressText"), std::to_string(full / 5) + "/" + std::to_string(full));
     EXPECT_TRUE(Until([] { return ImageOf("hurtOverlay").Opacity() == 1; }, 0.6f));
     Picture("wounded");
-    // The copy stands among the right thumb's buttons, touching none, rather than out in the field above them.
+    // The copy stands among the right thumb's buttons, touching none, rather than out in the field above them; nor
+    // does its count reach onto a button's ring.
     for (const auto& [width, height] : kWindowSizes) {
         SCOPED_TRACE(width);
         engine::Screen::SetSize(width, height);
         engine::Ui::UpdateLayout();
         const engine::Box copy = *engine::Ui::ScreenBox(*engine::Scene::Find("item_4"));
+        const engine::Box count = *engine::Ui::ScreenBox(*engine::Scene::Find("item_4/Text"));
         std::optional<engine::Box> thumb;
         for (const char* control : {"fireButton", "crouchButton", "ReloadSpecialBullet", "addBulletButton"}) {
             const engine::Box box = *engine::Ui::ScreenBox(*engine::Scene::Find(control));
-            // Round buttons: their discs stay apart.
+            // Round buttons: their discs stay apart, and the count's box keeps off the disc.
             EXPECT_GE(glm::distance(box.Center(), copy.Center()), (box.Size().x + copy.Size().x) / 2) << control;
+            EXPECT_GE(glm::distance(box.Center(), glm::clamp(box.Center(), count.min, count.max)), box.Size().x / 2)
+                << control;
             thumb = thumb ? thumb->Including(box.min).Including(box.max) : box;
         }
         EXPECT_TRUE(thumb->Encloses(copy));
+        Picture("wounded " + std::to_string(width));
     }
     engine::Screen::SetSize(1280, 720);
     engine::Ui::UpdateLayout();

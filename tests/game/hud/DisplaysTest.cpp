@@ -442,6 +442,32 @@ TEST_F(DisplaysTest, AContinuedEndlessRunScoresOnFromItsCheckpoint) {
     const engine::Text& popUp = *Part("EnemyScore(Clone)/Score").Require<engine::Text>();
     EXPECT_TRUE(popUp.GetText().starts_with("Headshot Score +")) << popUp.GetText();
     EXPECT_EQ(popUp.GetColor().WithAlpha(1), (engine::Color{1, 0, 0, 1}));
+
+    // Kills come faster than their pop-ups fade, and each rises from the same place: only the last one's words show,
+    // rather than lie over a faint copy of the one before.
+    ASSERT_TRUE(Until([] { return !Spawner().GetActiveEnemys().empty(); }));
+    EnemyModel& enemy = *Spawner().GetActiveEnemys().front()->Require<EnemyModel>();
+    for (const auto& [width, height] : kWindowSizes) {
+        SCOPED_TRACE(width);
+        engine::Screen::SetSize(width, height);
+        engine::Ui::UpdateLayout();
+        for (const float points : {140.f, 160.f, 180.f}) {
+            engine::EventBus::Send(game::EventName::SCORE_SHOW, &enemy, 0, points);
+            Wait(0.8f);
+        }
+        Picture("endless pop-ups " + std::to_string(width));
+        std::vector<std::string> shown;
+        for (const engine::Node* child : Part("EnemyScore(Clone)").Parent()->Children()) {
+            if (!child->IsActive() || child->Name() != "EnemyScore(Clone)") continue;
+            const engine::Text& words = *child->Require<engine::Text>("Score");
+            if (words.Opacity() > 0.02f) shown.push_back(words.GetText());
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{"Continuous Kill Score +180"});
+        Wait(3);
+    }
+    engine::Screen::SetSize(1280, 720);
+    engine::Ui::UpdateLayout();
+
     Key("p");
     Picture("endless_paused");
     EXPECT_FALSE(Shows("award_1"));

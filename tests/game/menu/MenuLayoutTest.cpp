@@ -59,6 +59,34 @@ TEST_F(MenuLayoutTest, TheMapsLevelPanelKeepsToTheRightEdge) {
     Resize(kWindowSizes[0]);
 }
 
+// The map's buttons hang under the top bar at every shape of window, with no empty band between, and what lies below
+// them down to the window's foot is drawn picture rather than the bare ground behind it.
+TEST_F(MenuLayoutTest, TheMapHangsUnderTheTopBarAndItsPictureReachesTheFoot) {
+    OpenMap();
+    const engine::Color color = engine::Scene::Find("LevelCanvas/background")->Require<engine::Image>()->GetColor();
+    const engine::Vec3 ground = engine::Vec3(color.r, color.g, color.b) * 255.f;
+    for (const WindowSize& window : kWindowSizes) {
+        SCOPED_TRACE(window.width);
+        Resize(window);
+        const float bar = BoxOf("PanelTop").min.y;
+        EXPECT_LT(Units(bar - BoxOf("difficultyManager").max.y), 40);
+        EXPECT_LT(Units(bar - BoxOf("StarAward").max.y), 40);
+
+        const engine::Picture picture = ScreenPicture();
+        ASSERT_EQ(picture.size, glm::ivec2(window.width, window.height));
+        // Rows from the top: just under the bar, and the last rows of the window.
+        for (const int row : {int(picture.size.y - bar) + 4, picture.size.y - 6, picture.size.y - 1}) {
+            int bare = 0;
+            for (int x = 0; x < picture.size.x; ++x) {
+                const glm::u8vec4 pixel = picture.At(x, row);
+                if (glm::all(glm::lessThan(glm::abs(engine::Vec3(pixel) - ground), engine::Vec3(6)))) ++bare;
+            }
+            EXPECT_LT(bare, picture.size.x / 50) << "row " << row;
+        }
+    }
+    Resize(kWindowSizes[0]);
+}
+
 // The supplies stand over the map: whatever of the map shows beside them, up to the window's left edge, lies under
 // a shade, the tabs included, and takes no touch.
 TEST_F(MenuLayoutTest, TheSuppliesShadeTheWholeMapBesideThem) {

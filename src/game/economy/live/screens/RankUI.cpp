@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
+#include "game/data/Tables.h"
 #include "game/economy/live/RankManager.h"
 #include "game/economy/live/ScreenParts.h"
 #include "game/economy/live/UDActMgr.h"
@@ -230,6 +231,9 @@ void RankUI::ContinuBattle() {
 
 void RankUI::DoBattle(int levelsBehind) {
     PlayClick();
+    // A run steps through the endless levels and then lets the last two take turns: without them there is no level
+    // to build, so the start is refused, the table having been named as it loaded (docs/decisions.md).
+    if (endless_level::Instance().num() < 2) return;
     GlobalData::InfiniteLevelCount = levelsBehind;
     GlobalData::SetModeType(EN_MODETYPE::E_Infinite);
     UDActMgr::Instance().StatisticsData(EN_CDTYPE::joinEndless, 1);

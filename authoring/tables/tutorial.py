@@ -132,7 +132,7 @@ GROUPS = [
     in_battle(1, NOTHING, [
         tip(AT_COVER, AIM_PAD, "*Drag* anywhere to aim. Put the crosshair on the enemy.", finger_ctrl=2, god_state=1),
         tip(AT_ONCE, FIRE, "Hold *FIRE* or *Space* to stand up and shoot. Keep dragging to aim.", god_state=1),
-        tip(AT_ONCE, CROUCH, "Good shot! Bullets cannot reach you behind cover. Tap *CROUCH* or press *C*.", masking=1, pause=1),
+        tip(AT_ONCE, CROUCH, "Good shot! Cover stops bullets until they shoot it away. Tap *CROUCH* or press *C*.", masking=1, pause=1),
     ]),
     in_battle(1, BASICS, [
         close_up("grenadier", "*Grenadier!* Cover will not stop his grenades."),

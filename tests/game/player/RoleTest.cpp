@@ -4,6 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/world/MeshRenderer.h"
+#include "game/battle/damage/BodyPoint.h"
+#include "game/battle/damage/HitPoint.h"
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/player/guns/HeroWeaponData.h"
 #include "game/player/guns/HitScanBullet.h"
@@ -134,6 +136,27 @@ TEST_F(RoleTest, StaysPutWhenThereIsOneCover) {
     for (const auto& command : {EventName::RIGHTMOVE, EventName::LEFTMOVE, EventName::NEWLEVEL}) {
         EventBus::Send(command);
         RunTo(0);
+    }
+}
+
+/// Behind cover the role faces away from the cover whatever the view, so the view turned to either limit leaves his
+/// head and body where the cover hides them.
+TEST_F(RoleTest, CrouchedRoleKeepsItsHitZonesBehindTheCoverWhereverTheViewTurns) {
+    Begin();
+    const Node& head = *Record().HitPoint()->GetNode();
+    const Node& body = *Record().BodyPoint()->GetNode();
+    const Vec3 headAt = head.Position();
+    const Vec3 bodyAt = body.Position();
+    const Vec3 facing = Role().Forward();
+    for (const float side : {-1.f, 1.f}) {
+        for (int drag = 0; drag < 3; ++drag) Game().Drag({640, 420}, {640 + side * 500, 420}, 0.3f);
+        Game().Wait(0.5f);
+        EXPECT_GT(side * Record().m_cureentOrAngles.y, 30) << side;
+        EXPECT_TRUE(IsActing(Act::E_Crouch)) << side;
+        EXPECT_LT(Angle(Role().Forward(), facing), 0.5f) << side;
+        // Within the crouch's breathing.
+        EXPECT_LT(Distance(head.Position(), headAt), 0.06f) << side;
+        EXPECT_LT(Distance(body.Position(), bodyAt), 0.06f) << side;
     }
 }
 

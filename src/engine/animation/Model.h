@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class MeshOutline;
+
 /// Triangles in the space of the node that shows them (a skinned mesh: in the space its skin's inverse binds expect).
 /// Import reverses each triangle along with mirroring x, so `cross(b - a, c - a)` points out of the surface. Seen from
 /// outside through a left-handed camera, a triangle runs clockwise.
@@ -46,7 +48,8 @@ struct ModelNode {
     int skin = -1;  ///< Index into `Model::skins`, or -1.
 };
 
-/// The contents of one binary glTF file, converted to the engine's axes. Never changes once loaded.
+/// The contents of one binary glTF file, converted to the engine's axes. What the file holds never changes once
+/// loaded; only `outlines` is filled in later, by drawing, on the main thread.
 struct Model {
     /// The model at assets/models/<path>.glb, cached until `ReleaseUnused`; null when there is no such file.
     /// Throws `Error`, naming the file, when it is malformed. May be called from any thread.
@@ -68,6 +71,9 @@ struct Model {
     std::string path;
     std::vector<ModelNode> nodes;  ///< Parents come before their children.
     std::vector<Mesh> meshes;
+    /// The outline of each mesh, as `meshes` is indexed, once something has asked for it (see `MeshRenderer`): kept
+    /// with the model, so that every renderer and scene that shows it shares one.
+    mutable std::vector<std::shared_ptr<const MeshOutline>> outlines;
     std::vector<Skin> skins;
     std::vector<std::shared_ptr<const Clip>> clips;
 };

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <map>
-
 #include "engine/animation/Model.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/world/MeshOutline.h"
@@ -26,18 +24,13 @@ void ReadShading(MeshRenderer& self, const Value& json, const FieldContext&) {
     self.GetMaterial().shading = static_cast<Material::Shading>(found - kNames);
 }
 
-/// The outline of a mesh, built once for as long as its model lives, however many renderers and scenes show it.
-std::shared_ptr<const MeshOutline> OutlineOf(const std::shared_ptr<const Model>& model, const Mesh& mesh,
-                                             std::size_t bones) {
-    struct Built {
-        std::weak_ptr<const Model> model;
-        std::shared_ptr<const MeshOutline> outline;
-    };
-    static std::map<const Mesh*, Built> built;
-    std::erase_if(built, [](const auto& entry) { return entry.second.model.expired(); });
-    Built& found = built[&mesh];
-    if (!found.outline) found = {model, std::make_shared<MeshOutline>(mesh, bones)};
-    return found.outline;
+/// The outline of a mesh of `model`, built the first time that anything asks and kept by the model.
+std::shared_ptr<const MeshOutline> OutlineOf(const Model& model, const Mesh& mesh, std::size_t bones) {
+    const std::size_t index = &mesh - model.meshes.data();
+    if (model.outlines.size() < model.meshes.size()) model.outlines.resize(model.meshes.size());
+    std::shared_ptr<const MeshOutline>& outline = model.outlines.at(index);
+    if (!outline) outline = std::make_shared<MeshOutline>(mesh, bones);
+    return outline;
 }
 
 }  // namespace
@@ -114,7 +107,7 @@ void MeshRenderer::PoseBones(std::vector<Mat4>& matrices) {
 }
 
 void MeshRenderer::PrepareOutline() {
-    if (m_mesh && !m_outline) m_outline = OutlineOf(m_model, *m_mesh, m_skin ? m_skin->joints.size() : 0);
+    if (m_mesh && !m_outline) m_outline = OutlineOf(*m_model, *m_mesh, m_skin ? m_skin->joints.size() : 0);
 }
 
 std::optional<Box> MeshRenderer::ScreenBox(const Camera& camera) {
@@ -127,7 +120,7 @@ std::optional<Box> MeshRenderer::ScreenBox(const Camera& camera) {
 
 std::optional<Box> MeshRenderer::ScreenBox(const Camera& camera, const Mat4& world) {
     if (!m_mesh) return std::nullopt;
-    if (!m_outline) m_outline = std::make_shared<MeshOutline>(*m_mesh, m_skin ? m_skin->joints.size() : 0);
+    PrepareOutline();
     return m_outline->ScreenBox({}, world, camera);
 }
 

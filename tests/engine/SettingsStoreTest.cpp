@@ -33,6 +33,18 @@ protected:
         return found;
     }
 
+    /// Lets this process write no more to any file, as a full disk would, and quiets the errors that follow; gives
+    /// the room there was, for `setrlimit` to give back.
+    static rlimit FillTheDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit full{0, room.rlim_max};
+        SetLogObserver([](LogLevel, std::string_view) {});
+        setrlimit(RLIMIT_FSIZE, &full);
+        return room;
+    }
+
     const fs::path folder = fs::temp_directory_path() / ("parapet-store-" + std::to_string(getpid()));
 };
 
@@ -170,12 +182,7 @@ TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndRetried) {
     Launch(1);
     SettingsStore store;
     store.Open(folder);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit full{0, room.rlim_max};
-    SetLogObserver([](LogLevel, std::string_view) {});
-    setrlimit(RLIMIT_FSIZE, &full);
+    const rlimit room = FillTheDisk();
 
     store.SetInt("gold", 2);
     for (int frame = 0; frame < 10'000 && ErrorCount() == 0; ++frame) {
@@ -195,12 +202,7 @@ TEST_F(SettingsStoreTest, StoringNowWritesEvenWithNothingToWrite) {
     SettingsStore store;
     store.Open(folder);
     EXPECT_TRUE(store.StoreNow());
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit full{0, room.rlim_max};
-    SetLogObserver([](LogLevel, std::string_view) {});
-    setrlimit(RLIMIT_FSIZE, &full);
+    const rlimit room = FillTheDisk();
 
     EXPECT_FALSE(store.Trouble().has_value());
     EXPECT_FALSE(store.StoreNow()) << "nothing was set since the start, and the disk takes no write";

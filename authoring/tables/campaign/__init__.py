@@ -42,7 +42,7 @@ def wave_rows(level, tier):
 
 def battle_cells(level, tier):
     """What a story level and an endless level have in common."""
-    return dict(player_move_point=level.covers, player_blindageHP=round(200 * harm(tier)),
+    return dict(player_move_point=level.covers, player_blindageHP=round(200 * harm(tier) * level.cover_strength),
                 enemy_blindageHP=round(100 * toughness(tier)), cannon_points=level.turrets,
                 cannon_ID=turret_id(tier) if level.turrets else -1, items_multiply=round(toughness(tier), 2),
                 BattleGroundCenter=1)

@@ -29,13 +29,15 @@ def wave(*squads, left=0):
 
 class Level:
     """`layout` is 1 or 2 of the chapter's place. `goals` are the second and third star; the first is for winning.
-    `covers` and `turrets` are the player's, by tag. `escort` lists where the doctor waits during each wave.
+    `covers` and `turrets` are the player's, by tag; `cover_strength` multiplies the health of the player's cover
+    pieces. `escort` lists where the doctor waits during each wave.
     The battle rule follows from who is there; `rule` is only for a level whose waves are written elsewhere."""
 
     def __init__(self, name, layout, briefing, goals, *waves, covers=(1, 2, 3), turrets=(), escort=(), time=180,
-                 rule=None):
+                 rule=None, cover_strength=1):
         self.name, self.layout, self.briefing, self.goals, self.waves = name, layout, briefing, goals, waves
         self.covers, self.turrets, self.escort, self.time = covers, turrets, escort, time
+        self.cover_strength = cover_strength
         self.units = [unit for each in waves for unit in each.units]
         self.rule = rule or self._find_rule()
         if waves:

@@ -176,7 +176,9 @@ KINDS = {
     "courier": Kind(24, "Bodyguard", 91, 80, 4.2, gun="pistol", manners=between("gap", 14, 16)),
     "rocket_drone": Kind(25, "Strike drone", 16, 70, 5.0, gun="sight", item="drone_rocket", loot="machinery",
                          points=200, manners=between("aim_delay", 2.2, 2.6)),
-    "first_king": Kind(26, "Shield King", 13, 1500, 3.0, skills=king_skills(0.6), loot="boss", points=1500),
+    # The King of the first fight, met by a new player with the starter rifle: he gets away at a tenth of his health,
+    # and his blows do about a third of the later King's, so that one who is slow to dodge still sees him off.
+    "first_king": Kind(26, "Shield King", 13, 1100, 3.0, skills=king_skills(0.35), loot="boss", points=1500),
 }
 
 # The trees and the tutorial name the king's skills at tier 1, 1301 to 1304, so he has the plainest ids.

@@ -178,6 +178,9 @@ KINDS = {
                          points=200, manners=between("aim_delay", 2.2, 2.6)),
     # The King of the first fight, met by a new player with the starter rifle: he gets away at a tenth of his health,
     # and his blows do about a third of the later King's, so that one who is slow to dodge still sees him off.
+    # The riflemen of the first fight: half the rifle's power and a wider spread, so that a new player who stays up too
+    # long while learning to aim is not shot down.
+    "recruit": Kind(27, "Rifleman", 1, 80, 4.0, gun="recruit_rifle"),
     "first_king": Kind(26, "Shield King", 13, 1100, 3.0, skills=king_skills(0.35), loot="boss", points=1500),
 }
 

@@ -33,6 +33,7 @@ GUNS = {
     "phantom": Gun(20009, "Phantom rifle", "enemy_sniper", 34, 2.5, 9, 0.5, "wpn_sniper_fire", laser=2),
     "launcher": Gun(20010, "Shell launcher", "enemy_launcher", 1, 1, 1, 0, "fight_rocket"),
     "turret": Gun(20011, "Sentry gun", "", 9, 6, 100, 0.5, "wpn_M4_fire", friendly=True),
+    "recruit_rifle": Gun(20012, "Recruit rifle", "enemy_rifle", 7, 5, 20, 1.4, "wpn_AK_fire", laser=1),
 }
 
 

@@ -222,10 +222,10 @@ def present(code):
 
 WAVES = {
     1: [
-        [unit("rifleman", 2, (23,))],
-        [unit("rifleman", 1, (2, 1)), unit("rifleman", 2, (3, 4), 1)],
-        [unit("grenadier", 1, (2, 3), subject=True), unit("rifleman", 4, (7, 8), 3)],
-        [unit("rifleman", 3, (6, 5)), unit("rifleman", 2, (3, 4), 1)],
+        [unit("recruit", 2, (23,))],
+        [unit("recruit", 1, (2, 1)), unit("recruit", 2, (3, 4), 1)],
+        [unit("grenadier", 1, (2, 3), subject=True), unit("recruit", 4, (7, 8), 3)],
+        [unit("recruit", 3, (6, 5)), unit("recruit", 2, (3, 4), 1)],
         [unit("first_king", 10, (25,), **present(KING_SEEN))],
     ],
     2: [

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCopy{"IdOfNoRow", "tables/online_time_reward.csv", Replace("\n2,300,1002", "\n2,300,1902"),
                     "tables/online_time_reward.csv, row 2, column reward_ID: there is no \"1902\""},
         DamagedCopy{"FractionInAListOfPlaces", "tables/level_1.csv",
-                    Replace("\n1,101,-1,1,0,2,23,", "\n1,101,-1,1,0,2,2.5,"),
+                    Replace("\n1,2701,-1,1,0,2,23,", "\n1,2701,-1,1,0,2,2.5,"),
                     "tables/level_1.csv, row 1, column attack_pos: \"2.5\" is not whole numbers joined by \"|\""},
         DamagedCopy{
             "FractionWhereTheAirstrikeReadsAWholeNumber", "tables/item_use.csv",

@@ -6,7 +6,7 @@ NORMAL = [
     # The first fight's sandbags outlast it: a new player who crouches behind them learns to fight from cover before
     # any cover can be shot away.
     Level("First Contact", 1, "The Shield King holds the border gate. Drive him off it.",
-          (head_shots(2), health(30)), rule=Rule.BOSS, time=420, cover_strength=30),
+          (head_shots(2), health(30)), rule=Rule.BOSS, time=600, cover_strength=30),
     Level("Fuel Stop", 2, "His rearguard has dug in round the pumps.",
           (head_shots(2), health(40)), rule=Rule.NORMAL, time=240),
     Level("Road Block", 1, "They are back at the gate and there are more of them.",

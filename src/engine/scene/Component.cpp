@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <utility>
+
 #include "engine/base/Time.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Lifecycle.h"
@@ -28,7 +30,7 @@ auto& routines = *new std::vector<std::unique_ptr<RunningRoutine>>;
 }  // namespace
 
 void Component::SetEnabled(bool enabled) {
-    m_enabled = enabled;
+    if (std::exchange(m_enabled, enabled) != enabled) NoteContentChange();
     // Before OnCreate has had its turn there is nothing to switch on or off.
     if (m_created) Lifecycle::Refresh(*this);
 }

@@ -16,6 +16,7 @@ struct World {
     std::vector<Handle<Node>> doomedNodes;
     std::vector<Handle<Component>> doomedComponents;
     std::vector<std::unique_ptr<Object>> destroyed;  ///< Freed at the end of the frame.
+    std::uint64_t contentVersion = 0;
 };
 
 World& world = *new World;
@@ -25,6 +26,14 @@ std::vector<Component*> ComponentsOf(const Node& node) {
 }
 
 }  // namespace
+
+std::uint64_t ContentVersion() {
+    return world.contentVersion;
+}
+
+void NoteContentChange() {
+    ++world.contentVersion;
+}
 
 template <class Action>
 void Lifecycle::Call(Component& component, Action&& action) {
@@ -40,6 +49,7 @@ std::vector<Node*>& Lifecycle::Roots() {
 }
 
 Node* Lifecycle::Build(const NodeDefinition& definition, Node* parent) {
+    NoteContentChange();
     Node* node = new Node(definition.name);
     node->m_definition = &definition;
     node->m_tag = definition.tag;
@@ -75,6 +85,7 @@ void Lifecycle::SetFields(Node& node, std::string_view file) {
 }
 
 Component* Lifecycle::Attach(Node& node, std::unique_ptr<Component> component) {
+    NoteContentChange();
     Component& added = *node.m_components.emplace_back(std::move(component));
     added.m_node = &node;
     added.m_info = FindComponentInfo(typeid(added));
@@ -85,6 +96,7 @@ Component* Lifecycle::Attach(Node& node, std::unique_ptr<Component> component) {
 void Lifecycle::SpreadActivity(Node& node, std::vector<Component*>& affected) {
     const bool active = node.IsAlive() && node.m_activeSelf && (!node.m_parent || node.m_parent->m_active);
     if (active == node.m_active) return;
+    NoteContentChange();
     node.m_active = active;
     for (const auto& component : node.m_components) affected.push_back(component.get());
     for (Node* child : node.m_children) SpreadActivity(*child, affected);
@@ -216,6 +228,7 @@ void Lifecycle::DestroyNow(std::span<Node* const> nodes) {
     }
     for (Node* node : going) {
         if (!node) continue;
+        NoteContentChange();
         std::erase(node->m_parent ? node->m_parent->m_children : world.roots, node);
         world.destroyed.emplace_back(node);
         Retire(*node);
@@ -226,6 +239,7 @@ void Lifecycle::DestroyNow(Component& component) {
     if (component.m_destroying) return;
     RunEndHooks(component);
     component.Retire();
+    NoteContentChange();
     auto& siblings = component.m_node->m_components;
     const auto owner = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     world.destroyed.push_back(std::move(*owner));

@@ -52,7 +52,9 @@ void Node::SetLayerRecursively(int layer) {
 }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(m_activeSelf, active) != active) Lifecycle::Refresh(std::array{this});
+    if (std::exchange(m_activeSelf, active) == active) return;
+    NoteContentChange();
+    Lifecycle::Refresh(std::array{this});
 }
 
 void Node::Destroy() {
@@ -82,6 +84,7 @@ void Node::SetParent(Node* parent, Keep keep) {
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
+    NoteContentChange();
     std::erase(m_parent ? m_parent->m_children : Lifecycle::Roots(), this);
     (parent ? parent->m_children : Lifecycle::Roots()).push_back(this);
     m_parent = parent;
@@ -114,6 +117,7 @@ int Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
     if (!IsAlive()) return;
+    NoteContentChange();
     auto& siblings = m_parent ? m_parent->m_children : Lifecycle::Roots();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);

@@ -235,6 +235,13 @@ private:
     const NodeDefinition* m_definition = nullptr;  ///< What it was built from, if anything.
 };
 
+/// Moves on whenever what the scene holds may have changed: a node made, destroyed, moved to another parent or place
+/// among its siblings, or switched on or off; a component added, removed, enabled or disabled; or the words or sprite
+/// that a graphic shows, which the graphic reports through NoteContentChange. Poses and colours leave it as it is. What
+/// judges the screen by looking it over need look again only once this has moved.
+std::uint64_t ContentVersion();
+void NoteContentChange();
+
 /// Gives a layer (0..31) the name by which JSON and LayerIndex know it. Layer 0 is "Default" and 5 is "UI".
 void NameLayer(int layer, std::string_view name);
 /// Throws Error for an unknown name.

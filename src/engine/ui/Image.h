@@ -14,9 +14,9 @@ public:
     static void Describe(ComponentType<Image>& type);
 
     const SpriteRef& GetSprite() const { return m_sprite; }
-    void SetSprite(SpriteRef sprite) { m_sprite = std::move(sprite); }
+    void SetSprite(SpriteRef sprite) { Change(m_sprite, std::move(sprite)); }
     /// Shown in place of the sprite, until set to none.
-    void SetOverrideSprite(SpriteRef sprite) { m_override = std::move(sprite); }
+    void SetOverrideSprite(SpriteRef sprite) { Change(m_override, std::move(sprite)); }
     const SpriteRef& ShownSprite() const { return m_override ? m_override : m_sprite; }
     /// Drawn first in the same place, at full strength whatever the image's own colour, whenever the image is drawn
     /// at all: the dark disc that keeps a dimmed control readable on bright ground.
@@ -35,6 +35,11 @@ public:
 
 private:
     void OnCreate() override;
+    static void Change(SpriteRef& held, SpriteRef sprite) {
+        if (held == sprite) return;
+        held = std::move(sprite);
+        NoteContentChange();
+    }
 
     Box FilledShare() const;
 

@@ -42,6 +42,7 @@ void Text::Describe(ComponentType<Text>& type) {
 void Text::SetText(std::string text) {
     if (text == m_text) return;
     m_text = std::move(text);
+    NoteContentChange();
     m_visibleCharacters = -1;
     m_drawn = m_measured = std::nullopt;
 }

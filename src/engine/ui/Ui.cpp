@@ -1,5 +1,7 @@
 #include "engine/ui/Ui.h"
 
+#include <algorithm>
+
 #include "engine/base/Time.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/FrameLoop.h"
@@ -62,11 +64,18 @@ void RegisterUiComponents() {
 }
 
 Node* Ui::HitTest(Vec2 pixel, const Node* beneath) {
+    return beneath ? HitTest(pixel, std::span(&beneath, 1)) : HitTest(pixel, std::span<const Node* const>());
+}
+
+Node* Ui::HitTest(Vec2 pixel, std::span<const Node* const> beneath) {
     const Vec2 point = PixelToCanvas(pixel);
     const std::vector<CanvasLayer> layers = CollectCanvasLayers(CanvasUse::Touching);
+    const auto passed = [&](const Node& node) {
+        return std::ranges::any_of(beneath, [&](const Node* cover) { return node.IsUnder(cover); });
+    };
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
-            if (Catches(*item, point) && !(beneath && item->node->IsUnder(beneath))) return item->node;
+            if (Catches(*item, point) && !passed(*item->node)) return item->node;
         }
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/base/Math.h"
 #include "engine/ui/Box.h"
@@ -18,6 +19,8 @@ namespace Ui {
 /// The node of the topmost touchable graphic there, or null. With `beneath`, what a touch there would land on if that
 /// node and all under it were not touchable: what lies beneath it.
 Node* HitTest(Vec2 pixel, const Node* beneath = nullptr);
+/// Likewise beneath each of several nodes, as beneath covers that lie one over another.
+Node* HitTest(Vec2 pixel, std::span<const Node* const> beneath);
 /// Whether a touch there would land on `node`, on something below it, or on the control that it is a part of.
 bool Reaches(Vec2 pixel, const Node& node);
 /// None unless the node has a Rect and is under an overlay or camera canvas.

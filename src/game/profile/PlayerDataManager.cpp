@@ -64,12 +64,9 @@ void Replace(std::string_view key, int& stored, int replacement) {
 void RepairRole(GameDefine::P_RoleData& role) {
     const int firstHero = Initial("hero_all_ID");
     if (!hero::Instance().Has(role.m_roleID)) Replace("PlayerData_m_roleID", role.m_roleID, firstHero / 1000);
-    // A level beyond the top is taken as the top, one below the first as the first.
-    role.m_level = Stored::Held("PlayerData_m_level", role.m_level, 1, PlayerDataManager::kTopLevel);
     if (!hero_up::Instance().Has(role.m_roleID * 1000 + role.m_level)) {
         Replace("PlayerData_m_level", role.m_level, firstHero % 1000);
     }
-    role.m_curExp = Stored::Held("PlayerData_m_curExp", role.m_curExp, 0, INT_MAX);
     for (int slot = 0; slot < std::ssize(role.m_equipID); ++slot) {
         const int first = Initial("equip_all_ID", slot);
         int& id = role.m_equipID[slot];

@@ -125,6 +125,10 @@ TEST_F(PointerTest, AHitBeneathANodeLooksPastItAndAllUnderIt) {
     EXPECT_EQ(Ui::HitTest(middle, &Find("board"))->Name(), "overlay");
     EXPECT_EQ(Ui::HitTest({940, 360}, &overlay)->Name(), "badge");
     EXPECT_EQ(Ui::HitTest(middle, &Find("floor"))->Name(), "board");
+    const Node* const both[] = {&Find("board"), &Find("floor")};
+    EXPECT_EQ(Ui::HitTest(middle, both)->Name(), "overlay");
+    const Node* const all[] = {&Find("floor"), &overlay};
+    EXPECT_EQ(Ui::HitTest(middle, all), nullptr);
     EXPECT_EQ(Ui::HitTest(middle)->Name(), "board");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Ui.h"
@@ -111,6 +112,41 @@ TEST_F(RefusedPressTest, TheFirstTipRefusesTheMenusOtherButtonsWithAPadlock) {
     ExpectRefused("Imagefuc3", "");
     EXPECT_TRUE(Game().Reachable("SceneButton"));
     EXPECT_FALSE(Scene::Find("WeaponCanvas"));
+}
+
+// What a press on the covers finds beneath them, on a hand-made screen: the tutorial's shade, with its darker shade
+// inside it and a board on it, over the battle's input mask, over two buttons.
+class CoversTest : public GameTest {};
+
+TEST_F(CoversTest, APressOnCoversOneOverAnotherFindsTheControlBeneathAllOfThemButNotBeneathABoard) {
+    Session& game = Game();
+    game.UntilScene("TitleScene");
+    const auto make = [](std::string_view json) {
+        return engine::Instantiate(engine::Template::FromJson("test", engine::Value::Parse(json)));
+    };
+    make(R"({"name": "hud", "template": "kit/canvas", "with": {"order": 50}, "children": [
+        {"name": "fire", "template": "kit/button", "Rect": {"at": [-300, 0]}},
+        {"name": "jump", "template": "kit/button", "Rect": {"at": [300, 0]}},
+        {"name": "inputMask", "Rect": {"anchor": "stretch"}, "Image": {"color": "#00000000"}, "LockCueMask": {}}]})");
+    make(R"({"name": "tutorial", "template": "kit/canvas", "with": {"order": 75}, "children": [
+        {"name": "shade", "Rect": {"anchor": "stretch"}, "Image": {"color": "#00000000"}, "LockCueMask": {},
+         "children": [
+           {"name": "darker", "Rect": {"anchor": "stretch"}, "Image": {"color": "#00000080"}, "LockCueMask": {}},
+           {"name": "board", "Rect": {"at": [300, 0], "size": [300, 200]}, "Image": {}}]}]})");
+    const auto refused = [](std::string_view control) {
+        const LockCue* cue = Scene::Find(control)->Get<LockCue>();
+        return cue && cue->IsPlaying();
+    };
+    for (const char* control : {"fire", "jump"}) {
+        const engine::Vec2 centre = engine::Ui::ScreenBox(*Scene::Find(control))->Center();
+        const int finger = game.NewFinger();
+        engine::Input::FeedTouchDown(finger, centre);
+        game.Step();
+        engine::Input::FeedTouchUp(finger, centre);
+        game.Step();
+    }
+    EXPECT_TRUE(refused("fire"));
+    EXPECT_FALSE(refused("jump")) << "the press landed on the board";
 }
 
 }  // namespace

@@ -42,8 +42,6 @@ constexpr int kFramesOfPatience = 3600;
 /// From the end of the battle the game runs at a player's pace, so that the moments of the kills fall across the
 /// board as a player's would, and not only while the store is still writing the battle's last frames.
 constexpr auto kFrame = std::chrono::microseconds(16'667);
-/// The most that the store may take to write a frame's changes, so that a kill this soon may find none of them.
-constexpr int kWriteMicroseconds = 100'000;
 /// The first moments of the revival offer, in which the store, left to itself, may still be writing the fall's frame.
 constexpr int kOfferMicroseconds = 3'000;
 
@@ -60,9 +58,11 @@ struct Ending {
     bool endless;
     /// Whether a kill before the board has stored its rewards may leave the battle as if unfought: a story level is
     /// won only as its board opens, after the last enemy's fall, but an endless run that is over cannot be resumed.
+    /// A kill finds an endless run undone only before the killed life has noted that the run's pay is on the disk.
     bool mayBeUndone;
     /// The endless run ends with the hero's fall, and the revival offer, declined, stands before the board. The fall
-    /// stores the run's pay, and a kill may find the run undone only before the offer has shown.
+    /// stores the run's pay, and waits for the disk, before the offer shows: the life notes that the offer has shown.
+    /// Without a fall, the board owes the run in its first frame: the life notes when that frame is on the disk.
     bool falls = false;
     /// The tutorial's first level, whose scripted ending (the King's escape and its words) stands for the board.
     bool tutorial = false;
@@ -82,7 +82,7 @@ protected:
     BoardKillTest() {
         lives.options.tutorial = GetParam().tutorial;
         lives.options.application.seed = 4;
-        m_offerNote = lives.SaveFolder().string() + ".offer";
+        m_paidNote = lives.SaveFolder().string() + ".paid";
     }
 
     static Value Stored() {
@@ -124,7 +124,12 @@ protected:
             } else {
                 engine::EventBus::Send(game::EventName::ENDLESS_BOARD);
                 decided();
-                clock();
+                StartClock(clock);
+                session.Step();
+                // Waits for the writes that the store has already been handed, and adds none.
+                engine::SettingsStore::Get().StoreNow();
+                NotePaid();
+                std::this_thread::sleep_for(kFrame);
             }
         } else {
             pilot.ChooseLevel(kLevel);
@@ -180,15 +185,11 @@ protected:
         }
     }
 
-    /// At a player's pace. Notes when the offer showed, counted from the start of the clock, for the kill to come.
+    /// At a player's pace. Notes when the offer showed, for the kill to come.
     static void DeclineTheRevival(Session& session, const std::function<void()>& clock) {
         session.UntilShown("ReBornPresent(Clone)");
         if (GetParam().offerShown) StartClock(clock);
-        const auto shown = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - m_clockStart).count();
-        if (std::FILE* note = std::fopen(OfferNote().c_str(), "w")) {
-            std::fprintf(note, "%lld", static_cast<long long>(shown));
-            std::fclose(note);
-        }
+        NotePaid();
         for (const auto until = Clock::now() + kOfferSeconds; Clock::now() < until;) {
             session.Step();
             std::this_thread::sleep_for(kFrame);
@@ -210,14 +211,22 @@ protected:
         return Value::Array({before, after, taken.count()});
     }
 
-    /// Microseconds from the start of a killed life's clock to its revival offer; none when it died first.
-    static std::optional<int> OfferShownAfter() {
-        std::FILE* note = std::fopen(OfferNote().c_str(), "r");
+    /// Notes the moment, counted from the start of the clock, from which a kill must find the endless run paid.
+    static void NotePaid() {
+        const auto now = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - m_clockStart).count();
+        if (std::FILE* note = std::fopen(PaidNote().c_str(), "w")) {
+            std::fprintf(note, "%lld", static_cast<long long>(now));
+            std::fclose(note);
+        }
+    }
+    /// Microseconds from the start of a killed life's clock to the moment that it noted; none when it died first.
+    static std::optional<int> PaidAfter() {
+        std::FILE* note = std::fopen(PaidNote().c_str(), "r");
         if (!note) return std::nullopt;
         long long microseconds = 0;
         const bool read = std::fscanf(note, "%lld", &microseconds) == 1;
         std::fclose(note);
-        std::remove(OfferNote().c_str());
+        std::remove(PaidNote().c_str());
         return read ? std::optional(static_cast<int>(microseconds)) : std::nullopt;
     }
     static void StartClock(const std::function<void()>& clock) {
@@ -225,10 +234,10 @@ protected:
         clock();
     }
     /// Beside the save, where a life that is killed leaves it for the test.
-    static std::string OfferNote() { return m_offerNote; }
+    static std::string PaidNote() { return m_paidNote; }
 
     KillAndRelaunch lives{"board-kill"};
-    static inline std::string m_offerNote;
+    static inline std::string m_paidNote;
     static inline Clock::time_point m_clockStart;
 };
 
@@ -275,14 +284,12 @@ TEST_P(BoardKillTest, TheRewardsArePaidOnceOrTheBattleIsUndone) {
         Play(session, decided, clock);
     };
     for (int kill = 0; kill < kills; ++kill) {
-        OfferShownAfter();
+        PaidAfter();
         const auto [seed, moment, found, left] = lives.KillOnceAndRelaunch(longest, play, Stored);
-        const std::optional<int> offer = OfferShownAfter();
+        const std::optional<int> paidAfter = PaidAfter();
         const bool isPaid = Show(found, keys) == Show(after, keys);
-        // Once the revival offer shows, the player may leave the game, and the run is over.
-        const bool beforeTheOffer = !offer || moment < *offer;
-        const bool mayBeUndone =
-            GetParam().mayBeUndone || (GetParam().falls ? beforeTheOffer : moment < kWriteMicroseconds);
+        // Once the revival offer shows, or the board is on the disk, the player may leave the game: the run is over.
+        const bool mayBeUndone = GetParam().mayBeUndone || !paidAfter || moment < *paidAfter;
         const bool isUndone = mayBeUndone && Show(found, keys) == Show(before, keys);
         EXPECT_TRUE(isPaid || isUndone) << "killed after " << moment << " us (" << KillAndRelaunch::Replay(seed)
                                         << "): " << Show(found, keys);
@@ -291,6 +298,7 @@ TEST_P(BoardKillTest, TheRewardsArePaidOnceOrTheBattleIsUndone) {
                     isPaid     ? "paid"
                     : isUndone ? "undone"
                                : "PARTLY PAID");
+        if (paidAfter) std::printf("  paid on the disk %d us after the start of the clock\n", *paidAfter);
     }
     std::printf("%d of %d kills found the rewards paid\n", paid, kills);
 }

@@ -1,5 +1,11 @@
 #include "game/profile/items/ItemManager.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+
 #include "game/core/EventName.h"
 #include "support/ProfileTest.h"
 
@@ -46,11 +52,26 @@ TEST_F(ItemManagerTest, TheSelectionAfterLoadingIsTheFirstStoredItemStillHeld) {
     EXPECT_EQ(bag.getCurrentItemId(), 7);
 }
 
+// And says how many it keeps, also of a count too large for an int (written as text).
 TEST_F(ItemManagerTest, AShortGroupKeepsItsCompletePairs) {
     StoreGroup("weaponItem", 5, "2|3", "8");
+    StoreGroup("tactic", 1, "1", "4");
+    Store().SetString("tacticNum", "5000000000");
+    std::vector<std::string> warnings;
+    engine::SetLogObserver([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
     Start();
+    engine::SetLogObserver(nullptr);
     EXPECT_EQ(bag.getItemNumById(2), 8);
     EXPECT_EQ(bag.getItemNumById(3), 0);
+    EXPECT_EQ(bag.getItemNumById(1), 4);
+    for (const char* said : {"weaponItemNum is 5, which the game cannot reach, so it is taken as 1",
+                             "tacticNum is 5000000000, which the game cannot reach, so it is taken as 1"}) {
+        EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) {
+            return line.find(said) != std::string::npos;
+        })) << said;
+    }
 }
 
 TEST_F(ItemManagerTest, SellingPaysForWhatIsHeldAndClearsTheEmptyStack) {

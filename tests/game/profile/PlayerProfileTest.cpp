@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -164,21 +165,29 @@ TEST_F(PlayerProfileTest, StoredNumbersPastTheirTypeAreHeldToTheirRangesAndLogge
     std::filesystem::remove_all(folder);
 }
 
-class StoredLevel : public ProfileTest, public testing::WithParamInterface<std::pair<int, int>> {};
+class StoredLevel : public ProfileTest, public testing::WithParamInterface<std::pair<std::int64_t, int>> {};
 
+// The log names the level that the game takes, also for a number too large for an int, which a save from elsewhere
+// may hold (here written as text).
 TEST_P(StoredLevel, IsHeldToTheLevelsThatExperienceReachesAndLogged) {
     const auto [stored, held] = GetParam();
     Store().SetInt("Firstgame", 1);
-    Store().SetInt("PlayerData_m_level", stored);
+    if (stored == static_cast<int>(stored)) {
+        Store().SetInt("PlayerData_m_level", static_cast<int>(stored));
+    } else {
+        Store().SetString("PlayerData_m_level", std::to_string(stored));
+    }
     const Warnings warnings;
     Start();
     EXPECT_EQ(Store().GetInt("PlayerData_m_level"), held);
     EXPECT_EQ(Profile().GetPlayerLevel(), held);
-    EXPECT_TRUE(warnings.Name("PlayerData_m_level"));
+    EXPECT_TRUE(warnings.Name(
+        fmt::format("PlayerData_m_level is {}, which the game cannot reach, so it is taken as {}", stored, held)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, StoredLevel,
-                         testing::Values(std::pair(99999, 40), std::pair(41, 40), std::pair(0, 1), std::pair(-3, 1)));
+                         testing::Values(std::pair(99999L, 40), std::pair(41L, 40), std::pair(0L, 1), std::pair(-3L, 1),
+                                         std::pair(5'000'000'000L, 40)));
 
 TEST_F(PlayerProfileTest, GoldCannotBeOverspent) {
     Start();

@@ -40,9 +40,14 @@ void FreeNote::OnCreate() {
     Show(false);
 }
 
-// After the screen's own components have shown or hidden its prices in this frame, and before it is drawn.
+// After the screen's own components have shown or hidden its prices in this frame, and before it is drawn. A frame in
+// which nothing was made, destroyed, moved, shown, hidden or rewritten shows what the last one did.
 void FreeNote::OnLateFrame() {
-    Show(SdkManager::GetInstance().IsFree() && CashPriceShows(*GetNode()->Root(), GetNode()));
+    const bool isFree = SdkManager::GetInstance().IsFree();
+    if (m_judged == std::pair{engine::ContentVersion(), isFree}) return;
+    Show(isFree && CashPriceShows(*GetNode()->Root(), GetNode()));
+    // Its own showing or hiding changes nothing that it judges by.
+    m_judged = {engine::ContentVersion(), isFree};
 }
 
 void FreeNote::Show(bool shown) {

@@ -25,20 +25,16 @@ constexpr float kPopScale = 1.3f;
 /// glance rather than as a glyph inside the button.
 constexpr float kLeastSide = 88;
 
-/// The control under a window pixel, beneath `cover` and any cover under it.
-Node* ControlBeneath(Node& cover, Vec2 pixel) {
-    constexpr int kMostCovers = 4;
-    std::vector<Graphic*> lifted;
-    Node* hit = nullptr;
-    int covers = 0;
-    for (Node* layer = &cover; layer && layer->Get<LockCueMask>() && covers++ < kMostCovers; layer = hit) {
-        for (Graphic* graphic : layer->GetAll<Graphic>()) {
-            if (graphic->IsTouchable()) lifted.push_back(graphic);
-            graphic->SetTouchable(false);
-        }
-        hit = Ui::HitTest(pixel);
+/// The control under a window pixel, beneath the cover that a press there lands on and any cover under that. A press
+/// that lands on a part of the cover that is no cover itself, such as a board's picture, finds no control beneath.
+Node* ControlBeneath(Vec2 pixel) {
+    constexpr std::size_t kMostCovers = 4;
+    std::vector<const Node*> covers;
+    Node* hit = Ui::HitTest(pixel);
+    while (hit && hit->Get<LockCueMask>() && covers.size() < kMostCovers) {
+        covers.push_back(hit);
+        hit = Ui::HitTest(pixel, covers);
     }
-    for (Graphic* graphic : lifted) graphic->SetTouchable(true);
     while (hit && !hit->Get<Button>()) hit = hit->Parent();
     return hit;
 }
@@ -106,7 +102,7 @@ bool LockCueMask::Handles(PointerAction action) const {
 
 // The cover keeps its lock: the press goes no further than the padlock.
 void LockCueMask::OnPointerDown(const PointerEvent& event) {
-    if (Node* control = ControlBeneath(*GetNode(), event.pixel)) LockCue::PlayOn(*control);
+    if (Node* control = ControlBeneath(event.pixel)) LockCue::PlayOn(*control);
 }
 
 void LockCueMask::OnCoveredKey(Node& control) {

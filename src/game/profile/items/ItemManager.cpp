@@ -51,8 +51,8 @@ void ChangeCount(ItemManager::Group& group, int id, int num) {
 std::vector<ItemMember> ReadStacks(const std::string& key) {
     const std::vector<int> ids = SaveUtilty::GetIntArray(key + "Id");
     const std::vector<int> counts = SaveUtilty::GetIntArray(key + "IdofNum");
-    const int size =
-        std::min<int>(engine::SettingsStore::Get().GetInt(key + "Num"), std::min(ids.size(), counts.size()));
+    const int pairs = static_cast<int>(std::min(ids.size(), counts.size()));
+    const int size = engine::SettingsStore::Get().GetInt(key + "Num", 0, 0, pairs);
     std::vector<ItemMember> stacks;
     for (int i = 0; i < size; ++i) {
         stacks.emplace_back(ids[i], Stored::Held(key + "IdofNum", counts[i], 0, GameDefine::COUNT_UP_LINE));

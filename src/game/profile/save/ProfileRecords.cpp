@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "game/data/Tables.h"
 #include "game/economy/LuckBagManager.h"
 #include "game/menu/WeaponDataManager.h"
+#include "game/profile/PlayerDataManager.h"
 #include "game/profile/save/SaveManager.h"
 #include "game/profile/save/SaveUtilty.h"
 #include "game/profile/save/Stored.h"
@@ -60,8 +62,9 @@ void SaveManager::SavePlayerData(const GameDefine::P_RoleData& role) {
 
 GameDefine::P_RoleData SaveManager::LoadPlayerData() {
     GameDefine::P_RoleData role;
-    role.m_curExp = Store().GetInt("PlayerData_m_curExp");
-    role.m_level = Store().GetInt("PlayerData_m_level");
+    role.m_curExp = GetHeld("PlayerData_m_curExp", 0, INT_MAX);
+    // A level beyond the top is taken as the top, one below the first as the first.
+    role.m_level = GetHeld("PlayerData_m_level", 1, PlayerDataManager::kTopLevel);
     role.m_roleID = Store().GetInt("PlayerData_m_roleID");
     role.m_UniqueID = Store().GetInt("PlayerData_m_UniqueID");
     for (int slot = 0; slot < std::ssize(role.m_equipID); ++slot) {

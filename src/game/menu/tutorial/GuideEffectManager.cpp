@@ -102,7 +102,6 @@ void GuideEffectManager::OnCreate() {
     m_currentID = GuideManager::Instance().GetCurrentID();
     m_group = GetNode()->Require<CanvasGroup>();
     if (const Node* surface = Scene::Find("joyStickControl")) m_joyStick = surface->Get<Joystick>();
-    m_drawnFrames.emplace([this](std::span<const CanvasLayer> shown) { HearDrawnFrame(shown); });
 }
 
 int GuideEffectManager::Cell(std::string_view column) const {
@@ -260,6 +259,7 @@ void GuideEffectManager::Present() {
 
 void GuideEffectManager::StandAside() {
     m_isPresented = false;
+    m_drawnFrames.reset();
     m_group->SetTouchable(false);
     m_group->SetOpacity(0);
     HighlightButtonBack();
@@ -399,8 +399,12 @@ void GuideEffectManager::KeepTipClear() {
     const bool places = m_tip || GetNode()->Require("hand")->IsActive();
     const bool looks = places && (now < m_stillSince + kTipStillFor || now >= m_tipLookedAt + kTipLookInterval ||
                                   (m_isPlaced && m_tip && m_joyStick && CameUnderTip()));
-    // While the screen moves, the next frame looks again.
+    // While the screen moves, the next frame looks again. The canvases are collected for the overlay only in a frame
+    // that it will look at.
     m_wantsDrawnFrame = places && (looks || now + Time::RealDelta() >= m_tipLookedAt + kTipLookInterval);
+    if (m_wantsDrawnFrame && !m_drawnFrames)
+        m_drawnFrames.emplace([this](std::span<const CanvasLayer> shown) { HearDrawnFrame(shown); });
+    if (!m_wantsDrawnFrame) m_drawnFrames.reset();
     if (!looks) return;
     m_tipLookedAt = now;
     const bool drawnJustNow = m_drawnLook && m_drawnLookFrame == Time::FrameCount() - 1;

@@ -123,7 +123,8 @@ private:
     float m_stillSince = 0;      ///< When the screen last changed its shape.
     TipSurroundings m_lastLook;  ///< What the last look saw.
     int m_lastLookFrame = 0;
-    /// A look that wants the screen as the last frame was drawn gets it from there, rather than walk the screen again.
+    /// A look that wants the screen as the last frame was drawn gets it from there, rather than walk the screen again;
+    /// it listens only while it wants one.
     std::optional<engine::CanvasListener> m_drawnFrames;
     bool m_wantsDrawnFrame = false;
     std::optional<TipSurroundings> m_drawnLook;

@@ -137,7 +137,7 @@ GROUPS = [
     in_battle(1, BASICS, [
         close_up("grenadier", "*Grenadier!* Cover will not stop his grenades."),
         tip(AT_ONCE, RIGHT, "Get out of the way! Tap *RIGHT* or press *D* to run to the next cover.", masking=1, pause=1),
-        tip(AT_COVER, LEFT, "Tap *LEFT* or press *A* to run back. Move whenever a grenade lands near you.", finger=-1),
+        tip(AT_COVER, LEFT, "Tap *LEFT* or press *A* to run back. Move whenever a grenade lands near you."),
     ]),
     in_battle(1, COVERS, [
         board(KING_SEEN, WARNING_BOARD, "The Shield King marks the ground before he strikes. *Change cover* when the mark points at you."),

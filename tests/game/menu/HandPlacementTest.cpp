@@ -40,6 +40,8 @@ struct Screen {
     bool fromAbove = false;
     /// Whether the step's own way is clear, and kept.
     bool keepsStepWay = false;
+    /// Whether it must reach in from beyond the window's edge, its finger inside and at most half its palm past it.
+    bool fromBeyondTheEdge = false;
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) {
@@ -79,9 +81,17 @@ TEST_P(HandPlacementTest, ComesTheWayThatCoversNothingAndTouchesWellInside) {
     const Found found = Search(screen);
     const Vec2 fingertip = screen.control.Center() + found.way.offset;
     EXPECT_TRUE(screen.control.Grown(-8).Contains(fingertip)) << fmt::format("{},{}", fingertip.x, fingertip.y);
-    EXPECT_EQ(found.covers, 0) << "turned " << found.way.turn;
+    if (screen.fromBeyondTheEdge) {
+        EXPECT_TRUE(kScreen.Encloses(found.ink.front()));
+        const Box& palm = found.ink.back();
+        EXPECT_GE(palm.Intersection(kScreen).Area(), palm.Area() / 2);
+    } else {
+        EXPECT_EQ(found.covers, 0) << "turned " << found.way.turn;
+    }
     for (const Box& part : found.ink) {
-        EXPECT_TRUE(kScreen.Encloses(part));
+        if (!screen.fromBeyondTheEdge) {
+            EXPECT_TRUE(kScreen.Encloses(part));
+        }
         for (const std::vector<Box>* boxes : {&screen.words, &screen.ownLetters, &screen.otherControls}) {
             for (const Box& box : *boxes) EXPECT_EQ(box.SharedArea(part), 0) << "turned " << found.way.turn;
         }
@@ -111,7 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                .words = {{{0, 0}, {1280, 300}}, {{0, 420}, {1280, 720}}},
                .ownLetters = {{{560, 346}, {720, 374}}}},
         Screen{.name = "at the window's foot it reaches down from above", .control = {{580, 4}, {700, 52}}},
-        Screen{.name = "off the button beside it", .control = kButton, .otherControls = {{{560, 200}, {720, 330}}}}),
+        Screen{.name = "off the button beside it", .control = kButton, .otherControls = {{{560, 200}, {720, 330}}}},
+        // Its label fills the middle, and its neighbours stand close at either end.
+        Screen{.name = "a tab in a row at the window's foot is touched between its label and its neighbours",
+               .control = {{644, 16}, {860, 80}},
+               .words = {{{0, 96}, {1280, 720}}},
+               .ownLetters = {{{705, 30}, {795, 66}}},
+               .otherControls = {{{420, 16}, {640, 80}}, {{864, 16}, {1084, 80}}},
+               .fromBeyondTheEdge = true}),
     [](const testing::TestParamInfo<Screen>& info) {
         std::string name = info.param.name;
         std::ranges::replace_if(

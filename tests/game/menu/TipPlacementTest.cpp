@@ -269,10 +269,9 @@ float Gap() {
     return 8 * engine::Canvas::PixelsPerUnit();
 }
 
-/// How often the hero is looked at in battle while a tip shows, and how long a tip may lie on him once he has come
-/// under it: the tip waits for the screen to stand still before it gives way.
-constexpr float kHeroLookInterval = 0.25f;
-constexpr float kGivesWayWithin = 1.25f;
+/// The hero is looked at in battle at every frame while a tip shows, and a tip may lie on him for so many frames once
+/// he has come under it: it sees him as the frame before was drawn, and moves in the frame after.
+constexpr int kGivesWayWithinFrames = 2;
 
 /// Where a figure stands in the window as `camera` draws it, a box for each of its meshes (the body, the gun it holds)
 /// by its vertices as they are posed now.
@@ -361,14 +360,12 @@ std::string Where(const Box& box) {
     return fmt::format("{:.0f},{:.0f} {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
 }
 
-/// Whether the hero's head and chest, as the view shows him in battle, lie under a tip there.
-bool HeroTopMeets(const Box& tip) {
-    if (engine::Scene::Name() == "MenuScene") return false;
-    const std::optional<Box> hero = BattleHeroOnScreen();
-    if (!hero) return false;
-    Box top = *hero;
-    top.min.y = top.max.y - top.Size().y * 0.45f;
-    return tip.Overlaps(top);
+/// In battle, the hero's head and chest as the view shows him.
+std::optional<Box> BattleHeroTopOnScreen() {
+    if (engine::Scene::Name() == "MenuScene") return std::nullopt;
+    std::optional<Box> top = BattleHeroOnScreen();
+    if (top) top->min.y = top->max.y - top->Size().y * 0.45f;
+    return top;
 }
 
 Seen Read(const engine::Node& overlay) {
@@ -415,6 +412,7 @@ Seen Read(const engine::Node& overlay) {
         Box box;
         int order;
         std::ptrdiff_t afterCamera = 0;  ///< The camera after which its canvas is drawn.
+        const engine::Node* node = nullptr;
     };
     std::vector<Drawn> words, pictures, controls, panels, models, covers;
     std::vector<Drawn> clearControls;  ///< Controls whose own ground is clear, but for those over the hero.
@@ -454,7 +452,7 @@ Seen Read(const engine::Node& overlay) {
                     seeThrough = true;
                 } else if (opacity > 1 / 255.f) {
                     const bool isPicture = !drawnToFit && !holding.contains(&node) && !isBackdrop;
-                    if (!isPicture && opacity >= 254 / 255.f) covers.push_back({*box, order, afterCamera});
+                    if (!isPicture && opacity >= 254 / 255.f) covers.push_back({*box, order, afterCamera, &node});
                     if (isPicture) {
                         pictures.push_back({*box, order});
                     } else if (!isBackdrop) {
@@ -462,12 +460,14 @@ Seen Read(const engine::Node& overlay) {
                     }
                 }
             }
-            if (works && !dragged && !seeThrough && !isBackdrop) controls.push_back({*box, order});
+            if (works && !dragged && !seeThrough && !isBackdrop) controls.push_back({*box, order, 0, &node});
         }
     }
+    // What a control draws over itself, such as a card's frame, is its face, not a cover.
     const auto hidden = [&](const Drawn& drawn) {
         return std::ranges::any_of(covers, [&](const Drawn& cover) {
-            return cover.order > drawn.order && cover.box.Contains(drawn.box.min) && cover.box.Contains(drawn.box.max);
+            return cover.order > drawn.order && cover.box.Contains(drawn.box.min) &&
+                   cover.box.Contains(drawn.box.max) && !(drawn.node && cover.node->IsUnder(drawn.node));
         });
     };
     Seen seen;
@@ -602,7 +602,7 @@ struct ShownStep {
     std::vector<Box> targetWords;   ///< The boxes of the words of what it points at.
     std::optional<Box> gun;         ///< What the gun on its turntable sweeps, as the tip has stood a moment.
     std::optional<Box> battleHero;  ///< Where the hero stands in battle then.
-    /// Where the hero stood in battle and the tip lay, a few times a second for as long as the tip showed.
+    /// Where the hero stood in battle and the tip lay, at every frame for as long as the tip showed.
     std::vector<std::pair<Box, Box>> battleHeroLater;
     /// What the hand's finger and palm sweep through its tap, and the words on the screen then: as the step has
     /// stood a moment, and again a while later where it lasts so long.
@@ -615,9 +615,10 @@ struct ShownStep {
     std::vector<HandLook> handLooks;
     /// Its ring, the whole reach of its hand and its tap hint, as the tip was placed.
     std::vector<Box> overlayParts;
-    Seen placed;              ///< The screen as the tip first showed.
-    Seen settled;             ///< A moment later.
-    int moves = 0;            ///< How often it moved once shown.
+    Seen placed;    ///< The screen as the tip first showed.
+    Seen settled;   ///< A moment later.
+    int moves = 0;  ///< How often it moved once shown.
+    bool showsHand = false;
     bool showsWords = false;  ///< Its board is up a moment after the step is.
     std::string words;
     float wordsWidth = 0;
@@ -661,7 +662,7 @@ public:
         std::optional<Box> lastTip;
         std::map<int, int> moves;
         std::map<int, std::vector<std::pair<Box, Box>>> heroLater;
-        float heroLookedAt = 0;
+        std::optional<Box> heroTopBefore;
         playtest::FollowTutorial(game, [&] {
             if (std::exchange(step, playtest::PresentedStep()) != step) {
                 shownAt = engine::Time::RealNow();
@@ -676,16 +677,18 @@ public:
             if (!tip) return false;
             if (tip->IsActive()) {
                 const Box box = *engine::Ui::ScreenBox(*tip);
-                // In battle it gives way to the hero who has come under it, which is no move of its own; the tip sees
-                // him to a grid of 16 pixels.
-                if (lastTip && glm::distance(box.min, lastTip->min) > 1 && !HeroTopMeets(lastTip->Grown(16)))
-                    ++moves[step];
+                // In battle it gives way to the hero who comes under it, which is no move of its own: the tip sees him
+                // to a grid of 16 pixels, and keeps clear of where he goes in the next few frames at his pace.
+                const std::optional<Box> heroTop = BattleHeroTopOnScreen();
+                const float pace =
+                    heroTop && heroTopBefore ? glm::distance(heroTop->Center(), heroTopBefore->Center()) : 0;
+                const bool givesWay = heroTop && lastTip && lastTip->Grown(16 + 4 * pace).Overlaps(*heroTop);
+                if (lastTip && glm::distance(box.min, lastTip->min) > 1 && !givesWay) ++moves[step];
+                heroTopBefore = heroTop;
                 if (!lastTip && !current) current = Placed(overlay, step);
                 lastTip = box;
-                // A hero who crouched as the tip showed may stand up under it later.
-                if (engine::Scene::Name() != "MenuScene" &&
-                    engine::Time::RealNow() >= heroLookedAt + kHeroLookInterval) {
-                    heroLookedAt = engine::Time::RealNow();
+                // A hero who crouched as the tip showed may stand up under it later, or run under it.
+                if (engine::Scene::Name() != "MenuScene") {
                     if (const std::optional<Box> hero = BattleHeroOnScreen()) heroLater[step].emplace_back(box, *hero);
                 }
             }
@@ -784,6 +787,7 @@ private:
         shown.onMenu = engine::Scene::Name() == "MenuScene";
         shown.small = tip.Name().starts_with("normalSmallBoard");
         shown.atHome = overlay.IsTipAtHome();
+        shown.showsHand = overlay.GetNode()->Require("hand")->IsActive();
         shown.tip = *engine::Ui::ScreenBox(tip);
         shown.settled = Read(*overlay.GetNode()->Root());
         shown.gun = GunOnScreen();
@@ -862,6 +866,16 @@ void NoTipCoversItsTargetOrAWord(const Followed& followed) {
         }
         for (const Box& word : shown.settled.words)
             EXPECT_FALSE(shown.tip.Overlaps(word)) << "step " << shown.step << " covers the word at " << Where(word);
+    }
+}
+
+// A step that points at a control shows the hand on it, in battle as in the menus: the ring alone is easily missed.
+void EveryStepThatPointsAtAControlShowsTheHand(const Followed& followed) {
+    for (const ShownStep& shown : followed.steps) {
+        if (shown.target) {
+            EXPECT_TRUE(shown.showsHand) << "step " << shown.step << " points at " << Where(*shown.target)
+                                         << " without a hand";
+        }
     }
 }
 
@@ -1055,8 +1069,8 @@ void ASmallTipOnAMenuStandsBesideWhatItPointsAt(const Followed& followed) {
     }
 }
 
-// In battle the player watches his hero: no tip lies across his head and chest as it shows, nor for longer than a
-// moment later, when he has stood up from his cover or run under it.
+// In battle the player watches his hero: no tip lies across his head and chest as it shows, nor for more than a frame
+// or two later, when he has stood up from his cover or run under it.
 void NoTipInBattleHidesTheHerosHeadAndChest(const Followed& followed) {
     const auto top = [](Box hero) {
         hero.min.y = hero.max.y - hero.Size().y * 0.45f;
@@ -1072,10 +1086,10 @@ void NoTipInBattleHidesTheHerosHeadAndChest(const Followed& followed) {
         int covering = 0;
         for (const auto& [tip, hero] : shown.battleHeroLater) {
             covering = tip.Grown(-Box::kTouch).Overlaps(top(hero)) ? covering + 1 : 0;
-            if (covering * kHeroLookInterval <= kGivesWayWithin) continue;
+            if (covering <= kGivesWayWithinFrames) continue;
             ADD_FAILURE() << "step " << shown.step << " at " << Where(tip)
                           << " lies across the hero's head and chest at " << Where(top(hero)) << " for more than "
-                          << kGivesWayWithin << " s";
+                          << kGivesWayWithinFrames << " frames";
             break;
         }
     }
@@ -1112,6 +1126,7 @@ struct Rule {
 const Rule kRules[] = {
     RULE(EveryTipStandsWhollyInTheWindow),
     RULE(NoTipCoversItsTargetOrAWord),
+    RULE(EveryStepThatPointsAtAControlShowsTheHand),
     RULE(NoHandCoversAWordButThoseOfWhatItPointsAt),
     RULE(NoHandHidesMuchOfTheWordsOfWhatItPointsAt),
     RULE(ATapWhereTheHandPointsLandsOnWhatItPointsAt),

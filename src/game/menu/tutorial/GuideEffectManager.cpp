@@ -41,6 +41,8 @@ constexpr const char* kRoundRing = "ui/guide_ring";
 constexpr float kTipLookInterval = 0.25f;
 constexpr float kTipStillFor = 0.15f;
 constexpr float kLongestTipWait = 0.6f;
+/// A tip that gives way to what moves under it keeps clear of where it will be in so many frames, at its pace.
+constexpr float kFramesAhead = 3;
 
 // The column `dialog`.
 constexpr int kFirstBoard = 2;
@@ -100,7 +102,6 @@ void GuideEffectManager::OnCreate() {
     m_currentID = GuideManager::Instance().GetCurrentID();
     m_group = GetNode()->Require<CanvasGroup>();
     if (const Node* surface = Scene::Find("joyStickControl")) m_joyStick = surface->Get<Joystick>();
-    m_drawnFrames.emplace([this](std::span<const CanvasLayer> shown) { HearDrawnFrame(shown); });
 }
 
 int GuideEffectManager::Cell(std::string_view column) const {
@@ -258,6 +259,7 @@ void GuideEffectManager::Present() {
 
 void GuideEffectManager::StandAside() {
     m_isPresented = false;
+    m_drawnFrames.reset();
     m_group->SetTouchable(false);
     m_group->SetOpacity(0);
     HighlightButtonBack();
@@ -392,21 +394,35 @@ bool GuideEffectManager::IsTipAtHome() const {
 // only when the screen has come to rest in a shape where its place covers something.
 void GuideEffectManager::KeepTipClear() {
     const float now = Time::RealNow();
-    // Without a tip, the hand waits for the screen to stand still as a tip would.
+    // Without a tip, the hand waits for the screen to stand still as a tip would. Over a battle, where the hero may run
+    // or stand up under the tip at any moment, it looks at once when he has come under it.
     const bool places = m_tip || GetNode()->Require("hand")->IsActive();
-    const bool looks = places && (now < m_stillSince + kTipStillFor || now >= m_tipLookedAt + kTipLookInterval);
-    // While the screen moves, the next frame looks again.
+    const bool looks = places && (now < m_stillSince + kTipStillFor || now >= m_tipLookedAt + kTipLookInterval ||
+                                  (m_isPlaced && m_tip && m_joyStick && CameUnderTip()));
+    // While the screen moves, the next frame looks again. The canvases are collected for the overlay only in a frame
+    // that it will look at.
     m_wantsDrawnFrame = places && (looks || now + Time::RealDelta() >= m_tipLookedAt + kTipLookInterval);
+    if (m_wantsDrawnFrame && !m_drawnFrames)
+        m_drawnFrames.emplace([this](std::span<const CanvasLayer> shown) { HearDrawnFrame(shown); });
+    if (!m_wantsDrawnFrame) m_drawnFrames.reset();
     if (!looks) return;
     m_tipLookedAt = now;
     const bool drawnJustNow = m_drawnLook && m_drawnLookFrame == Time::FrameCount() - 1;
     TipSurroundings around = drawnJustNow ? WithOverlayParts(*std::move(m_drawnLook)) : Surroundings();
     m_drawnLook.reset();
     if (!around.IsLike(m_lastLook)) m_stillSince = now;
+    const std::vector<Box> wasShown = std::move(m_lastLook.shownModels);
+    const int framesSince = std::max(1, Time::FrameCount() - std::exchange(m_lastLookFrame, Time::FrameCount()));
     m_lastLook = std::move(around);
     const bool isStill = now >= m_stillSince + kTipStillFor;
     if (!m_isPlaced) {
         if (isStill || now >= m_presentedAt + kLongestTipWait) Place(m_lastLook);
+    } else if (m_tip && m_lastLook.HidesWhatIsShown(Ui::ScreenBox(*m_tip).value()) &&
+               !m_lastLook.ShowsAsIn(m_placedAgainst)) {
+        // What the player watches has come under the tip, as the hero who runs to another cover or stands up from it:
+        // the tip gives way at once, rather than wait for a field that never stands still; and to where he is going,
+        // as the look is a frame old and he moves on meanwhile.
+        PlaceTip(m_lastLook.WithShownAhead(wasShown, kFramesAhead / static_cast<float>(framesSince)));
     } else if (isStill && !m_lastLook.IsLike(m_placedAgainst)) {
         // Words that came after the hand found its way, as a panel that fades in, turn it again; and a hand that
         // comes from elsewhere may now stand on the tip.
@@ -419,6 +435,11 @@ void GuideEffectManager::KeepTipClear() {
         if (!m_tip) m_placedAgainst = m_lastLook;
         if (m_tip && m_lastLook.IsCovering(Ui::ScreenBox(*m_tip).value())) PlaceTip(m_lastLook);
     }
+}
+
+bool GuideEffectManager::CameUnderTip() const {
+    const TipSurroundings shown{.shownModels = TipSurroundings::WhatIsShownNow()};
+    return shown.HidesWhatIsShown(Ui::ScreenBox(*m_tip).value()) && !shown.ShowsAsIn(m_placedAgainst);
 }
 
 // The hand and the tip come together, once the hand has found its way against the words as they have settled.

@@ -95,6 +95,8 @@ private:
     void Place(const TipSurroundings& around);
     void PlaceTip(const TipSurroundings& around);
     void KeepTipClear();
+    /// Whether what the player is being shown has moved under the placed tip since it was placed.
+    bool CameUnderTip() const;
 
     void showJoystickPause();
     void showGuidePause();
@@ -120,7 +122,9 @@ private:
     float m_tipLookedAt = 0;
     float m_stillSince = 0;      ///< When the screen last changed its shape.
     TipSurroundings m_lastLook;  ///< What the last look saw.
-    /// A look that wants the screen as the last frame was drawn gets it from there, rather than walk the screen again.
+    int m_lastLookFrame = 0;
+    /// A look that wants the screen as the last frame was drawn gets it from there, rather than walk the screen again;
+    /// it listens only while it wants one.
     std::optional<engine::CanvasListener> m_drawnFrames;
     bool m_wantsDrawnFrame = false;
     std::optional<TipSurroundings> m_drawnLook;

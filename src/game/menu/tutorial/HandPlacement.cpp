@@ -20,8 +20,10 @@ namespace {
 
 /// The other ways it may come, turned by so many degrees, in the order in which they are tried.
 constexpr std::array kHandTurns{0.f, kHandFromAbove, -kHandFromAbove, 45.f, -45.f, 90.f, -90.f, 180.f};
-/// How far from a control's middle towards its edge the fingertip may touch it, as shares of its size.
-constexpr std::array kHandEdgeShares{0.3f, 0.42f};
+/// How far from a control's middle towards its edge the fingertip may touch it, as shares of its size: between its
+/// label and its end too, where a tab in a row has no room for the palm beyond its label but the cuff would lie on the
+/// tab beside it.
+constexpr std::array kHandEdgeShares{0.3f, 0.36f, 0.42f};
 /// But never nearer its edge than this, in units of the canvas, or this share of its smaller side, whichever is more:
 /// a player taps where the finger points or a little off it, as often towards the palm as not, and must still hit.
 constexpr float kTapInset = 8;

@@ -110,12 +110,16 @@ bool AnswersTouch(const Node& node, const Control* control) {
 struct Drawn {
     Box box;
     std::size_t order;
+    const Node* node = nullptr;
 };
 
-/// The surfaces are in the order of drawing.
+/// The surfaces are in the order of drawing. A control's own face, such as the frame round a card, is drawn over it
+/// and is the control itself: it hides none of it.
 bool IsHiddenBy(const Drawn& drawn, std::span<const Drawn> surfaces) {
     const auto later = std::ranges::upper_bound(surfaces, drawn.order, {}, &Drawn::order);
-    return std::any_of(later, surfaces.end(), [&](const Drawn& surface) { return surface.box.Encloses(drawn.box); });
+    return std::any_of(later, surfaces.end(), [&](const Drawn& surface) {
+        return surface.box.Encloses(drawn.box) && !(drawn.node && surface.node->IsUnder(drawn.node));
+    });
 }
 
 /// A model on the screen, and the camera that draws it.
@@ -259,14 +263,16 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
             std::optional<Box> box = ShownPixels(layer, item, *item.box);
             if (!box || !onScreen(*box)) continue;
             box = box->Intersection(around.screen);
+            bool isWindow = false;
             if (const Image* image = item.parts.image; image && image->IsEnabled()) {
                 if (const float opacity = ShownOpacity(item, *image);
                     IsWindowOntoModel(node, opacity, box->Area() >= largest)) {
                     windows.push_back({*box, order});
+                    isWindow = true;
                 } else if (opacity >= kFaint) {
                     // So is a large picture, such as a backdrop.
                     if ((IsSurface(*image) || box->Area() >= largest) && opacity >= kOpaque) {
-                        surfaces.push_back({*box, order});
+                        surfaces.push_back({*box, order, &node});
                         surfacesAfter.push_back(after);
                     }
                     if (box->Area() < largest && !IsSurface(*image))
@@ -275,10 +281,13 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
                         panels.push_back({*box, order});
                 }
             }
-            // Every control that a finger works, whatever it is made of: a button, a toggle, a slider, or a tab that
-            // answers a press by itself. A larger one is a surface to drag on, such as the hero's stand. A node is one
-            // control at most.
-            if (box->Area() < largest && AnswersTouch(node, item.parts.control)) controls.push_back({*box, order});
+            // Every control that a finger works, whatever it is made of and however large: a button, a card that
+            // opens a mode, a toggle, a slider, or a tab that answers a press by itself. The see-through surface over
+            // a model, such as the hero's stand, is a window onto the model, and one that answers a touch across most
+            // of the screen, such as a map that scrolls, a backdrop. A node is one control at most.
+            if (!isWindow && box->Area() < around.screen.Area() * kLargestPanel &&
+                AnswersTouch(node, item.parts.control))
+                controls.push_back({*box, order, &node});
         }
     }
     const auto keepSeen = [&](const std::vector<Drawn>& all, std::vector<Box>& into) {
@@ -313,13 +322,50 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
     return around;
 }
 
+namespace {
+
+/// Whether every box is where it is in the other list, to a pixel.
+bool AreLike(const std::vector<Box>& these, const std::vector<Box>& those) {
+    return std::ranges::equal(these, those, [](const Box& a, const Box& b) {
+        return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(1))) &&
+               glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(1)));
+    });
+}
+
+}  // namespace
+
+std::vector<Box> TipSurroundings::WhatIsShownNow() {
+    const Box screen{Vec2(0), Screen::Size()};
+    std::vector<Box> shown;
+    std::vector<Figure> figures = TurningGunOnScreen();
+    if (const std::optional<Figure> hero = BattleHeroTopOnScreen()) figures.push_back(*hero);
+    for (const Figure& figure : figures) {
+        if (const Box box = figure.box.Intersection(screen); box.Area() > 0) shown.push_back(box);
+    }
+    return shown;
+}
+
+TipSurroundings TipSurroundings::WithShownAhead(const std::vector<Box>& before, float times) const {
+    TipSurroundings ahead = *this;
+    if (before.size() != shownModels.size()) return ahead;
+    for (std::size_t i = 0; i < shownModels.size(); ++i) {
+        Box& box = ahead.shownModels[i];
+        const Vec2 pace = box.Center() - before[i].Center();
+        box = box.Including(box.min + times * pace).Including(box.max + times * pace);
+    }
+    return ahead;
+}
+
+bool TipSurroundings::ShowsAsIn(const TipSurroundings& other) const {
+    return AreLike(shownModels, other.shownModels);
+}
+
+bool TipSurroundings::HidesWhatIsShown(const Box& tip) const {
+    return std::ranges::any_of(shownModels, [&](const Box& box) { return box.Overlaps(tip); });
+}
+
 bool TipSurroundings::IsLike(const TipSurroundings& other) const {
-    const auto same = [](const std::vector<Box>& these, const std::vector<Box>& those) {
-        return std::ranges::equal(these, those, [](const Box& a, const Box& b) {
-            return glm::all(glm::lessThan(glm::abs(a.min - b.min), Vec2(1))) &&
-                   glm::all(glm::lessThan(glm::abs(a.max - b.max), Vec2(1)));
-        });
-    };
+    const auto same = AreLike;
     return same({screen}, {other.screen}) && same(words, other.words) && same(overlayParts, other.overlayParts) &&
            same(pictures, other.pictures) && same(controls, other.controls) && same(panels, other.panels) &&
            same(windowsOntoModels, other.windowsOntoModels) && same(shownModels, other.shownModels);
@@ -330,9 +376,7 @@ bool TipSurroundings::IsCovering(const Box& tip) const {
     if (tip.Intersection(screen.Grown(-gap)).Area() < tip.Area()) return true;
     const auto covers = [&](const Box& box) { return box.Grown(gap).Overlaps(tip); };
     // Nor what the player is being shown: in battle the hero, who may run or stand up under a tip placed clear of him.
-    const auto hides = [&](const Box& box) { return box.Overlaps(tip); };
-    return std::ranges::any_of(words, covers) || std::ranges::any_of(overlayParts, covers) ||
-           std::ranges::any_of(shownModels, hides);
+    return std::ranges::any_of(words, covers) || std::ranges::any_of(overlayParts, covers) || HidesWhatIsShown(tip);
 }
 
 namespace {

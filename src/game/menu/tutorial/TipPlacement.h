@@ -54,6 +54,9 @@ struct TipSurroundings {
     /// The same of the canvases as they stand now.
     static TipSurroundings Look(const engine::Node& overlay);
 
+    /// What the player is being shown (`shownModels`) as it stands now, whatever may be drawn over it.
+    static std::vector<engine::Box> WhatIsShownNow();
+
     /// The same, without what its overlay added.
     TipSurroundings WithoutOverlayParts() const {
         TipSurroundings plain = *this;
@@ -67,6 +70,13 @@ struct TipSurroundings {
     /// Whether a tip there would cover something that must stay in view (a word, its overlay, what the player is being
     /// shown), or stand out of the screen.
     bool IsCovering(const engine::Box& tip) const;
+    /// The same, with each box of what the player is being shown stretched to where it will be if it moves on `times`
+    /// as far as it has moved since `before`, the same boxes as they stood earlier.
+    TipSurroundings WithShownAhead(const std::vector<engine::Box>& before, float times) const;
+    /// Whether a tip there would hide any of what the player is being shown (`shownModels`).
+    bool HidesWhatIsShown(const engine::Box& tip) const;
+    /// Whether what the player is being shown stands where it does in `other`, to a pixel.
+    bool ShowsAsIn(const TipSurroundings& other) const;
     /// The best place for a tip of `size`: clear of `words` and `overlayParts`; then of every control and of what is
     /// shown (`shownModels`); then within `reach` of the target, or as near it as can be; then clear of pictures, of
     /// models and of the edges of panels, or of as much of them as can be; then as near the target as can be, and

@@ -108,8 +108,11 @@ void ItemChooseManager::RefreshPrice() {
         Write(card, "name", shop.getById(offer, "item_name"));
         Write(card, "describe", shop.getById(offer, "item_describe"));
         Write(card, "greyShader/lockText", shop.getById(offer, "unlock_word"));
-        Write(buy, "Text", TutorialGift() == offer ? "Free" : engine::ToText(PriceOf(offer)));
+        const bool free = TutorialGift() == offer;
+        Write(buy, "Text", free ? "Free" : engine::ToText(PriceOf(offer)));
 
+        // A free offer costs no currency, so its button shows no price icon.
+        Show(buy, "priceType", !free);
         auto* icon = buy->Require<engine::Image>("priceType");
         const EN_UnitType unit{shop.getIntById(offer, "out_unit")};
         if (unit == EN_UnitType::UnitDiamond) icon->SetSprite(m_diamondImage);

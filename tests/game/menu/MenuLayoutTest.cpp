@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
+#include "game/menu/navigation/MainFunc.h"
 #include "support/WindowSizes.h"
 
 namespace {
@@ -85,6 +86,74 @@ TEST_F(MenuLayoutTest, TheMapHangsUnderTheTopBarAndItsPictureReachesTheFoot) {
         }
     }
     Resize(kWindowSizes[0]);
+}
+
+// Every screen under the top bar hangs from it at every shape of window, as the map does: what a screen draws begins
+// just under the bar, as in a 16:9 window, and a window taller than 16:9 sees more of what lies behind it at the foot
+// rather than an empty band under the bar (at 4:3, 110 to 140 px). The gun and the hero, which are drawn by their own
+// views, hang with the panels that point at them.
+TEST_F(MenuLayoutTest, EveryScreenHangsUnderTheTopBar) {
+    const struct {
+        const char* screen;
+        const char* open;      ///< The button of the main menu, or of the map, that opens it.
+        const char* drawn;     ///< What the screen draws under the bar.
+        const char* model;     ///< A model drawn with it, or null.
+        const char* marks[2];  ///< Controls of the screen that stand level with parts of the model.
+    } kScreens[] = {
+        {"supplies", "battleStart", "itemChoose/offers", nullptr, {}},
+        {"shop", "Imagefuc5", "allScoll", nullptr, {}},
+        {"weapons", "Imagefuc1", "weaponInfoPanel", "GunView/place", {"ButtonWpLeft", "ButtonWpRight"}},
+        {"gear", "Imagefuc2", "equipBg", "PlayerCamera", {"eyeMarkSmall", "shoeMarkSmall"}},
+    };
+    constexpr float kAsAt16By9 = 64;  ///< The most that a screen leaves under the bar in a 16:9 window, the shop's.
+    // What a node draws: the box of the pixels that change when it is hidden, window pixels from the bottom left.
+    const auto drawnBox = [this](engine::Node& node) {
+        const engine::Picture shown = ScreenPicture();
+        node.SetActive(false);
+        const engine::Picture hidden = ScreenPicture();
+        node.SetActive(true);
+        Box box{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+        for (int y = 0; y < shown.size.y; ++y) {
+            for (int x = 0; x < shown.size.x; ++x) {
+                const glm::ivec4 change = glm::ivec4(shown.At(x, y)) - glm::ivec4(hidden.At(x, y));
+                if (glm::any(glm::greaterThan(glm::abs(change), glm::ivec4(24)))) {
+                    const engine::Vec2 at(x, shown.size.y - 1 - y);
+                    box.min = glm::min(box.min, at);
+                    box.max = glm::max(box.max, at);
+                }
+            }
+        }
+        return box;
+    };
+    EnterMenu();
+    for (const auto& screen : kScreens) {
+        SCOPED_TRACE(screen.screen);
+        if (std::string_view(screen.open) == "battleStart") TapAndWait("SceneButton");
+        TapAndWait(screen.open);
+        Game().Wait(1);
+        for (const WindowSize& window : kWindowSizes) {
+            SCOPED_TRACE(window.width);
+            Resize(window);
+            Game().Step();
+            const float bar = BoxOf("PanelTop").min.y;
+            const Box drawn = drawnBox(*engine::Scene::Find(screen.drawn));
+            ASSERT_LT(drawn.min.x, drawn.max.x) << "nothing drawn";
+            EXPECT_LT(Units(bar - drawn.max.y), kAsAt16By9)
+                << "an empty band of " << bar - drawn.max.y << " px under the bar";
+            EXPECT_LE(drawn.max.y, bar + 1);
+            if (!screen.model) continue;
+            const Box model = drawnBox(*engine::Scene::Find(screen.model));
+            for (const char* mark : screen.marks) {
+                const engine::Vec2 at = BoxOf(mark).Center();
+                EXPECT_TRUE(at.y >= model.min.y && at.y <= model.max.y)
+                    << mark << " at " << at.y << " beside the model drawn from " << model.min.y << " to "
+                    << model.max.y;
+            }
+        }
+        Resize(kWindowSizes[0]);
+        game::MainFunc::back();
+        Game().Wait(kSlideSeconds);
+    }
 }
 
 // The supplies stand over the map: whatever of the map shows beside them, up to the window's left edge, lies under

@@ -32,6 +32,7 @@ void Camera::Describe(ComponentType<Camera>& type) {
     type.Field("fog", &Camera::m_fog);
     type.Field("keepWidth", &Camera::m_keepWidth);
     type.Field("hang", &Camera::m_hang);
+    type.Field("lean", &Camera::m_lean);
 }
 
 Camera* Camera::Main() {
@@ -58,11 +59,11 @@ Vec2 Camera::HalfViewSize(float distance) const {
 }
 
 Vec2 Camera::ShiftOfView(float distance) const {
-    if (!m_keepWidth || m_hang == 0) return Vec2(0);
+    if (!m_keepWidth || (m_hang == 0 && m_lean == 0)) return Vec2(0);
     const float aspect = Screen::Size().x / Screen::Size().y;
-    const float taller = std::max(kDesignAspect / aspect, 1.f);
-    const float design = HalfViewSize(distance).y / taller;
-    return {0, -m_hang * (taller - 1) * design};
+    const Vec2 beyond(std::max(aspect / kDesignAspect, 1.f), std::max(kDesignAspect / aspect, 1.f));
+    const Vec2 design = HalfViewSize(distance) / beyond;
+    return -Vec2(m_lean, m_hang) * (beyond - 1.f) * design;
 }
 
 Vec3 Camera::WorldToScreen(const Vec3& world) const {
@@ -102,9 +103,11 @@ View Camera::GetView() const {
     const Vec2 shift = ShiftOfView(m_near);
     Mat4 projection;
     if (m_flatHalfHeight > 0) {
-        projection = glm::orthoLH_NO(-half.x, half.x, -shift.y - half.y, -shift.y + half.y, m_near, m_far);
+        projection =
+            glm::orthoLH_NO(-shift.x - half.x, -shift.x + half.x, -shift.y - half.y, -shift.y + half.y, m_near, m_far);
     } else {
-        projection = glm::frustumLH_NO(-half.x, half.x, -shift.y - half.y, -shift.y + half.y, m_near, m_far);
+        projection = glm::frustumLH_NO(-shift.x - half.x, -shift.x + half.x, -shift.y - half.y, -shift.y + half.y,
+                                       m_near, m_far);
         view.spread = HalfViewSize(1);
     }
     view.worldToClip = projection * WorldToLocal();

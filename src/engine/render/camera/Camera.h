@@ -43,6 +43,9 @@ public:
     /// How much of what a screen taller than 16:9 sees beyond the 16:9 view lies below it, from 0 (as much above as
     /// below) to 1 (all below: the 16:9 view hangs from the top of the screen).
     void SetHang(float hang) { m_hang = hang; }
+    /// The same across a screen wider than 16:9, from 0 (as much left as right) to 1 (all left: the 16:9 view keeps
+    /// to the right edge of the screen).
+    void SetLean(float lean) { m_lean = lean; }
 
     View GetView() const;
 
@@ -64,6 +67,7 @@ private:
     bool m_fog = true;
     bool m_keepWidth = false;  ///< On a screen narrower than 16:9, see more above and below, not less at the sides.
     float m_hang = 0;          ///< See `SetHang`.
+    float m_lean = 0;          ///< See `SetLean`.
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "playtest/ChildProcess.h"
 #include "playtest/Session.h"
 #include "playtest/Shortcuts.h"
+#include "playtest/bot/TutorialFollower.h"
 #include "playtest/pilot/Pilot.h"
 
 /// Lives of the game one after another on one save folder, where one is killed with SIGKILL at a given moment and the
@@ -77,10 +78,13 @@ public:
     }
 
     /// As above, taking the relaunched game to the main menu, where a logged error fails the test, and giving what
-    /// `read` found there.
+    /// `read` found there. A tutorial that resumes on the level map shows its tip there, which leads the way on rather
+    /// than back, and the game is read there.
     Kill KillOnceAndRelaunch(int longest, const Play& play, const Read& read) {
         return KillOnceAndRelaunch(longest, play, [&](playtest::Session& session) {
-            playtest::Pilot(session).GoHome();
+            playtest::EnterMenu(session);
+            session.Wait(1);
+            if (playtest::PresentedStep() == 0) playtest::Pilot(session).GoHome();
             if (!session.Errors().empty()) throw playtest::Failure(session.Errors().front());
             return read();
         });

@@ -15,8 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kOffersLockId = 11;
-
 bool IsPackKind(const engine::Value& kind) {
     return kind.IsInteger() && kind.AsDouble() >= 1 && kind.AsDouble() < static_cast<int>(EN_KindType::e_Max);
 }
@@ -76,7 +74,7 @@ void PushManager::PushPoint(const std::string& ModeID, const std::string& levelI
 
 void PushManager::PushPointByData(const PushMode&, const PushData& data, bool isPause) {
     // Like the menu's own offers, these wait until the tutorial has shown the player round.
-    if (LevelLockManager::Instance().GetInterfaceIsLock(kOffersLockId)) return;
+    if (LevelLockManager::Instance().AreOffersHeld()) return;
     const auto kind = std::ranges::find_if(data.PayPoint, [](int each) {
         return !BuyManager::GetInstance().IsHavedByKindId(static_cast<EN_KindType>(each));
     });

@@ -35,7 +35,6 @@ void RingBoards(engine::Node& node) {
     for (engine::Node* child : node.Children()) RingBoards(*child);
 }
 
-constexpr int kOffersLockId = 11;
 // The highest prices that the two smaller diamond packs are offered for.
 constexpr float kBigDiamondCovers = 660;
 constexpr float kTooBigDiamondCovers = 1875;
@@ -53,7 +52,7 @@ Pack ItemsInTurnWith(Pack other, bool& othersTurn) {
 }
 
 bool AreOffersLocked() {
-    return LevelLockManager::Instance().GetInterfaceIsLock(kOffersLockId);
+    return LevelLockManager::Instance().AreOffersHeld();
 }
 
 /// Null for the kinds that have no template of their own.

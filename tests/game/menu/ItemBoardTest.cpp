@@ -1,9 +1,12 @@
 #include "MenuTest.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Ui.h"
 #include "game/core/EventName.h"
 #include "game/menu/map/ItemChooseManager.h"
 #include "game/player/role/PlayerData.h"
 #include "game/profile/VipManage.h"
 #include "game/profile/items/ItemManager.h"
+#include "support/WindowSizes.h"
 
 namespace {
 
@@ -62,6 +65,37 @@ TEST_F(ItemBoardTest, AFreeOfferCostsNothingEvenToAPlayerWithDiamonds) {
     Game().Tap("itemChooseBoard_2/buy");
     EXPECT_EQ(Grenades(), Offer(2, "item_number"));
     EXPECT_EQ(Profile().Diamonds(), 100);
+}
+
+// Drawn at every shape of window, the free offer's button shows its word and no diamond beside it, as a paid offer's
+// button does.
+TEST_F(ItemBoardTest, AFreeOffersButtonShowsNoPriceIcon) {
+    OpenBoard();
+    SetTutorialGift(2);
+    const auto diamondPixels = [this](const engine::Picture& picture, std::string_view button) {
+        const engine::Box box = *engine::Ui::ScreenBox(*engine::Scene::Find(button));
+        int count = 0;
+        for (int y = int(box.min.y) + 2; y < int(box.max.y) - 2; ++y) {
+            for (int x = int(box.min.x) + 2; x < int(box.max.x) - 2; ++x) {
+                const glm::u8vec4 pixel = picture.At(x, picture.size.y - 1 - y);
+                if (pixel.b > 170 && pixel.b > pixel.r + 70 && pixel.g > 110) ++count;
+            }
+        }
+        return count;
+    };
+    for (const WindowSize& window : kWindowSizes) {
+        SCOPED_TRACE(window.width);
+        engine::Screen::SetSize(window.width, window.height);
+        engine::Ui::UpdateLayout();
+        Game().Step();
+        const engine::Picture picture = ScreenPicture();
+        ASSERT_EQ(picture.size, glm::ivec2(window.width, window.height));
+        EXPECT_EQ(diamondPixels(picture, "itemChooseBoard_2/buy"), 0);
+        EXPECT_GT(diamondPixels(picture, "itemChooseBoard_3/buy"), 40) << "the paid offer's diamond is not drawn";
+        EXPECT_EQ(Game().TextOf("itemChooseBoard_2/buy"), "Free");
+    }
+    engine::Screen::SetSize(kWindowSizes[0].width, kWindowSizes[0].height);
+    engine::Ui::UpdateLayout();
 }
 
 TEST_F(ItemBoardTest, AVipPaysTheDiscountRoundedDownAndAShortageOpensTheOffer) {

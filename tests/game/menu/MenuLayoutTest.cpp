@@ -2,10 +2,12 @@
 
 #include "MenuTest.h"
 #include "engine/platform/Input.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
+#include "game/menu/navigation/MainFunc.h"
 #include "support/WindowSizes.h"
 
 namespace {
@@ -21,6 +23,25 @@ protected:
     static Box BoxOf(std::string_view path) { return *engine::Ui::ScreenBox(*engine::Scene::Find(path)); }
     /// Window pixels in the units of the 1280 by 720 design.
     static float Units(float pixels) { return pixels / engine::Canvas::PixelsPerUnit(); }
+    /// What a node draws: the box of the pixels that change when it is hidden, window pixels from the bottom left.
+    Box DrawnBox(engine::Node& node) {
+        const engine::Picture shown = ScreenPicture();
+        node.SetActive(false);
+        const engine::Picture hidden = ScreenPicture();
+        node.SetActive(true);
+        Box box{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+        for (int y = 0; y < shown.size.y; ++y) {
+            for (int x = 0; x < shown.size.x; ++x) {
+                const glm::ivec4 change = glm::ivec4(shown.At(x, y)) - glm::ivec4(hidden.At(x, y));
+                if (glm::any(glm::greaterThan(glm::abs(change), glm::ivec4(24)))) {
+                    const engine::Vec2 at(x, shown.size.y - 1 - y);
+                    box.min = glm::min(box.min, at);
+                    box.max = glm::max(box.max, at);
+                }
+            }
+        }
+        return box;
+    }
 };
 
 TEST_F(MenuLayoutTest, TheMainMenuSpreadsItsBarAndKeepsTheCardsOnIt) {
@@ -85,6 +106,93 @@ TEST_F(MenuLayoutTest, TheMapHangsUnderTheTopBarAndItsPictureReachesTheFoot) {
         }
     }
     Resize(kWindowSizes[0]);
+}
+
+// On a window wider than 16:9 the main menu is composed as at 16:9: the hero keeps beside the mode panel at the right,
+// with the button that opens his details over him, and what the extra width shows is scenery beside the gift strip,
+// not a wide empty middle between him and the panel. Where the game finds him on the screen is where he is drawn.
+TEST_F(MenuLayoutTest, TheHeroKeepsToTheModePanelAsAt16By9) {
+    EnterMenu();
+    float gapAt16By9 = 0;
+    for (const WindowSize& window : kWindowSizes) {
+        SCOPED_TRACE(window.width);
+        Resize(window);
+        Game().Step();
+        const Box hero = DrawnBox(*engine::Scene::Find("PlayerCamera"));
+        ASSERT_LT(hero.min.x, hero.max.x) << "the hero is not drawn";
+        const float gap = Units(BoxOf("SelectMode").min.x - hero.max.x);
+        if (window.width * 9 == window.height * 16) gapAt16By9 = gap;
+        EXPECT_NEAR(gap, gapAt16By9, 24) << "the hero stands " << gap << " from the mode panel";
+        EXPECT_GT(hero.min.x, BoxOf("PanelPresent").max.x);
+        EXPECT_TRUE(BoxOf("PlayerDetailButton").Contains(hero.Center())) << "the details button is off the hero";
+
+        const engine::Node& figure = *engine::Scene::Find("UIPlayer");
+        const engine::Vec3 feet = figure.GetInParents<engine::Camera>()->WorldToScreen(figure.Position());
+        EXPECT_NEAR(feet.x, hero.Center().x, hero.Size().x / 4) << "the hero is found off where he is drawn";
+        EXPECT_NEAR(feet.y, hero.min.y, hero.Size().y / 8) << "the hero's feet are found off where they are drawn";
+    }
+    Resize(kWindowSizes[0]);
+}
+
+// Every screen under the top bar hangs from it at every shape of window, as the map does: what a screen draws begins
+// just under the bar, as in a 16:9 window, and a window taller than 16:9 sees more of what lies behind it at the foot
+// rather than an empty band under the bar (at 4:3, 110 to 140 px). The gun and the hero, which are drawn by their own
+// views, hang with the panels that point at them.
+TEST_F(MenuLayoutTest, EveryScreenHangsUnderTheTopBar) {
+    const struct {
+        const char* screen;
+        const char* open;      ///< The button of the main menu, or of the map, that opens it.
+        const char* drawn;     ///< What the screen draws under the bar.
+        const char* model;     ///< A model drawn with it, or null.
+        const char* camera;    ///< The view that draws the model.
+        const char* marks[2];  ///< Controls of the screen that stand level with parts of the model.
+    } kScreens[] = {
+        {"supplies", "battleStart", "itemChoose/offers", nullptr, nullptr, {}},
+        {"shop", "Imagefuc5", "allScoll", nullptr, nullptr, {}},
+        {"weapons",
+         "Imagefuc1",
+         "weaponInfoPanel",
+         "GunView/place/turntable",
+         "GunCamera",
+         {"ButtonWpLeft", "ButtonWpRight"}},
+        {"gear", "Imagefuc2", "equipBg", "UIPlayer", "PlayerCamera", {"eyeMarkSmall", "shoeMarkSmall"}},
+    };
+    constexpr float kAsAt16By9 = 64;  ///< The most that a screen leaves under the bar in a 16:9 window, the shop's.
+    EnterMenu();
+    for (const auto& screen : kScreens) {
+        SCOPED_TRACE(screen.screen);
+        if (std::string_view(screen.open) == "battleStart") TapAndWait("SceneButton");
+        TapAndWait(screen.open);
+        Game().Wait(1);
+        for (const WindowSize& window : kWindowSizes) {
+            SCOPED_TRACE(window.width);
+            Resize(window);
+            Game().Step();
+            const float bar = BoxOf("PanelTop").min.y;
+            const Box drawn = DrawnBox(*engine::Scene::Find(screen.drawn));
+            ASSERT_LT(drawn.min.x, drawn.max.x) << "nothing drawn";
+            EXPECT_LT(Units(bar - drawn.max.y), kAsAt16By9)
+                << "an empty band of " << bar - drawn.max.y << " px under the bar";
+            EXPECT_LE(drawn.max.y, bar + 1);
+            if (!screen.model) continue;
+            engine::Node& figure = *engine::Scene::Find(screen.model);
+            const Box model = DrawnBox(figure);
+            const auto* camera = engine::Scene::Find(screen.camera)->Require<engine::Camera>();
+            const engine::Vec2 found(camera->WorldToScreen(figure.Position()));
+            const engine::Vec2 margin = model.Size() / 8.f;
+            EXPECT_TRUE((Box{model.min - margin, model.max + margin}.Contains(found)))
+                << "the model is found at " << found.y << ", off where it is drawn";
+            for (const char* mark : screen.marks) {
+                const engine::Vec2 at = BoxOf(mark).Center();
+                EXPECT_TRUE(at.y >= model.min.y && at.y <= model.max.y)
+                    << mark << " at " << at.y << " beside the model drawn from " << model.min.y << " to "
+                    << model.max.y;
+            }
+        }
+        Resize(kWindowSizes[0]);
+        game::MainFunc::back();
+        Game().Wait(kSlideSeconds);
+    }
 }
 
 // The supplies stand over the map: whatever of the map shows beside them, up to the window's left edge, lies under

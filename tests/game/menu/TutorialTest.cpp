@@ -17,8 +17,11 @@
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
 #include "game/data/Tables.h"
+#include "game/economy/PresentModel.h"
+#include "game/economy/PushManager.h"
 #include "game/enemy/EnemyBornManager.h"
 #include "game/menu/PopUiManager.h"
+#include "game/menu/navigation/MainFunc.h"
 #include "game/menu/tutorial/GuideEffectManager.h"
 #include "game/menu/tutorial/GuideManager.h"
 #include "game/menu/tutorial/Level15BoosAk.h"
@@ -295,6 +298,53 @@ TEST_F(TutorialTest, StepsThatWereFoughtPastAreDropped) {
     Game().Wait(1);
     ExpectAllUnlocked();
     EXPECT_FALSE(Tutorial().Overlay());
+}
+
+// A launch on a save whose tutorial stopped in the middle: the step that it resumes at shows without the player having
+// to find its screen, be it on the level map or on the main menu.
+TEST_F(TutorialTest, ALaunchShowsTheStepThatTheTutorialResumesAt) {
+    constexpr struct {
+        int step, levelsWon;
+        const char* screen;
+        int shown;
+    } kResumes[] = {{12, 1, "LevelCanvas", 12}, {49, 4, "MainCanvas", 49}, {46, 4, "MainCanvas", 47}};
+    for (const auto& resume : kResumes) {
+        SCOPED_TRACE(resume.step);
+        Game().UntilScene("TitleScene");
+        ClearLevelsBefore(resume.levelsWon + 1);
+        Tutorial().SetCurrentID(resume.step);
+        EnterMenu(Game());
+        EXPECT_TRUE(Game().WaitFor([] { return PresentedStep() != 0; }, 3)) << "no tip on the screen";
+        EXPECT_EQ(PresentedStep(), resume.shown);
+        EXPECT_TRUE(Scene::Find(resume.screen)) << "not on " << resume.screen;
+        Scene::Load("TitleScene");
+    }
+}
+
+// Nor does an offer open by itself over a lesson of the menus, though the tutorial has unlocked the offers by then: at
+// a launch on the gear lesson the launch's offer waits, and once the tutorial is over, offers come again.
+TEST_F(TutorialTest, NoOfferOpensByItselfOverALessonOfTheMenus) {
+    constexpr int kGearGroup = 46, kOver = 50;
+    Game().UntilScene("TitleScene");
+    ClearLevelsBefore(5);
+    Tutorial().SetCurrentID(kGearGroup);
+    GlobalData::m_isNewPlayer = false;
+    GlobalData::m_isAttenderShow = true;
+    PushManager::Instance().GetConfig(engine::Value::Parse(
+        R"({"enterPush": [{"missionid": "all", "rate": 1, "payPoint": [12]}],
+            "returnPush": [{"missionid": "all", "rate": 1, "payPoint": [12]}]})"));
+    EnterMenu(Game());
+    ASSERT_TRUE(Game().WaitFor([] { return PresentedStep() != 0; }, 3));
+    Game().Wait(1);
+    EXPECT_FALSE(Scene::FindComponent<PresentModel>()) << "an offer stands over the gear lesson";
+    PopUiManager::GetInstance().ShowVIPPresentOrDiamondByAuto();
+    EXPECT_FALSE(Scene::FindComponent<PresentModel>()) << "the daily offer stands over the gear lesson";
+
+    Tutorial().SetCurrentID(kOver);
+    Game().Tap("Imagefuc3");
+    Game().Wait(1);
+    MainFunc::back();
+    EXPECT_TRUE(Scene::FindComponent<PresentModel>()) << "the offers never come back";
 }
 
 TEST_F(TutorialTest, AStepWithoutARowLocksNothing) {

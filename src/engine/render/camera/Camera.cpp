@@ -31,6 +31,8 @@ void Camera::Describe(ComponentType<Camera>& type) {
     type.Field("main", &Camera::m_main);
     type.Field("fog", &Camera::m_fog);
     type.Field("keepWidth", &Camera::m_keepWidth);
+    type.Field("hang", &Camera::m_hang);
+    type.Field("lean", &Camera::m_lean);
 }
 
 Camera* Camera::Main() {
@@ -56,10 +58,19 @@ Vec2 Camera::HalfViewSize(float distance) const {
     return {height * aspect, height};
 }
 
+Vec2 Camera::ShiftOfView(float distance) const {
+    if (!m_keepWidth || (m_hang == 0 && m_lean == 0)) return Vec2(0);
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const Vec2 beyond(std::max(aspect / kDesignAspect, 1.f), std::max(kDesignAspect / aspect, 1.f));
+    const Vec2 design = HalfViewSize(distance) / beyond;
+    return -Vec2(m_lean, m_hang) * (beyond - 1.f) * design;
+}
+
 Vec3 Camera::WorldToScreen(const Vec3& world) const {
     const Vec3 local = glm::conjugate(GetNode()->Rotation()) * (world - GetNode()->Position());
     // A point level with the camera lies infinitely far off the screen; keep it a number.
-    const Vec2 share = Vec2(local) / HalfViewSize(local.z == 0 ? 1e-6f : local.z);
+    const float distance = local.z == 0 ? 1e-6f : local.z;
+    const Vec2 share = (Vec2(local) - ShiftOfView(distance)) / HalfViewSize(distance);
     return {(share + 1.f) / 2.f * Screen::Size(), local.z};
 }
 
@@ -70,8 +81,8 @@ Mat4 Camera::WorldToLocal() const {
 Mat4 Camera::WorldToScreenMatrix() const {
     // A point lands off the centre of the screen by its offset from the camera's axis, over half of what is seen at its
     // distance ahead, in half screens; with perspective, what is seen grows with that distance, which is then w.
-    const Vec2 centre = Screen::Size() / 2.f;
-    const Vec2 pixels = centre / HalfViewSize(1);
+    const Vec2 pixels = Screen::Size() / 2.f / HalfViewSize(1);
+    const Vec2 centre = Screen::Size() / 2.f - pixels * ShiftOfView(1);
     Mat4 toScreen(0);  // By columns.
     toScreen[0][0] = pixels.x;
     toScreen[1][1] = pixels.y;
@@ -89,11 +100,14 @@ View Camera::GetView() const {
     View view{
         .eye = GetNode()->Position(), .right = rotation * kRight, .up = rotation * kUp, .forward = rotation * kForward};
     const Vec2 half = HalfViewSize(m_near);
+    const Vec2 shift = ShiftOfView(m_near);
     Mat4 projection;
     if (m_flatHalfHeight > 0) {
-        projection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, m_near, m_far);
+        projection =
+            glm::orthoLH_NO(-shift.x - half.x, -shift.x + half.x, -shift.y - half.y, -shift.y + half.y, m_near, m_far);
     } else {
-        projection = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, m_near, m_far);
+        projection = glm::frustumLH_NO(-shift.x - half.x, -shift.x + half.x, -shift.y - half.y, -shift.y + half.y,
+                                       m_near, m_far);
         view.spread = HalfViewSize(1);
     }
     view.worldToClip = projection * WorldToLocal();

@@ -38,6 +38,14 @@ public:
     Mat4 WorldToScreenMatrix() const;
     /// Half the width and height of what is seen at a distance ahead.
     Vec2 HalfViewSize(float distance) const;
+    /// How far the middle of what is seen at a distance ahead lies off the camera's axis.
+    Vec2 ShiftOfView(float distance) const;
+    /// How much of what a screen taller than 16:9 sees beyond the 16:9 view lies below it, from 0 (as much above as
+    /// below) to 1 (all below: the 16:9 view hangs from the top of the screen).
+    void SetHang(float hang) { m_hang = hang; }
+    /// The same across a screen wider than 16:9, from 0 (as much left as right) to 1 (all left: the 16:9 view keeps
+    /// to the right edge of the screen).
+    void SetLean(float lean) { m_lean = lean; }
 
     View GetView() const;
 
@@ -58,6 +66,8 @@ private:
     bool m_main = false;
     bool m_fog = true;
     bool m_keepWidth = false;  ///< On a screen narrower than 16:9, see more above and below, not less at the sides.
+    float m_hang = 0;          ///< See `SetHang`.
+    float m_lean = 0;          ///< See `SetLean`.
 };
 
 }  // namespace engine

@@ -108,9 +108,13 @@ void ItemChooseManager::RefreshPrice() {
         Write(card, "name", shop.getById(offer, "item_name"));
         Write(card, "describe", shop.getById(offer, "item_describe"));
         Write(card, "greyShader/lockText", shop.getById(offer, "unlock_word"));
-        Write(buy, "Text", TutorialGift() == offer ? "Free" : engine::ToText(PriceOf(offer)));
+        const bool free = TutorialGift() == offer;
+        Write(buy, "Text", free ? "Free" : engine::ToText(PriceOf(offer)));
 
+        // A free offer costs no currency, so its button draws no price icon; the icon keeps its room, so that the
+        // word stands where a price does and a hand that points at the button finds it where it always is.
         auto* icon = buy->Require<engine::Image>("priceType");
+        icon->SetEnabled(!free);
         const EN_UnitType unit{shop.getIntById(offer, "out_unit")};
         if (unit == EN_UnitType::UnitDiamond) icon->SetSprite(m_diamondImage);
         if (unit == EN_UnitType::UnitGold) icon->SetSprite(m_coinImage);

@@ -35,6 +35,23 @@ void SkipIgnoredGuideStep() {
     if (guide::Instance().getIntById(tutorial.GetCurrentID(), "ingore") == 1) tutorial.GuideNext();
 }
 
+// After a restart the tutorial resumes at the first step of the group that was running, which may wait for a cue
+// that the launch does not give: the level map shown again, as a battle returns to it, or the end of the step before.
+// Left waiting, the main menu would show no tip. A step that waits for the map gets the menu opened on the map, as
+// after that battle; a step of the menus that shows once the one before ends is shown on the main menu.
+enum class Resume { AsLaunched, OnTheMap, AtOnce };
+
+Resume ResumeOfTutorial() {
+    const GuideManager& tutorial = GuideManager::Instance();
+    if (tutorial.IsOver()) return Resume::AsLaunched;
+    const int cue = tutorial.Cell("conditions_start");
+    if (cue == static_cast<int>(GuideCodes::Start::MapShown)) return Resume::OnTheMap;
+    constexpr int kMenuStep = -1;  ///< The `level` of a step shown in the menus.
+    constexpr int kAfterTheStepBefore = 1;
+    if (cue == kAfterTheStepBefore && tutorial.Cell("level") == kMenuStep) return Resume::AtOnce;
+    return Resume::AsLaunched;
+}
+
 /// Hides every other screen, not just the last: two fingers can open two of them at once.
 void MakeCurrent(Node* screen) {
     for (Node* other : {MainFunc::m_mainMenu, MainFunc::m_levelMenu, MainFunc::m_equipMenu, MainFunc::m_rankCanvas,
@@ -77,7 +94,13 @@ void MainFunc::EnsureRegistry() {
 
     if (GlobalData::m_isExitFormBattle) return initEnterLevel();
     SkipIgnoredGuideStep();
+    const Resume resume = ResumeOfTutorial();
+    if (resume == Resume::OnTheMap) {
+        GlobalData::SetModeType(EN_MODETYPE::E_Adventure);
+        return initEnterLevel();
+    }
     GuideCodes::Send(GuideCodes::Start::MainMenuShown);
+    if (resume == Resume::AtOnce) GuideCodes::Send(GuideCodes::Start::StoryChosen);  // The code of "at once", 1.
 }
 
 void MainFunc::initEnterLevel() {

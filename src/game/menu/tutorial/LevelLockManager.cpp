@@ -59,6 +59,19 @@ bool LevelLockManager::GetInterfaceIsLock(int interfaceType) const {
     return !tutorial.IsOver() && tutorial.Cell("unlock_UI") < interfaceType;
 }
 
+// Beyond the unlock of interface 11, such pop-ups also wait while a lesson of the menus is still to be done: the gear
+// lesson and the closing words come after that unlock, and an offer opened at launch over them covered the control
+// that the lesson points at.
+bool LevelLockManager::AreOffersHeld() const {
+    constexpr int kOffersLockId = 11;
+    constexpr int kMenuStep = -1;     ///< The `level` of a step shown in the menus.
+    constexpr int kNeverShown = 999;  ///< The `conditions_start` of the rows that close a part of the tutorial.
+    if (GetInterfaceIsLock(kOffersLockId)) return true;
+    const GuideManager& tutorial = GuideManager::Instance();
+    return !tutorial.IsOver() && tutorial.Cell("level") == kMenuStep &&
+           tutorial.Cell("conditions_start") != kNeverShown;
+}
+
 bool LevelLockManager::unLockUIButton(int startUI, bool withGift) {
     if (startUI == kAirstrike) return UnlockAirstrike(withGift);
     if (startUI == kSpecialAmmo) return UnlockSpecialBullets(withGift);

@@ -15,6 +15,8 @@ public:
 
     /// Whether the lock id is above the current step's `unlock_UI`. Nothing is locked without a current step.
     bool GetInterfaceIsLock(int interfaceType) const;
+    /// Whether the pop-ups that open by themselves (gift offers, the daily sign-in) wait for the tutorial.
+    bool AreOffersHeld() const;
     /// Unlocks a control of the present scene at once. The airstrike and the special ammunition come with one item,
     /// unless `withGift` is off; the answer is whether an item was handed out.
     bool unLockUIButton(int startUI, bool withGift = true);

@@ -59,6 +59,20 @@ void UIPlayerController::OnFirstFrame() {
     ChangeUIPlayerWeapon();
 }
 
+// The screens that show the close-up hang under the top bar on a window taller than 16:9, as the level map does; the
+// view hangs with them as the hero glides into it, so that he stays beside what they point at on him. On the main
+// menu he keeps to the mode panel at the right on a window wider than 16:9, as the panels that stand over him do, and
+// the view goes back to the middle of the window as he glides into the close-up.
+void UIPlayerController::OnLateFrame() {
+    auto* camera = GetNode()->GetInParents<engine::Camera>();
+    if (!camera) return;
+    const float way = glm::length(kCloseUpPosition - m_initPos);
+    const float gone = glm::length(GetNode()->LocalPosition() - m_initPos);
+    const float closeUp = way > 0 ? std::clamp(gone / way, 0.f, 1.f) : 0.f;
+    camera->SetHang(closeUp);
+    camera->SetLean(1 - closeUp);
+}
+
 void UIPlayerController::ChangeUIPlayerWeapon() {
     if (m_gun) m_gun->Destroy();
     const std::string& model = PlayerDataManager::GetInstance().m_weaponData[0]->wpn_model;

@@ -37,6 +37,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
     void GlideTo(const engine::Vec3& position, const engine::Vec3& scale);
 

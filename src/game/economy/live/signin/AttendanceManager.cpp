@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kResetDayKey = "DailyResetDay";
 constexpr int kMonday = 1;
-constexpr int kSignInLockId = 11;
 
 bool TodayIsMonday() {
     return engine::Platform::Now().DayOfWeek() == kMonday;
@@ -46,8 +45,7 @@ void AttendanceManager::RunDailyResets() {
 
 void AttendanceManager::createAttendance() {
     if (!isFirstLoginToday() || !engine::Platform::IsNetworkReachable()) return;
-    if (LevelLockManager::Instance().GetInterfaceIsLock(kSignInLockId) || PopUiManager::GetInstance().IsShowVIP())
-        return;
+    if (LevelLockManager::Instance().AreOffersHeld() || PopUiManager::GetInstance().IsShowVIP()) return;
     OpenAttendance();
 }
 

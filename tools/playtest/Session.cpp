@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/controls/Control.h"
 #include "game/Game.h"
 #include "playtest/CheckRules.h"
 #include "playtest/Shortcuts.h"
@@ -150,13 +151,38 @@ Vec2 Session::RequirePoint(std::string_view path) const {
     FailToReach(*control);
 }
 
+void Session::UntilSettled(const Node& control) {
+    const auto settledFrom = [](const Node* node) {
+        for (; node; node = node->Parent()) {
+            for (const Control* each : node->GetAll<Control>()) {
+                if (each->IsEnabled() && !each->IsSettled()) return false;
+            }
+        }
+        return true;
+    };
+    // Where the finger would land now, since the control may still be on its way in.
+    const Handle<const Node> held = &control;
+    WaitFor(
+        [&] {
+            const std::optional<Vec2> point = held ? TouchPoint(*held) : std::nullopt;
+            return !point || (settledFrom(held.Get()) && settledFrom(Ui::HitTest(*point)));
+        },
+        static_cast<float>(Control::kSettleSeconds) + 2 * Time::RealDelta());
+}
+
 void Session::Tap(std::string_view path) {
+    RequirePoint(path);
+    UntilSettled(*Reachable(path));
     TapAt(RequirePoint(path));
 }
 
 void Session::Tap(const Node& control) {
-    const auto point = TouchPoint(control);
-    if (!point) FailToReach(control);
+    if (!TouchPoint(control)) FailToReach(control);
+    const Handle<const Node> held = &control;
+    UntilSettled(control);
+    if (!held) throw Failure("the control went while it came into view");
+    const auto point = TouchPoint(*held);
+    if (!point) FailToReach(*held);
     TapAt(*point);
 }
 
@@ -166,6 +192,8 @@ void Session::TapAt(Vec2 point) {
 
 void Session::Press(std::string_view path) {
     if (m_held.contains(path)) throw Failure(fmt::format("{} is already held", path));
+    RequirePoint(path);
+    UntilSettled(*Reachable(path));
     const HeldFinger finger{NewFinger(), RequirePoint(path)};
     m_held.emplace(path, finger);
     Input::FeedTouchDown(finger.id, finger.point);

@@ -68,7 +68,12 @@ public:
     /// Where a finger would land on that node; throws Failure, saying why, when there is none.
     engine::Vec2 RequirePoint(std::string_view path) const;
 
-    // These throw Failure when the control cannot be reached. Each takes a frame or a few.
+    /// Waits, as a person has to, until the control and what a finger lands on there have been in view for long
+    /// enough to take a press.
+    void UntilSettled(const engine::Node& control);
+
+    // These throw Failure when the control cannot be reached. Each takes a frame or a few, and waits first for a
+    // control that has only just come into view.
     void Tap(std::string_view path);
     void Tap(const engine::Node& control);
     void Press(std::string_view path);

@@ -194,8 +194,37 @@ TEST_F(PointerTest, AGroupKeepsOneToggleOn) {
     EXPECT_TRUE(Find("tab2").Require("On")->IsActive());
 }
 
+// A finger on its way to a button that a board replaces under it does not press the new board's button in its place.
+TEST_F(PointerTest, AControlTakesNoPressUntilItHasBeenInViewAMoment) {
+    Node* offer = Show(R"({"name": "offer", "Rect": {}, "PressProbe": {}, "children": [{"name": "revive",
+             "template": "kit/button", "with": {"onClick": {"call": "PressProbe.Number", "arg": 1}}}]})");
+    UntilSettled(middle);
+    offer->DestroyNow();
+    Show(R"({"name": "failed", "Rect": {}, "PressProbe": {}, "children": [{"name": "retry", "template": "kit/button",
+             "with": {"onClick": {"call": "PressProbe.Number", "arg": 2}}}]})");
+    for (const int frames : {1, 18}) {
+        Step(frames);
+        Down(middle);
+        Up(middle);
+        EXPECT_EQ(Heard(), "") << "after " << frames << " frames";
+    }
+    Step(6);
+    Down(middle);
+    Up(middle);
+    EXPECT_EQ(Heard(), "failed.2 ");
+
+    // Hidden and shown again in one frame, as a screen that rebuilds itself may do, it has stayed in view.
+    Node& retry = Find("retry");
+    retry.SetActive(false);
+    retry.SetActive(true);
+    Down(middle);
+    Up(middle);
+    EXPECT_EQ(Heard(), "failed.2 ");
+}
+
 TEST_F(PointerTest, ASliderFollowsTheFingerWithinItsRange) {
     Show(R"({"name": "slider", "template": "kit/slider", "Slider": {"max": 8}})");
+    UntilSettled(BoxOf("Track").At({0.25f, 0.5f}));
     Down(BoxOf("Track").At({0.25f, 0.5f}));
     EXPECT_FLOAT_EQ(Find("slider").Get<Slider>()->GetValue(), 2);
     EXPECT_FLOAT_EQ(RectOf("Fill").Width(), 80);

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/controls/Control.h"
 #include "support/EngineTest.h"
 
 #define EXPECT_VEC2(actual, first, second) \
@@ -43,8 +44,21 @@ protected:
         engine::Input::FeedTouchUp(finger, pixel);
         Step();
     }
+    /// Steps until the controls under the pixel have been in view long enough to take a press.
+    static void UntilSettled(engine::Vec2 pixel) {
+        const auto settled = [pixel] {
+            for (const engine::Node* node = engine::Ui::HitTest(pixel); node; node = node->Parent()) {
+                for (const engine::Control* control : node->GetAll<engine::Control>()) {
+                    if (!control->IsSettled()) return false;
+                }
+            }
+            return true;
+        };
+        for (int frame = 0; frame < 60 && !settled(); ++frame) Step();
+    }
     static void Tap(std::string_view path) {
         const engine::Vec2 pixel = BoxOf(path).Center();
+        UntilSettled(pixel);
         Down(pixel);
         Up(pixel);
     }

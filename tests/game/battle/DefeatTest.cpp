@@ -3,6 +3,7 @@
 #include "BattleTest.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/ui/Ui.h"
 #include "game/core/audio/AudioMusicManager.h"
 #include "game/core/audio/SingleAudioSource.h"
 #include "game/profile/energy/EnergyMgr.h"
@@ -180,6 +181,26 @@ TEST_F(DefeatTest, TheFirstRevivalIsCheaperAndAnIgnoredOfferClosesAfterNineSecon
     EXPECT_FALSE(Shows("resultFailImage"));
     Game().UntilShown("resultFailImage", 1);
     ExpectOneLossAndARunningMenu();
+}
+
+// The fail board puts RETRY where REVIVE stood. A tap meant for REVIVE that lands as the clock runs out does not start
+// the level again; one made once the board has been in view a moment does.
+TEST_F(DefeatTest, ATapThatComesAsTheOfferRunsOutDoesNotRetry) {
+    Begin({kLatecomer});
+    Die();
+    const Vec2 revive = Game().RequirePoint("ButtonFirstReborn");
+    const int energy = EnergyMgr::Instance().getCurrentEnergy();
+    Game().UntilShown("resultFailImage", 10);
+    const Node* hit = Ui::HitTest(revive);
+    ASSERT_TRUE(hit && hit->IsUnder(Scene::Find("resultFailImage/retry")));
+    Game().TapAt(revive);
+    Game().Wait(1);
+    EXPECT_EQ(Scene::Name(), "PlayScene_Range");
+    EXPECT_EQ(EnergyMgr::Instance().getCurrentEnergy(), energy);
+
+    Game().TapAt(revive);
+    Game().UntilScene("loading", 1);
+    EXPECT_EQ(EnergyMgr::Instance().getCurrentEnergy(), energy - kEnergy);
 }
 
 TEST_F(DefeatTest, APurchaseHoldsTheOffersClockUntilItIsCancelled) {

@@ -133,11 +133,15 @@ Monkey::Target Monkey::ChooseTarget(bool favourExits) {
     std::ranges::stable_sort(race, {}, &std::pair<float, const Node*>::first);
 
     for (const auto& [time, control] : race) {
-        const auto point = m_session.TouchPoint(*control);
-        if (!point) continue;
-        ++m_timesChosen[control->Path()];
+        if (!m_session.TouchPoint(*control)) continue;
+        const std::string path = control->Path();
+        ++m_timesChosen[path];
         m_screens.insert(ScreenOf(*control));
-        return {control->Path(), *point};
+        // A person cannot press a control sooner than it takes presses (docs/engine/ui.md); stray touches can.
+        const Handle<const Node> chosen = control;
+        m_session.UntilSettled(*control);
+        const auto point = chosen ? m_session.TouchPoint(*chosen) : std::nullopt;
+        return {path, point ? *point : AnyPoint()};
     }
     // A screen without controls, such as a mask that waits for the network, is reached all the same.
     const Vec2 point = AnyPoint();

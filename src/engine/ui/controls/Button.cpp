@@ -10,7 +10,7 @@ void Button::Describe(ComponentType<Button>& type) {
 }
 
 void Button::OnClick(const PointerEvent&) {
-    if (IsUsable()) m_clicked();
+    if (IsUsable() && TookPress()) m_clicked();
 }
 
 }  // namespace engine

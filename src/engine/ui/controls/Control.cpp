@@ -22,6 +22,19 @@ bool Control::IsUsable() const {
     return m_interactable;
 }
 
+bool Control::IsSettled() const {
+    return Time::PreciseRealNow() - m_shownAt >= kSettleSeconds;
+}
+
+// Hidden and shown again within one frame, as a screen that rebuilds itself may do, it has stayed in view.
+void Control::OnEnable() {
+    if (m_hiddenInFrame != Time::FrameCount()) m_shownAt = Time::PreciseRealNow();
+}
+
+void Control::OnDisable() {
+    m_hiddenInFrame = Time::FrameCount();
+}
+
 Color Control::Tint() const {
     return m_interactable ? Lerp(Color{}, m_pressedTint, PressDepth()) : m_disabledTint;
 }
@@ -34,8 +47,10 @@ const Sprite* Control::PressedSprite() const {
     return m_fingers > 0 ? m_pressedSprite.get() : nullptr;
 }
 
+// A press that comes too soon is not drawn either: nothing answers it.
 void Control::OnPointerDown(const PointerEvent&) {
-    if (IsUsable()) ++m_fingers;
+    m_pressTaken = IsSettled();
+    if (IsUsable() && m_pressTaken) ++m_fingers;
 }
 
 void Control::OnPointerUp(const PointerEvent&) {

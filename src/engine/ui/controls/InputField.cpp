@@ -50,7 +50,7 @@ void InputField::EndEditing() {
 }
 
 void InputField::OnClick(const PointerEvent&) {
-    if (IsUsable()) Focus();
+    if (IsUsable() && TookPress()) Focus();
 }
 
 void InputField::OnCreate() {

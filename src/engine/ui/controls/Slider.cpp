@@ -40,7 +40,7 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-    if (!IsUsable()) return;
+    if (!IsUsable() || !TookPress()) return;
     const Rect* moving = m_handle ? m_handle : m_fill;
     const Node& track = moving ? *moving->GetNode()->Parent() : *GetNode();
     const Box box = track.Require<Rect>()->LocalBox();

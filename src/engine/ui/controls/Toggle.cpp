@@ -51,7 +51,7 @@ void Toggle::SetOnSilently(bool on) {
 void Toggle::OnClick(const PointerEvent&) {
     const ToggleGroup* group = GetNode()->GetInParents<ToggleGroup>();
     const bool mustStayOn = m_on && group && !group->AllowsNone();
-    if (IsUsable() && !mustStayOn) SetOn(!m_on);
+    if (IsUsable() && TookPress() && !mustStayOn) SetOn(!m_on);
 }
 
 void ToggleGroup::Describe(ComponentType<ToggleGroup>& type) {

@@ -43,15 +43,16 @@ constexpr float kStarToExperience = 0.7f;
 constexpr int kGuideExitPressed = 14;
 constexpr int kGuideRewardsSeen = 53;
 
-float LevelAward(MissionInfo::Award award) {
-    return MissionInfo::GetMissonAward(GlobalData::levelNum(), award);
+float LevelAward(int levelNum, MissionInfo::Award award) {
+    return MissionInfo::GetMissonAward(levelNum, award);
 }
 
 /// The experience boost bought for the battle pays here, or it would buy nothing (docs/decisions.md).
-float ExperienceWith(float vipBonus) {
+float ExperienceWith(int levelNum, float vipBonus) {
     const PlayerDataManager& profile = PlayerDataManager::GetInstance();
     const float boost = profile.m_battlebuffID == OwedRewards::kExperienceBoost ? profile.m_battlebuffValue : 0;
-    return OwedRewards::VictoryExperience(LevelAward(MissionInfo::Experience), boost, vipBonus, GlobalData::m_expRatio);
+    return OwedRewards::VictoryExperience(LevelAward(levelNum, MissionInfo::Experience), boost, vipBonus,
+                                          GlobalData::m_expRatio);
 }
 
 /// The tally, raised by the running activities.
@@ -95,15 +96,14 @@ void SucessBoardManager::Describe(ComponentType<SucessBoardManager>& type) {
 }
 
 void SucessBoardManager::OnFirstFrame() {
-    m_rewardExp = ExperienceWith(0);
+    m_rewardExp = ExperienceWith(GlobalData::levelNum(), 0);
     m_experience.Show(*GetNode());
     JudgeObjectives();
     ShowRewards();
     CallLater("ShowTitle", kTitleAt, &SucessBoardManager::ShowTitle);
     CallLater("LevelEnd", kPaymentAt, &SucessBoardManager::LevelEnd);
     // In the same frame, so that the win is never stored without its rewards.
-    LockInLevel();
-    m_experienceDue = OweVictory();
+    m_experienceDue = StoreVictory(GlobalData::levelNum(), static_cast<int>(m_missionArray.size()));
 
     BoardParts::PlayTheme(*GetNode(), GameDefine::BG_success);
     EventBus::Send(EventName::NEXT_LEVEL);
@@ -128,21 +128,21 @@ void SucessBoardManager::ShowRewards() const {
     const Node& board = *GetNode();
     BoardParts::SetText(board, "expImg/expCount", ToText(m_rewardExp));
     BoardParts::ShowVipBonus(board, "expImg/expPercent", VipManage::GetInstance().GetExpAdd());
-    BoardParts::ShowMoney(board, ToText(GlobalData::GetDropCount(static_cast<int>(LevelAward(MissionInfo::Gold)))),
+    const float gold = LevelAward(GlobalData::levelNum(), MissionInfo::Gold);
+    BoardParts::ShowMoney(board, ToText(GlobalData::GetDropCount(static_cast<int>(gold))),
                           GlobalData::GetDropCount(BoardParts::DroppedDiamonds()));
     BoardParts::ListDrops(board, RaisedDrops(/*raiseLuckBags=*/true));
 }
 
-void SucessBoardManager::LockInLevel() const {
+float SucessBoardManager::StoreVictory(int levelNum, int stars) {
     SaveManager& save = SaveManager::Instance();
-    const int levelNum = GlobalData::levelNum();
-    const int stars = static_cast<int>(m_missionArray.size());
     if (save.loadLevelStatusForLevel(levelNum) == LevelData::CurrentLevel) RecordFirstWin(levelNum);
     if (stars >= save.loadLevelStarForLevel(levelNum)) save.saveLevelStar(levelNum, stars);
     UnlockLevelsAfter(levelNum);
     save.saveSuccessNum();
     save.addDailyDataByType(GameDefine::DailyDataType::e_fightLevel, 1);
     UDActMgr::Instance().StatisticsData(EN_CDTYPE::Act_Chapter, 1);
+    return OweVictory(levelNum);
 }
 
 void SucessBoardManager::ShowTitle() {
@@ -176,11 +176,12 @@ void SucessBoardManager::AddExperience() {
                        [] { PopUiManager::GetInstance().ShowPopUI(PopUiManager::EN_PopType::e_LevelUp, false); });
 }
 
-float SucessBoardManager::OweVictory() {
+float SucessBoardManager::OweVictory(int levelNum) {
     const VipManage& vip = VipManage::GetInstance();
-    const int gold = BoardParts::WithBonus(LevelAward(MissionInfo::Gold), vip.GetGoldAdd());
+    const int gold = BoardParts::WithBonus(LevelAward(levelNum, MissionInfo::Gold), vip.GetGoldAdd());
     const int diamonds = BoardParts::WithBonus(static_cast<float>(BoardParts::DroppedDiamonds()), vip.GetDiamondAdd());
-    const float experience = PlayerDataManager::GetInstance().IsAtTopLevel() ? 0 : ExperienceWith(vip.GetExpAdd());
+    const float experience =
+        PlayerDataManager::GetInstance().IsAtTopLevel() ? 0 : ExperienceWith(levelNum, vip.GetExpAdd());
     OwedRewards::Owe(OwedRewards::kVictory,
                      BoardParts::Rewards(GlobalData::GetDropCount(gold), GlobalData::GetDropCount(diamonds),
                                          RaisedDrops(/*raiseLuckBags=*/false)),

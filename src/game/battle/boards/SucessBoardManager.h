@@ -16,10 +16,11 @@ public:
     void ExitButton();
     void nextLevelButton() {}
 
-    /// Stores what the won story level pays as owed: the board's money, drops and experience, none at the top level.
-    /// Called in the frame that stores the win, by the board and by an ending that stands in for it. Gives the
-    /// experience.
-    static float OweVictory();
+    /// Stores the win of a story level, all in one frame: the level finished with `stars` (never fewer than stored),
+    /// the levels that it opens, the win counted for good, for the day and for the activities, and what it pays as
+    /// owed: the board's money, drops and experience, none at the top level. The board and the ending that stands in
+    /// for it both store their win so. Gives the experience.
+    static float StoreVictory(int levelNum, int stars);
 
 private:
     void OnFirstFrame() override;
@@ -27,9 +28,10 @@ private:
     void OnQuit() override;
     void OnDestroy() override;
 
+    static float OweVictory(int levelNum);
+
     void JudgeObjectives();
     void ShowRewards() const;
-    void LockInLevel() const;
 
     void ShowTitle();
     void ShowStar(std::size_t index);

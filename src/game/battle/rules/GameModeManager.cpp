@@ -75,6 +75,7 @@ void GameModeManager::OnCreate() {
     Listen(EventName::DISABLE_BATTLEUI, &GameModeManager::DisableBattleUI);
     Listen(EventName::ENDLESS_BOARD, &GameModeManager::ShowEndLessBoard);
     Listen(EventName::GAMEFAIL_ROLEDEAD, &GameModeManager::EventRoleDead);
+    Listen(EventName::LEVEL1_GUID_OVER, &GameModeManager::EventKingEscaped);
 }
 
 void GameModeManager::Init() {
@@ -154,6 +155,17 @@ void GameModeManager::EventGameFall() {
     PlayerDataManager::GetInstance().m_IsGameOver = true;
     StopFighting();
     EventBus::Send(EventName::POPFAILBOARD);
+}
+
+// The King's parting blow brings down the curtain that ends the first level, won: under it the fight is over, and the
+// role can no longer be hurt. A role whom the blow itself has felled stays down, with no revival offered, while the
+// curtain goes on to its words and the level's ending (docs/decisions.md).
+void GameModeManager::EventKingEscaped() {
+    if (m_outcome != Outcome::Open) return;
+    m_outcome = Outcome::Won;
+    m_escaped = true;
+    PlayerDataManager::GetInstance().m_IsGameOver = true;
+    StopFighting();
 }
 
 void GameModeManager::GameEnd() {

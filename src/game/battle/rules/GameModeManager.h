@@ -40,6 +40,8 @@ public:
 
     bool IsWon() const { return m_outcome == Outcome::Won; }
     bool IsLost() const { return m_outcome == Outcome::Lost; }
+    /// Won by the first level's own ending, the King's escape, which leaves the battle by itself with no board.
+    bool IsWonByEscape() const { return IsWon() && m_escaped; }
 
     void GameEnd();
     void DisableBattleUI(bool disable);
@@ -51,6 +53,7 @@ private:
     void EventGameSucessMode(EnemyModel* model);
     void EventGameFailMode(EnemyModel* model);
     void EventGameFall();
+    void EventKingEscaped();
     void StopFighting();
     void ShowSucessBoard();
     void ShowEndLessBoard();
@@ -60,6 +63,7 @@ private:
     static inline engine::Handle<GameModeManager> m_instance;
     static inline int m_gameMode = 0;
     Outcome m_outcome = Outcome::Open;
+    bool m_escaped = false;
     bool m_lossCounted = false;
 };
 

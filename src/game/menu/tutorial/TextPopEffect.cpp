@@ -57,19 +57,14 @@ void TextPopEffect::DestorySelf() {
 }
 
 void TextPopEffect::DestorySelf2() {
+    constexpr int kFirstLevel = 1;
     constexpr int kAllStars = 3;
-    ModeData& story = SaveManager::Instance().Progress(EN_MODETYPE::E_Adventure);
-    story.LevelStates[0] = LevelData::FinishLevel;
-    story.LevelStars[0] = kAllStars;
-    // Opened, or left cleared (docs/decisions.md).
-    story.LevelStates[1] = std::max<int>(story.LevelStates[1], LevelData::CurrentLevel);
-    SaveManager::Instance().SaveModeData();
+    // Stored, counted and owed as a victory board stores its win, with all stars (docs/decisions.md).
+    SucessBoardManager::StoreVictory(kFirstLevel, kAllStars);
     // In the same frame as the win: a game that stops before this plays the escape again rather than leave the King
     // to be fought to the death, and the map to say that he got away.
     SaveManager::Instance().SetGuidSpecial(GameDefine::GUID_BOSS_1_1_1);
-    // The level's pay comes with its win, as a victory board's does, and is handed out at once, as there is no board
-    // to count it up (docs/decisions.md).
-    SucessBoardManager::OweVictory();
+    // Handed out at once, as there is no board to count it up (docs/decisions.md).
     OwedRewards::Pay(OwedRewards::kVictory);
     RsetScene::DirectorReturn();
 }

@@ -181,6 +181,8 @@ void ActionManager::AniEventSucessEnd() {
 // A battle won while the role fell was won first: his fall ends in the win's board, and no revival is sold for it
 // (docs/decisions.md).
 void ActionManager::AniEventDieEnd() {
+    // The first level's ending leaves the battle by itself (docs/decisions.md).
+    if (GameModeManager::Instance().IsWonByEscape()) return;
     if (GameModeManager::Instance().IsWon()) {
         EventBus::Send(EventName::POPSUCESSBOARD);
     } else if (m_reborn) {

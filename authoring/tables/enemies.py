@@ -181,6 +181,9 @@ KINDS = {
     # The riflemen of the first fight: half the rifle's power and a wider spread, so that a new player who stays up too
     # long while learning to aim is not shot down.
     "recruit": Kind(27, "Rifleman", 1, 80, 4.0, gun="recruit_rifle"),
+    # The first fight's grenadier, whom the lesson on changing cover is about: half the blast, thrown less often.
+    "recruit_grenadier": Kind(28, "Grenadier", 4, 95, 4.0, gun="shotgun", item="practice_grenade", loot="explosives",
+                              points=160, manners=between("gap", 11, 14) | between("shot", 0.9, 1.6)),
     "first_king": Kind(26, "Shield King", 13, 1100, 3.0, skills=king_skills(0.35), loot="boss", points=1500),
 }
 

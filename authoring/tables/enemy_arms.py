@@ -58,6 +58,7 @@ ITEMS = {
     "fire": Item(2004, "Fire bottle", 8, 2.4, 11, 14, gap=0.5, lasts=5),
     # A share of the patient's full HP, given once for each of his 11 hit zones.
     "bandage": Item(2005, "Field dressing", 3, 16, 0.025, 0.035),
+    "practice_grenade": Item(2006, "Practice grenade", 1, 3.0, 35, 45),
 }
 
 TURRET_ITEM = 801  # At tier 1; one more for each further tier.

@@ -34,7 +34,7 @@ NOTHING, BASICS, COVERS, GRENADES, MEDKITS, EVERYTHING = 0, 1, 3, 5, 9, 12
 
 WARNING_BOARD, COMMAND_BOARD, SMALL_BOARD = 2, 3, 4
 GEAR_UPGRADED, GUN_UPGRADED, SNIPER_RIFLE_OWNED = 1, 2, 3  # `skip`
-SUBJECTS = {"grenadier": (1, "grenderGuid"), "sniper": (3, "sniperGuid"), "rocketeer": (5, "rockerGuid")}
+SUBJECTS = {"grenadier": (1, "grenderGuid"), "recruit_grenadier": (1, "grenderGuid"), "sniper": (3, "sniperGuid"), "rocketeer": (5, "rockerGuid")}
 SNIPER_RIFLE_PRICE = 30
 TAB_CORNER = (72, 12)  # Where the hand leaves the word on a button of the bottom row readable.
 
@@ -224,7 +224,7 @@ WAVES = {
     1: [
         [unit("recruit", 2, (23,))],
         [unit("recruit", 1, (2, 1)), unit("recruit", 2, (3, 4), 1)],
-        [unit("grenadier", 1, (2, 3), subject=True), unit("recruit", 4, (7, 8), 3)],
+        [unit("recruit_grenadier", 1, (2, 3), subject=True), unit("recruit", 4, (7, 8), 3)],
         [unit("recruit", 3, (6, 5)), unit("recruit", 2, (3, 4), 1)],
         [unit("first_king", 10, (25,), **present(KING_SEEN))],
     ],

@@ -14,8 +14,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
+#include "game/battle/damage/BattleUtil.h"
 #include "game/core/EventName.h"
 #include "game/core/GlobalData.h"
+#include "game/core/Layers.h"
 #include "game/data/Tables.h"
 #include "game/economy/PresentModel.h"
 #include "game/economy/PushManager.h"
@@ -123,6 +125,65 @@ TEST_F(TutorialTest, TheFirstLevelBringsControlsOneByOneAndEndsWithTheKingsEscap
     FollowTo("level_2");
     EXPECT_TRUE(Scene::Find("level_1/starUnderboard_3/star_3"));
     EXPECT_TRUE(IsUsable("level_2"));
+}
+
+// The King's fight closes the first level after its warning board has moved the tutorial on to the next level's
+// steps; a fall there, however it comes and whatever the hero was doing, is offered a revival as any other is.
+TEST_F(TutorialTest, EveryFallInTheKingsFightIsOfferedARevival) {
+    constexpr int kKingSeen = 102;
+    const auto kingsBoard = [] {
+        const int step = PresentedStep();
+        return step != 0 && guide::Instance().getIntById(step, "conditions_start") == kKingSeen;
+    };
+    FollowUntil(kingsBoard);
+    const int boardStep = PresentedStep();
+    FollowUntil([&] { return PresentedStep() == 0 && Tutorial().GetCurrentID() > boardStep; });
+
+    const auto role = [] { return engine::EventBus::Ask(EventName::GETPLAYERDATA); };
+    const auto blast = [&](int leftOver) {
+        const float amount = static_cast<float>(role()->Hero_CurHP() - leftOver);
+        const auto damage =
+            std::make_shared<DamageInfo>(nullptr, DamageType::EnemyExplosion, role()->GetNode(), amount);
+        BattleUtil::Instance().AttackMulti(damage, 1, Layers::Mask::Players, nullptr);
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> fell;
+    } falls[] = {
+        {"a blast at his cover", [&] { blast(0); }},
+        {"a blast on his run to the next cover",
+         [&] {
+             Game().Tap("rightDirection");
+             Game().Wait(0.3f);
+             ASSERT_TRUE(engine::EventBus::Ask(EventName::RUNSTATE));
+             blast(0);
+         }},
+        {"the King's own blows",
+         [&] {
+             blast(1);
+             ASSERT_TRUE(Game().WaitFor([&] { return role()->Hero_CurHP() <= 0; }, 60));
+         }},
+    };
+    for (const auto& [fall, fell] : falls) {
+        SCOPED_TRACE(fall);
+        fell();
+        ASSERT_EQ(role()->Hero_CurHP(), 0);
+        bool failed = false;
+        const auto offered = [&] {
+            failed |= Scene::Find("resultFailImage") && Scene::Find("resultFailImage")->IsActive();
+            return Scene::Find("ReBornPresent(Clone)") != nullptr;
+        };
+        ASSERT_TRUE(Game().WaitFor(offered, 10));
+        EXPECT_FALSE(failed);
+        TapWhenReady(Game().Reachable("ButtonFirstReborn") ? "ButtonFirstReborn" : "ButtonReborn");
+        ASSERT_TRUE(
+            Game().WaitFor([&] { return !Scene::Find("ReBornPresent(Clone)") && role()->Hero_CurHP() > 0; }, 10));
+        // The purchase's own notice comes over the battle.
+        ASSERT_TRUE(Game().WaitFor([&] { return WindowCloser(Game()) != nullptr; }, 10));
+        Game().Tap(*WindowCloser(Game()));
+        // Out of the revival's protection.
+        Game().Wait(4);
+    }
 }
 
 TEST_F(TutorialTest, OnlyTheLiftedControlAnswersAndItGoesBackToItsPlace) {

@@ -218,6 +218,13 @@ std::optional<Figure> BattleHeroTopOnScreen() {
                   std::ranges::find(stack, camera) - stack.begin()};
 }
 
+/// What the player is being shown: the turning gun, and in battle the hero's head and chest.
+std::vector<Figure> FiguresBeingShown() {
+    std::vector<Figure> figures = TurningGunOnScreen();
+    if (const std::optional<Figure> hero = BattleHeroTopOnScreen()) figures.push_back(*hero);
+    return figures;
+}
+
 }  // namespace
 
 TipSurroundings TipSurroundings::Look(const Node& overlay) {
@@ -312,8 +319,7 @@ TipSurroundings TipSurroundings::Look(std::span<const CanvasLayer> shown, const 
         if (box.Area() > 0 && !hidden) into.push_back(box);
     };
     for (const Figure& model : models) shows(model, around.windowsOntoModels);
-    for (const Figure& gun : TurningGunOnScreen()) shows(gun, around.shownModels);
-    if (const std::optional<Figure> hero = BattleHeroTopOnScreen()) shows(*hero, around.shownModels);
+    for (const Figure& figure : FiguresBeingShown()) shows(figure, around.shownModels);
     for (const Drawn& window : windows) {
         const bool shows =
             std::ranges::any_of(models, [&](const Figure& model) { return model.box.Overlaps(window.box); });
@@ -337,9 +343,7 @@ bool AreLike(const std::vector<Box>& these, const std::vector<Box>& those) {
 std::vector<Box> TipSurroundings::WhatIsShownNow() {
     const Box screen{Vec2(0), Screen::Size()};
     std::vector<Box> shown;
-    std::vector<Figure> figures = TurningGunOnScreen();
-    if (const std::optional<Figure> hero = BattleHeroTopOnScreen()) figures.push_back(*hero);
-    for (const Figure& figure : figures) {
+    for (const Figure& figure : FiguresBeingShown()) {
         if (const Box box = figure.box.Intersection(screen); box.Area() > 0) shown.push_back(box);
     }
     return shown;

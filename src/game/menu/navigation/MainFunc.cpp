@@ -46,9 +46,8 @@ Resume ResumeOfTutorial() {
     if (tutorial.IsOver()) return Resume::AsLaunched;
     const int cue = tutorial.Cell("conditions_start");
     if (cue == static_cast<int>(GuideCodes::Start::MapShown)) return Resume::OnTheMap;
-    constexpr int kMenuStep = -1;  ///< The `level` of a step shown in the menus.
     constexpr int kAfterTheStepBefore = 1;
-    if (cue == kAfterTheStepBefore && tutorial.Cell("level") == kMenuStep) return Resume::AtOnce;
+    if (cue == kAfterTheStepBefore && tutorial.IsMenuStep()) return Resume::AtOnce;
     return Resume::AsLaunched;
 }
 

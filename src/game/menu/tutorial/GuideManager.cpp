@@ -141,8 +141,17 @@ bool GuideManager::isShowActivity() const {
     return !FunctionSwitch::m_isGuide() || (m_guideStep != 1 && m_guideStep != 2);
 }
 
+bool GuideManager::IsMenuStep() const {
+    constexpr int kMenus = -1;
+    return Cell("level") == kMenus;
+}
+
+bool GuideManager::NeverStarts() const {
+    return Cell("conditions_start") == kNeverStarts;
+}
+
 bool GuideManager::getIsLevel() const {
-    return Cell("level") == GlobalData::levelNum() || Cell("level") == -1;
+    return Cell("level") == GlobalData::levelNum() || IsMenuStep();
 }
 
 int GuideManager::FreeOffer() const {
@@ -182,7 +191,7 @@ void GuideManager::GuideStart(int startType) {
     // Judged on the step that the code finds, before a skip or another group's step can take its place.
     const bool isLevelReached = isForGuideLevel();
     if (isLevelReached) GuideSkip(Cell("skip"));
-    if (Cell("level") != -1 && !IsBattleOpen()) return;
+    if (!IsMenuStep() && !IsBattleOpen()) return;
     if (IsPassedBy(startType)) {
         GuideNext();
     } else if (wasShowing) {
@@ -204,7 +213,7 @@ bool GuideManager::IsBattleOpen() {
 
 // A tip over the running battle that the player does not follow would otherwise keep the level's later tips away.
 bool GuideManager::IsPassedBy(int startType) const {
-    const bool isBattleTip = Cell("level") != -1 && Cell("pause") != 1 && Cell("masking") != 1 && Cell("camera") != 1;
+    const bool isBattleTip = !IsMenuStep() && Cell("pause") != 1 && Cell("masking") != 1 && Cell("camera") != 1;
     const int next = m_guideStep + 1;
     return isGuide() && isBattleTip && Cell("conditions_finish") != kFinishOnTap && startType != kStartAtOnce &&
            CellOf(next, "level") == Cell("level") && CellOf(next, "conditions_start") == startType;
@@ -335,8 +344,8 @@ void GuideManager::StoreStep(int step) {
 // a lesson is still to come: the battle's last step, which never shows, is begun again without one.
 void GuideManager::NoteSpent(int item, int count) {
     const bool isLessonBattle = EnemyBornManager::Instance() && GlobalData::CurModeType() == EN_MODETYPE::E_Adventure &&
-                                Cell("level") != -1 && Cell("level") == GlobalData::levelNum();
-    if (!isLessonBattle || IsOver() || Cell("conditions_start") == kNeverStarts || count <= 0) return;
+                                !IsMenuStep() && Cell("level") == GlobalData::levelNum();
+    if (!isLessonBattle || IsOver() || NeverStarts() || count <= 0) return;
     OwedRewards::Add(OwedRewards::kTutorial, {{GameDefine::EN_ObjectType::ObjectItem, item, count}});
 }
 

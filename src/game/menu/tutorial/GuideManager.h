@@ -33,6 +33,10 @@ public:
     /// A column of the current step; -1 when it has none.
     int Cell(std::string_view column) const;
     bool IsOver() const;
+    /// Whether the current step is one of the menus rather than of a battle: its `level` is -1, as when there is none.
+    bool IsMenuStep() const;
+    /// Whether the current step is a row that closes a part of the tutorial and never starts.
+    bool NeverStarts() const;
     /// Whether a step is showing. It ends with its overlay, however that goes.
     bool isGuide() const;
     /// Null when there is none.

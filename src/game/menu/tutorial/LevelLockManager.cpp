@@ -64,12 +64,9 @@ bool LevelLockManager::GetInterfaceIsLock(int interfaceType) const {
 // that the lesson points at.
 bool LevelLockManager::AreOffersHeld() const {
     constexpr int kOffersLockId = 11;
-    constexpr int kMenuStep = -1;     ///< The `level` of a step shown in the menus.
-    constexpr int kNeverShown = 999;  ///< The `conditions_start` of the rows that close a part of the tutorial.
     if (GetInterfaceIsLock(kOffersLockId)) return true;
     const GuideManager& tutorial = GuideManager::Instance();
-    return !tutorial.IsOver() && tutorial.Cell("level") == kMenuStep &&
-           tutorial.Cell("conditions_start") != kNeverShown;
+    return !tutorial.IsOver() && tutorial.IsMenuStep() && !tutorial.NeverStarts();
 }
 
 bool LevelLockManager::unLockUIButton(int startUI, bool withGift) {
